@@ -1,0 +1,35 @@
+# The two commands a newcomer needs: `make play` and `make test`.
+# Both install missing packages first (tools/install-deps.sh).
+
+JOBS ?= $(shell n=$$(nproc); m=$$(( $$(awk '/MemAvailable/ {print int($$2/1048576)}' /proc/meminfo) / 2 )); [ $$m -lt 1 ] && m=1; [ $$n -gt $$m ] && n=$$m; echo $$n)
+ARGS ?=
+
+.PHONY: deps play test bench build-release build-test format clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+play: build-release
+	./build/release/plugpuzzle $(ARGS)
+
+build-test: deps
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+
+test: build-test
+	ctest --preset test -j $(JOBS)
+
+bench: deps
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS)
+	./build/bench/bench/plugs_bench $(ARGS)
+
+format:
+	@find engine game app tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,89 @@
+#pragma once
+// The component types scene and prefab files may name, each with the fields a
+// file may configure, described once under the names the game uses. The
+// registry is filled at start-up (RegisterEngineComponents, and the game's own
+// registration) and read by the scene loader.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// One registered component type.
+struct ComponentType {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldReader<Component>> fields;
+
+  /// The field with this name, or null.
+  const FieldReader<Component>* FindField(std::string_view fieldName) const;
+  /// Comma-separated field names, for error messages.
+  std::string FieldNames() const;
+};
+
+/// Adds the fields of one component type; returned by ComponentRegistry::Register.
+template <class T>
+class ComponentTypeBuilder {
+ public:
+  explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
+
+  /// A data member read with its codec (members of base classes too).
+  template <class M, class C>
+  ComponentTypeBuilder& Field(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "the member must belong to the component type");
+    type_.fields.push_back({std::move(name), [member](Component& c, const Json& j, LoadContext& ctx) {
+                              FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+                            }});
+    return *this;
+  }
+  /// A value handed to a setter once read (for fields with side effects).
+  template <class M>
+  ComponentTypeBuilder& Setter(std::string name, std::function<void(T&, const M&)> set) {
+    type_.fields.push_back({std::move(name), [set](Component& c, const Json& j, LoadContext& ctx) {
+                              M value{};
+                              FieldCodec<M>::Read(j, value, ctx);
+                              set(static_cast<T&>(c), value);
+                            }});
+    return *this;
+  }
+
+ private:
+  ComponentType& type_;
+};
+
+class ComponentRegistry {
+ public:
+  /// The registry of this program.
+  static ComponentRegistry& Global();
+
+  /// Registers (or registers again, replacing the fields) the type T under
+  /// T::StaticTypeName(); T must be default-constructible.
+  template <class T>
+  ComponentTypeBuilder<T> Register() {
+    ComponentType& type = types_[std::string(T::StaticTypeName())];
+    type.name = std::string(T::StaticTypeName());
+    type.create = [] { return std::make_unique<T>(); };
+    type.fields.clear();
+    return ComponentTypeBuilder<T>(type);
+  }
+
+  /// The type registered under a name, or null.
+  const ComponentType* Find(std::string_view name) const;
+  /// Every registered type name, sorted.
+  std::vector<std::string> Names() const;
+
+ private:
+  std::map<std::string, ComponentType, std::less<>> types_;
+};
+
+/// Registers every component type the engine provides (idempotent).
+void RegisterEngineComponents(ComponentRegistry& registry = ComponentRegistry::Global());
+
+}  // namespace engine

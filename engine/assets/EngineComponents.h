@@ -1,0 +1,11 @@
+#pragma once
+// One registration function per engine folder; each describes the fields of
+// that folder's component types. RegisterEngineComponents calls them all.
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterRenderComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,335 @@
+#pragma once
+// How one configured field is read from a scene or prefab file. Every component
+// type describes its fields once (ComponentRegistry); each field's C++ type
+// picks a FieldCodec below. Readers are strict: a value of the wrong shape is
+// refused with what was expected, never guessed.
+//
+// Shapes: bool, numbers, strings; Vec2/Vec3/Vec4 as arrays of 2/3/4 numbers;
+// Color as [r, g, b, a] (0..1) or "#RRGGBB" / "#RRGGBBAA"; Quat as Euler
+// degrees [x, y, z]; enums as their name or number; std::vector as an array;
+// Ref<Node> as a node path inside the same file or {"prefab": "Name"};
+// Ref<T> of a component as the path of the node that carries it; shared
+// assets (std::shared_ptr<A> with A::AssetKind()) by name; structs that have a
+// static Describe(StructFields<S>&) as objects.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+/// A value that does not have the shape its field expects. `pointer` is the JSON
+/// pointer below the field ("" for the field itself, "/2" for its third element).
+class FieldError : public std::runtime_error {
+ public:
+  explicit FieldError(const std::string& expected, std::string pointer = "")
+      : std::runtime_error(expected), pointer_(std::move(pointer)) {}
+  const std::string& Pointer() const { return pointer_; }
+  /// The same error one level further out (index or key in front).
+  FieldError Nested(const std::string& step) const { return FieldError(what(), "/" + step + pointer_); }
+
+ private:
+  std::string pointer_;
+};
+
+/// What field readers may ask of the file being loaded.
+class LoadContext {
+ public:
+  virtual ~LoadContext() = default;
+  /// Resolves a node path of the same file once the whole tree exists. `assign`
+  /// returns an empty text when it took the node, else what was wrong; an unknown
+  /// path is a dangling reference.
+  virtual void ResolveNode(const std::string& path, std::function<std::string(Node*)> assign) = 0;
+  /// A prefab (template tree) by name, or null.
+  virtual Node* FindPrefab(const std::string& name) = 0;
+  /// A shared asset by kind and name, or null.
+  virtual std::shared_ptr<void> FindAsset(std::type_index kind, const std::string& name) = 0;
+};
+
+/// Names of an enumeration for files; specialise with ENUM_NAMES.
+template <class E>
+struct EnumNames {
+  static constexpr bool kDefined = false;
+};
+
+/// Field list of a plain struct read from an object (see Describe).
+template <class S>
+class StructFields;
+
+template <class T, class = void>
+struct FieldCodec;
+
+namespace detail {
+inline float NumberAt(const Json& j, std::size_t i) {
+  if (!j[i].is_number()) throw FieldError("expected a number", "/" + std::to_string(i));
+  return j[i].get<float>();
+}
+template <class V, int N>
+V ReadVector(const Json& j) {
+  if (!j.is_array() || j.size() != static_cast<std::size_t>(N))
+    throw FieldError("expected an array of " + std::to_string(N) + " numbers");
+  V v{};
+  for (int i = 0; i < N; ++i) v[i] = NumberAt(j, static_cast<std::size_t>(i));
+  return v;
+}
+template <class T, class = void>
+struct HasAssetKind : std::false_type {};
+template <class T>
+struct HasAssetKind<T, std::void_t<decltype(T::AssetKind())>> : std::true_type {};
+template <class T, class = void>
+struct HasDescribe : std::false_type {};
+template <class T>
+struct HasDescribe<T, std::void_t<decltype(T::Describe(std::declval<StructFields<T>&>()))>>
+    : std::true_type {};
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+  static void Read(const Json& j, bool& out, LoadContext&) {
+    if (!j.is_boolean()) throw FieldError("expected true or false");
+    out = j.get<bool>();
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Read(const Json& j, T& out, LoadContext&) {
+    if (!j.is_number_integer()) throw FieldError("expected a whole number");
+    out = j.get<T>();
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static void Read(const Json& j, T& out, LoadContext&) {
+    if (!j.is_number()) throw FieldError("expected a number");
+    out = j.get<T>();
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static void Read(const Json& j, std::string& out, LoadContext&) {
+    if (!j.is_string()) throw FieldError("expected a text");
+    out = j.get<std::string>();
+  }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+  static void Read(const Json& j, Vec2& out, LoadContext&) { out = detail::ReadVector<Vec2, 2>(j); }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static void Read(const Json& j, Vec3& out, LoadContext&) { out = detail::ReadVector<Vec3, 3>(j); }
+};
+
+/// Vec4 doubles as Color: an array of four numbers, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct FieldCodec<Vec4> {
+  static void Read(const Json& j, Vec4& out, LoadContext&) {
+    if (j.is_string()) {
+      const std::string s = j.get<std::string>();
+      const bool okLength = s.size() == 7 || s.size() == 9;
+      if (!okLength || s[0] != '#' ||
+          s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+      const auto byte = [&s](std::size_t at) {
+        return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+      };
+      out = Vec4(byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f);
+      return;
+    }
+    out = detail::ReadVector<Vec4, 4>(j);
+  }
+};
+
+template <>
+struct FieldCodec<Quat> {
+  static void Read(const Json& j, Quat& out, LoadContext&) {
+    out = QuatFromEuler(detail::ReadVector<Vec3, 3>(j));
+  }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(const Json& j, E& out, LoadContext&) {
+    if (j.is_number_integer()) {
+      out = static_cast<E>(j.get<std::int64_t>());
+      return;
+    }
+    if constexpr (EnumNames<E>::kDefined) {
+      if (j.is_string()) {
+        const std::string name = j.get<std::string>();
+        for (const auto& [value, text] : EnumNames<E>::Values())
+          if (text == name) {
+            out = value;
+            return;
+          }
+      }
+      std::string options;
+      for (const auto& entry : EnumNames<E>::Values())
+        options += (options.empty() ? "" : ", ") + std::string(entry.second);
+      throw FieldError("expected one of " + options + " (or its number)");
+    } else {
+      throw FieldError("expected a whole number");
+    }
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void Read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!j.is_array()) throw FieldError("expected an array");
+    out.clear();
+    out.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      try {
+        FieldCodec<T>::Read(j[i], out[i], ctx);
+      } catch (const FieldError& e) {
+        throw e.Nested(std::to_string(i));
+      }
+    }
+  }
+};
+
+/// Node references: a path inside the same file, or {"prefab": "Name"}.
+template <>
+struct FieldCodec<Ref<Node>> {
+  static void Read(const Json& j, Ref<Node>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    if (j.is_object() && j.size() == 1 && j.contains("prefab") && j["prefab"].is_string()) {
+      const std::string name = j["prefab"].get<std::string>();
+      Node* prefab = ctx.FindPrefab(name);
+      if (!prefab) throw FieldError("expected a known prefab, found \"" + name + "\"", "/prefab");
+      out = prefab;
+      return;
+    }
+    if (!j.is_string()) throw FieldError("expected a node path or {\"prefab\": name}");
+    Ref<Node>* target = &out;
+    ctx.ResolveNode(j.get<std::string>(), [target](Node* node) {
+      *target = node;
+      return std::string();
+    });
+  }
+};
+
+/// Component references: the path of the node that carries the component.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static void Read(const Json& j, Ref<T>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    if (!j.is_string()) throw FieldError("expected the path of a node with the component");
+    Ref<T>* target = &out;
+    ctx.ResolveNode(j.get<std::string>(), [target](Node* node) {
+      T* component = node->GetComponent<T>();
+      if (!component) return std::string("node '") + node->Name() + "' has no such component";
+      *target = component;
+      return std::string();
+    });
+  }
+};
+
+/// Shared assets by name (materials, meshes, sprites, clips...).
+template <class A>
+struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<detail::HasAssetKind<A>::value>> {
+  static void Read(const Json& j, std::shared_ptr<A>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return;
+    }
+    if (!j.is_string()) throw FieldError("expected the name of a " + std::string(A::AssetKind()));
+    const std::string name = j.get<std::string>();
+    auto asset = ctx.FindAsset(std::type_index(typeid(A)), name);
+    if (!asset) throw FieldError("expected a known " + std::string(A::AssetKind()) + ", found \"" + name + "\"");
+    out = std::static_pointer_cast<A>(asset);
+  }
+};
+
+/// One field of a struct or component: its name and how to read it into an object.
+template <class Owner>
+struct FieldReader {
+  std::string name;
+  std::function<void(Owner&, const Json&, LoadContext&)> read;
+};
+
+template <class S>
+class StructFields {
+ public:
+  /// Describes a member read from the key `name`.
+  template <class M, class C>
+  StructFields& Field(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<C, S>);
+    fields_.push_back({std::move(name), [member](S& s, const Json& j, LoadContext& ctx) {
+                         FieldCodec<M>::Read(j, s.*member, ctx);
+                       }});
+    return *this;
+  }
+  const std::vector<FieldReader<S>>& Fields() const { return fields_; }
+
+ private:
+  std::vector<FieldReader<S>> fields_;
+};
+
+/// Plain structs with a static Describe(StructFields<S>&): an object whose keys
+/// are the described fields; unknown keys are refused.
+template <class S>
+struct FieldCodec<S, std::enable_if_t<detail::HasDescribe<S>::value>> {
+  static void Read(const Json& j, S& out, LoadContext& ctx) {
+    if (!j.is_object()) throw FieldError("expected an object");
+    StructFields<S> fields;
+    S::Describe(fields);
+    for (const auto& [key, value] : j.items()) {
+      const FieldReader<S>* reader = nullptr;
+      for (const auto& f : fields.Fields())
+        if (f.name == key) reader = &f;
+      if (!reader) {
+        std::string known;
+        for (const auto& f : fields.Fields()) known += (known.empty() ? "" : ", ") + f.name;
+        throw FieldError("unknown field \"" + key + "\" (known: " + known + ")", "/" + key);
+      }
+      try {
+        reader->read(out, value, ctx);
+      } catch (const FieldError& e) {
+        throw e.Nested(key);
+      }
+    }
+  }
+};
+
+}  // namespace engine
+
+/// Gives an enumeration its names in files:
+/// ENUM_NAMES(PoolType, {PoolType::Obj, "Obj"}, {PoolType::UI, "UI"})
+#define ENUM_NAMES(EnumType, ...)                                                    \
+  template <>                                                                        \
+  struct engine::EnumNames<EnumType> {                                               \
+    static constexpr bool kDefined = true;                                           \
+    static std::span<const std::pair<EnumType, std::string_view>> Values() {        \
+      static const std::pair<EnumType, std::string_view> values[] = {__VA_ARGS__};   \
+      return values;                                                                 \
+    }                                                                                \
+  };

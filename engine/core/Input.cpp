@@ -1,0 +1,56 @@
+#include "engine/core/Input.h"
+
+#include <string>
+
+namespace engine {
+
+float Input::GetAxis(std::string_view name) const {
+  constexpr float kPixelsToAxis = 0.1f;
+  if (name == "Mouse X") return pointerDelta_.x * kPixelsToAxis;
+  if (name == "Mouse Y") return pointerDelta_.y * kPixelsToAxis;
+  return 0.0f;
+}
+
+void Input::BeginFrame() {
+  for (std::size_t i = 0; i < kKeys; ++i) {
+    down_[i] = pending_[i] && !held_[i];
+    up_[i] = !pending_[i] && held_[i];
+    held_[i] = pending_[i];
+  }
+  // A claim lasts from the press through the frame of its release; a new press
+  // starts unclaimed until the interface looks at it.
+  if (pendingButtons_[0] && !buttonHeld_[0]) pressClaimed_ = false;
+  for (int b = 0; b < kMouseButtons; ++b) {
+    buttonDown_[b] = pendingButtons_[b] && !buttonHeld_[b];
+    buttonUp_[b] = !pendingButtons_[b] && buttonHeld_[b];
+    buttonHeld_[b] = pendingButtons_[b];
+  }
+  pointerDelta_ = firstFrame_ ? Vec2(0.0f) : pendingPointer_ - pointer_;
+  pointer_ = pendingPointer_;
+  firstFrame_ = false;
+}
+
+std::optional<KeyCode> Input::KeyFromName(std::string_view name) {
+  if (name.size() == 1) {
+    const char c = name[0];
+    if (c >= 'A' && c <= 'Z')
+      return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
+    if (c >= '0' && c <= '9')
+      return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
+    return std::nullopt;
+  }
+  if (name == "Space") return KeyCode::Space;
+  if (name == "Escape") return KeyCode::Escape;
+  if (name == "Return") return KeyCode::Return;
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
+    int n = 0;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+      if (name[i] < '0' || name[i] > '9') return std::nullopt;
+      n = n * 10 + (name[i] - '0');
+    }
+    if (n >= 1 && n <= 12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/core/Random.h"
+
+namespace engine {
+
+// PCG32 (XSH-RR): small, fast and fully specified, so sequences are portable.
+void Random::SetSeed(std::uint64_t seed) {
+  state_ = 0;
+  inc_ = (seed << 1u) | 1u;
+  NextU32();
+  state_ += seed + 0x853c49e6748fea9bULL;
+  NextU32();
+}
+
+std::uint32_t Random::NextU32() {
+  const std::uint64_t old = state_;
+  state_ = old * 6364136223846793005ULL + inc_;
+  const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+  const auto rot = static_cast<std::uint32_t>(old >> 59u);
+  return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  // Rejection keeps every value equally likely.
+  const std::uint64_t limit = (0x100000000ULL / span) * span;
+  std::uint64_t r = 0;
+  do {
+    r = NextU32();
+  } while (r >= limit);
+  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r % span));
+}
+
+float Random::Value() {
+  constexpr std::uint32_t kMax = (1u << 24) - 1u;
+  return static_cast<float>(NextU32() >> 8) / static_cast<float>(kMax);
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+Vec2 Random::InsideUnitCircle() {
+  for (;;) {
+    const Vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    if (glm::dot(p, p) <= 1.0f) return p;
+  }
+}
+
+Vec3 Random::InsideUnitSphere() {
+  for (;;) {
+    const Vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    if (glm::dot(p, p) <= 1.0f) return p;
+  }
+}
+
+}  // namespace engine

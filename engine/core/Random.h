@@ -1,0 +1,36 @@
+#pragma once
+// The engine's one seedable random generator. Integer ranges exclude the upper
+// bound, float ranges include both bounds. Same seed, same sequence, on every
+// machine: the generator and the range mappings are our own, not the library's.
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 1) { SetSeed(seed); }
+
+  /// Restarts the sequence from a seed.
+  void SetSeed(std::uint64_t seed);
+  /// An integer in [min, max); min when the range is empty.
+  int Range(int min, int max);
+  /// A float in [min, max], both bounds included.
+  float Range(float min, float max);
+  /// A float in [0, 1], both bounds included.
+  float Value();
+  /// A point inside the unit circle.
+  Vec2 InsideUnitCircle();
+  /// A point inside the unit sphere.
+  Vec3 InsideUnitSphere();
+  /// The next raw 32 bits.
+  std::uint32_t NextU32();
+
+ private:
+  std::uint64_t state_ = 0;
+  std::uint64_t inc_ = 0;
+};
+
+}  // namespace engine

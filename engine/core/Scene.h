@@ -1,0 +1,67 @@
+#pragma once
+// A scene: a name and the root nodes it owns. The engine runs the lifecycle of
+// the one scene it holds; a scene held by no engine is inert data.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(std::string name = "Scene");
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  /// The engine running this scene, or null.
+  Engine* GetEngine() const { return engine_; }
+
+  /// Creates an empty root node at the end of the root list.
+  Node* CreateRoot(std::string name);
+  /// Takes a detached tree as the last root; it wakes when the scene is live.
+  Node* AddRoot(std::unique_ptr<Node> root);
+  const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
+
+  /// A node by its path from the scene root ("Root/Child/Grandchild").
+  Node* Find(std::string_view path) const;
+
+  /// Every T in the scene, roots in order, each subtree depth-first.
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& root : roots_) {
+      auto part = root->GetComponentsInChildren<T>(includeInactive);
+      out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+  }
+  /// The first T in the scene in the same order.
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const {
+    for (const auto& root : roots_)
+      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+
+ private:
+  friend class Engine;
+  friend class Node;
+  std::unique_ptr<Node> DetachRoot(Node* root);
+  void InsertRoot(std::unique_ptr<Node> root, std::size_t index);
+
+  std::string name_;
+  Engine* engine_ = nullptr;
+  std::vector<std::unique_ptr<Node>> roots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/core/StandardServices.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+// Order matters: within a phase, services run in the order added here.
+void InstallStandardServices(Engine& engine) { (void)engine; }
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Camera* Camera::Main() {
+  Engine* engine = Engine::CurrentOrNull();
+  if (!engine) return nullptr;
+  for (Camera* camera : engine->GetScene().FindComponents<Camera>()) {
+    if (camera->Enabled() && camera->GetNode().Tag() == "MainCamera") return camera;
+  }
+  return nullptr;
+}
+
+ViewRect Camera::PixelRect() const {
+  const Engine* engine = Engine::CurrentOrNull();
+  const float w = engine ? static_cast<float>(engine->screen.width) : 1080.0f;
+  const float h = engine ? static_cast<float>(engine->screen.height) : 1920.0f;
+  return ViewRect{rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+}
+
+float Camera::Aspect() const {
+  const ViewRect r = PixelRect();
+  return r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+Mat4 Camera::ViewMatrix() const {
+  // The camera's own scale never distorts the view.
+  Mat4 world = glm::mat4_cast(GetNode().Rotation());
+  world[3] = Vec4(GetNode().Position(), 1.0f);
+  return glm::inverse(world);
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+  if (orthographic) {
+    const float h = orthographicSize;
+    const float w = h * Aspect();
+    return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
+  const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
+  const Vec4 clip = ProjectionMatrix() * view;
+  const float w = orthographic ? 1.0f : (clip.w != 0.0f ? clip.w : 1e-6f);
+  const Vec3 ndc = Vec3(clip) / w;
+  return Vec3((ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, view.z);
+}
+
+Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
+  const float ndcX = viewport.x * 2.0f - 1.0f;
+  const float ndcY = viewport.y * 2.0f - 1.0f;
+  Vec3 local;
+  if (orthographic) {
+    local = Vec3(ndcX * orthographicSize * Aspect(), ndcY * orthographicSize, viewport.z);
+  } else {
+    const float halfH = std::tan(fieldOfView * kDegToRad * 0.5f) * viewport.z;
+    local = Vec3(ndcX * halfH * Aspect(), ndcY * halfH, viewport.z);
+  }
+  return GetNode().Position() + GetNode().Rotation() * local;
+}
+
+Vec3 Camera::ViewportToScreen(const Vec3& viewport) const {
+  const ViewRect r = PixelRect();
+  return Vec3(r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z);
+}
+
+Vec3 Camera::ScreenToViewport(const Vec3& screen) const {
+  const ViewRect r = PixelRect();
+  const float w = r.width != 0.0f ? r.width : 1.0f;
+  const float h = r.height != 0.0f ? r.height : 1.0f;
+  return Vec3((screen.x - r.x) / w, (screen.y - r.y) / h, screen.z);
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+  return ViewportToScreen(WorldToViewportPoint(world));
+}
+
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+  return ViewportToWorldPoint(ScreenToViewport(screen));
+}
+
+Ray Camera::ScreenPointToRay(const Vec2& screen) const {
+  const Vec3 nearPoint = ScreenToWorldPoint(Vec3(screen, nearClipPlane));
+  if (orthographic) return Ray{nearPoint, glm::normalize(GetNode().Forward())};
+  const Vec3 farPoint = ScreenToWorldPoint(Vec3(screen, farClipPlane));
+  return Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+}  // namespace engine

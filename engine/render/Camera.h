@@ -1,0 +1,73 @@
+#pragma once
+// A camera on a node: orthographic or perspective projection looking along the
+// node's +Z axis, a viewport on the screen, and the conversions between world,
+// viewport and screen space that pointer input, the interface and framing use.
+// Screen points are pixels with the origin at the bottom-left corner; the z of
+// a screen point is the distance in front of the camera along its forward axis.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// A rectangle in normalised (0..1) or pixel units, origin bottom-left.
+struct ViewRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 1.0f;
+  float height = 1.0f;
+
+  /// Fields as files spell them.
+  template <class Fields>
+  static void Describe(Fields& f) {
+    f.Field("x", &ViewRect::x).Field("y", &ViewRect::y);
+    f.Field("width", &ViewRect::width).Field("height", &ViewRect::height);
+  }
+};
+
+class Camera : public Component {
+  COMPONENT_TYPE(Camera)
+ public:
+  bool orthographic = false;
+  /// Half the height of the view in world units (orthographic).
+  float orthographicSize = 5.0f;
+  /// Vertical field of view in degrees (perspective).
+  float fieldOfView = 60.0f;
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  /// Part of the screen drawn into, normalised.
+  ViewRect rect;
+  /// Cameras draw in increasing depth order.
+  float depth = 0.0f;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  /// Bit mask of the layers this camera sees.
+  int cullingMask = -1;
+
+  /// The first enabled camera tagged "MainCamera" in the running scene, or null.
+  static Camera* Main();
+
+  /// The viewport in screen pixels.
+  ViewRect PixelRect() const;
+  /// Width over height of the viewport.
+  float Aspect() const;
+
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix() const;
+
+  /// Screen pixels (x, y) and distance in front of the camera (z) of a world point.
+  Vec3 WorldToScreenPoint(const Vec3& world) const;
+  /// The world point at screen pixels (x, y), z world units in front of the camera.
+  Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+  /// Normalised viewport coordinates (0..1) and distance of a world point.
+  Vec3 WorldToViewportPoint(const Vec3& world) const;
+  /// The world point at a viewport point (0..1) and distance.
+  Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
+  /// The ray from the camera through a screen point.
+  Ray ScreenPointToRay(const Vec2& screen) const;
+
+ private:
+  Vec3 ViewportToScreen(const Vec3& viewport) const;
+  Vec3 ScreenToViewport(const Vec3& screen) const;
+};
+
+}  // namespace engine
