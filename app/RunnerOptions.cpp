@@ -1,0 +1,98 @@
+#include "app/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+bool ToDouble(const std::string& s, double& out) {
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+template <class T>
+bool ToInteger(const std::string& s, T& out) {
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+const char* RunnerOptions::Usage() {
+  return "usage: plugpuzzle [--headless] [--dt SECONDS] [--seed N] [--prefs PATH]\n"
+         "                  [--size WxH] [--script FILE|-] [--trace-events]\n"
+         "                  [--scene PATH] [--content DIR]\n";
+}
+
+RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+  RunnerOptions o;
+  error.clear();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = a + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--trace-events") {
+      o.traceEvents = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--dt") {
+      const std::string* v = value("a frame time in seconds");
+      if (!v) return o;
+      if (!ToDouble(*v, o.dt) || o.dt <= 0.0 || o.dt > 1.0) {
+        error = "--dt needs seconds above 0 and at most 1, got '" + *v + "'";
+        return o;
+      }
+    } else if (a == "--seed") {
+      const std::string* v = value("a whole number");
+      if (!v) return o;
+      if (!ToInteger(*v, o.seed)) {
+        error = "--seed needs a whole number 0 or more, got '" + *v + "'";
+        return o;
+      }
+    } else if (a == "--prefs") {
+      const std::string* v = value("a file path");
+      if (!v) return o;
+      o.prefsPath = *v;
+    } else if (a == "--script") {
+      const std::string* v = value("a file path or -");
+      if (!v) return o;
+      o.scriptPath = *v;
+    } else if (a == "--scene") {
+      const std::string* v = value("a scene file path");
+      if (!v) return o;
+      o.scenePath = *v;
+    } else if (a == "--content") {
+      const std::string* v = value("a folder");
+      if (!v) return o;
+      o.contentDir = *v;
+    } else if (a == "--size") {
+      const std::string* v = value("WxH, for example 1080x1920");
+      if (!v) return o;
+      const auto x = v->find('x');
+      int w = 0;
+      int h = 0;
+      if (x == std::string::npos || !ToInteger(v->substr(0, x), w) ||
+          !ToInteger(v->substr(x + 1), h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+        error = "--size needs WxH in pixels, for example 1080x1920, got '" + *v + "'";
+        return o;
+      }
+      o.width = w;
+      o.height = h;
+    } else {
+      error = "unknown option '" + a + "'";
+      return o;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

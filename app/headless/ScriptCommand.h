@@ -1,0 +1,37 @@
+#pragma once
+// One command of a runner script, parsed and checked, ready to run.
+
+#include <string>
+
+#include "engine/core/Input.h"
+
+namespace app {
+
+enum class CommandKind {
+  Frames,   // frames N
+  Wait,     // wait SECONDS
+  Key,      // key NAME
+  Pointer,  // pointer X Y
+  Press,    // press PATH
+  Drag,     // drag PATH [SECONDS]
+  Release,  // release
+  Tap,      // tap PATH
+  Click,    // click PATH
+  Dump,     // dump
+  Pause,    // pause
+  Resume,   // resume
+  Quit,     // quit
+};
+
+struct ScriptCommand {
+  CommandKind kind = CommandKind::Frames;
+  int line = 0;
+  long long count = 0;             // frames
+  double seconds = 0.0;            // wait, drag
+  engine::KeyCode key = engine::KeyCode::None;
+  double x = 0.0;                  // pointer
+  double y = 0.0;
+  std::string path;                // press, drag, tap, click
+};
+
+}  // namespace app
