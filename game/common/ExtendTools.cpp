@@ -1,0 +1,168 @@
+#include "game/common/ExtendTools.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// Rounds to `digits` decimals, halves to the even neighbour, in double precision.
+double RoundHalfEven(double value, int digits) {
+  if (digits < 0) digits = 0;
+  if (digits > 15) return value;
+  const double power = std::pow(10.0, digits);
+  const double scaled = value * power;
+  if (!std::isfinite(scaled)) return value;
+  return std::nearbyint(scaled) / power;  // the default rounding mode is to-nearest-even
+}
+
+// Shortest text that reads back as the same double; no trailing zeros.
+std::string ShortestNumber(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
+std::string FloatText(float value) { return ShortestNumber(static_cast<double>(value)); }
+
+}  // namespace
+
+std::string ExtendTools::ConvertToKMGString(float data, int decimalPlaces) {
+  const double a = std::abs(static_cast<double>(data));
+  double value = data;
+  const char* suffix = "";
+  if (a < 1000.0) {
+    value = data;
+  } else if (a < 1000.0 * 1000.0) {
+    value = static_cast<double>(data / 1000.0f);  // single precision, as the counter always did
+    suffix = "K";
+  } else if (a < 1e9) {
+    value = static_cast<double>(data) / 1e6;
+    suffix = "M";
+  } else if (a < 1e12) {
+    value = static_cast<double>(data) / 1e9;
+    suffix = "G";
+  } else {
+    value = static_cast<double>(data) / 1e12;
+    suffix = "T";
+  }
+  return ShortestNumber(RoundHalfEven(value, decimalPlaces)) + suffix;
+}
+
+bool ExtendTools::CheckMouseDrag() {
+  const auto& input = engine::Engine::Current().input;
+  return input.GetAxis("Mouse X") > 0.0f || input.GetAxis("Mouse Y") > 0.0f;
+}
+
+int ExtendTools::CalculateBySymbol(int value, std::string_view operatorType, int value2) {
+  if (operatorType == "+") return value + value2;
+  if (operatorType == "-") return value - value2;
+  if (operatorType == "×") return value * value2;
+  if (operatorType == "÷") return CalculateBySymbol(value, CalculateType::Divide, value2);
+  return value;
+}
+
+int ExtendTools::CalculateBySymbol(int value, CalculateType calculateType, int value2) {
+  switch (calculateType) {
+    case CalculateType::Multiply:
+      return value * value2;
+    case CalculateType::Divide:
+      if (value2 == 0) return 0;
+      if (value2 == -1) return -value;  // also keeps INT_MIN / -1 from trapping
+      return value / value2;
+  }
+  return value;
+}
+
+void ExtendTools::BulletTime() {
+  auto& time = engine::Engine::Current().time;
+  time.SetTimeScale(time.TimeScale() * 0.12f);
+  time.SetFixedDeltaTime(time.FixedDeltaTime() * 0.12f);
+}
+
+void ExtendTools::NormalTime() {
+  auto& time = engine::Engine::Current().time;
+  time.SetTimeScale(1.0f);
+  time.SetFixedDeltaTime(0.02f);
+}
+
+void ExtendTools::StopTime() {
+  auto& time = engine::Engine::Current().time;
+  time.SetTimeScale(0.0f);
+  time.SetFixedDeltaTime(0.0f);
+}
+
+void ExtendTools::Log(const std::string& value, std::string_view key) {
+  engine::Log::Info(std::string(key) + ":" + value);
+}
+
+void ExtendTools::Log(int value, std::string_view key) {
+  engine::Log::Info(std::string(key) + ":" + std::to_string(value));
+}
+
+void ExtendTools::Log(float value, std::string_view key) {
+  engine::Log::Info(std::string(key) + ":" + FloatText(value));
+}
+
+void ExtendTools::Log(const engine::Node& node, std::string_view value) {
+  engine::Log::Info(node.Name() + ":" + std::string(value));
+}
+
+std::string ExtendTools::AddTag(std::string_view text, std::string_view tagName) {
+  return "<" + std::string(tagName) + ">" + std::string(text) + "</" + std::string(tagName) + ">";
+}
+
+std::string ExtendTools::AddTag(std::string_view text, std::string_view tagName,
+                                std::string_view value1) {
+  return "<" + std::string(tagName) + "=\"" + std::string(value1) + "\">" + std::string(text) +
+         "</" + std::string(tagName) + ">";
+}
+
+std::string ExtendTools::AddSizeTag(std::string_view text, int size) {
+  return AddTag(text, "size", std::to_string(size));
+}
+
+std::string ExtendTools::AddColorTag(std::string_view text, std::string_view colorName) {
+  return AddTag(text, "color", colorName);
+}
+
+std::vector<engine::Vec3> ExtendTools::RandomPointInCircle(int count, float radius,
+                                                           const engine::Vec3& center) {
+  static constexpr float kSigns[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  std::vector<engine::Vec3> points;
+  auto& random = engine::Engine::Current().random;
+  for (int i = 0; i < count; ++i) {
+    const engine::Vec2 u = random.InsideUnitCircle();
+    const auto& s = kSigns[i % 4];
+    points.emplace_back(center.x + std::abs(u.x) * s[0] * radius, center.y,
+                        center.z + std::abs(u.y) * s[1] * radius);
+  }
+  return points;
+}
+
+void ExtendTools::LocalTranReset(engine::Node& node, engine::Node* parent) {
+  LocalTranReset(node, engine::Vec3(1.0f), parent);
+}
+
+void ExtendTools::LocalTranReset(engine::Node& node, const engine::Vec3& scale,
+                                 engine::Node* parent) {
+  node.SetParent(parent);
+  node.SetLocalScale(scale);
+  node.SetLocalPosition(engine::Vec3(0.0f));
+  node.SetLocalRotation(engine::QuatIdentity());
+}
+
+void ExtendTools::KeyDownTest(engine::KeyCode code, const std::function<void()>& callback) {
+  if (engine::Engine::Current().input.GetKeyDown(code) && callback) callback();
+}
+
+engine::Vec3 ExtendTools::RotateRound(const engine::Vec3& position, const engine::Vec3& center,
+                                      const engine::Vec3& axis, float angle) {
+  const engine::Vec3 a = glm::dot(axis, axis) > 0.0f ? glm::normalize(axis) : engine::Vec3(0, 1, 0);
+  return center + glm::angleAxis(angle * engine::kDegToRad, a) * (position - center);
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "game/common/ExtendTools.h"
+#include "game/common/SearchUtils.h"
+
+namespace {
+
+TEST(ExtendToolsTest, ConvertToKMGStringPicksTheSuffixBeforeRounding) {
+  const struct {
+    float data;
+    int places;
+    const char* text;
+  } cases[] = {
+      {999.0f, 2, "999"},     {1000.0f, 2, "1K"},       {1500.0f, 2, "1.5K"},
+      {1234.0f, 2, "1.23K"},  {2.5e6f, 2, "2.5M"},      {-1500.0f, 2, "-1.5K"},
+      {999999.0f, 2, "1000K"}, {0.125f, 2, "0.12"},     {0.375f, 2, "0.38"},
+      {12.5f, 0, "12"},       {13.5f, 0, "14"},         {3.0e9f, 2, "3G"},
+      {4.0e12f, 2, "4T"},     {0.0f, 2, "0"},           {1999.0f, 0, "2K"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ExtendTools::ConvertToKMGString(c.data, c.places), c.text) << c.data;
+}
+
+TEST(ExtendToolsTest, CheckMouseDragCountsOnlyRightOrUpMovement) {
+  engine::Engine engine;
+  const struct {
+    engine::Vec2 move;
+    bool drag;
+  } cases[] = {{{-5, -5}, false}, {{5, -5}, true}, {{-5, 5}, true}, {{0, 0}, false}};
+  engine::Vec2 at(500, 500);
+  engine.input.SetPointerPosition(at);
+  engine.Frame(0.01);
+  for (const auto& c : cases) {
+    at += c.move;
+    engine.input.SetPointerPosition(at);
+    engine.Frame(0.01);
+    EXPECT_EQ(ExtendTools::CheckMouseDrag(), c.drag) << c.move.x << "," << c.move.y;
+  }
+}
+
+TEST(ExtendToolsTest, CalculateBySymbolNeverDividesByZero) {
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "+", 2), 9);
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "-", 2), 5);
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "×", 2), 14);
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "÷", 2), 3);
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(-7, "÷", 2), -3);
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "÷", 0), 0);
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "÷", -1), -7);
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "%", 2), 7);
+}
+
+TEST(ExtendToolsTest, TagsAndTimeSwitches) {
+  EXPECT_EQ(ExtendTools::AddBoldTag("hi"), "<b>hi</b>");
+  EXPECT_EQ(ExtendTools::AddSizeTag("hi", 40), "<size=\"40\">hi</size>");
+  EXPECT_EQ(ExtendTools::AddColorTag("hi", "red"), "<color=\"red\">hi</color>");
+  engine::Engine engine;
+  ExtendTools::BulletTime();
+  EXPECT_FLOAT_EQ(engine.time.TimeScale(), 0.12f);
+  EXPECT_FLOAT_EQ(engine.time.FixedDeltaTime(), 0.0024f);
+  ExtendTools::StopTime();
+  EXPECT_EQ(engine.time.TimeScale(), 0.0f);
+  ExtendTools::NormalTime();
+  EXPECT_FLOAT_EQ(engine.time.FixedDeltaTime(), 0.02f);
+}
+
+class Marker : public engine::Component {
+  COMPONENT_TYPE(Marker)
+};
+
+TEST(SearchUtilsTest, FirstMatchIsDepthFirstNodeFirstAndInactiveOnlyWhenAsked) {
+  engine::Engine engine;
+  engine::Node* root = engine.GetScene().CreateRoot("Same");
+  auto* own = root->AddComponent<Marker>();
+  engine::Node* hiddenParent = root->CreateChild("HiddenParent");
+  hiddenParent->SetActive(false);
+  auto* hidden = hiddenParent->CreateChild("Target")->AddComponent<Marker>();
+  auto* visible = root->CreateChild("Target")->AddComponent<Marker>();
+  root->CreateChild("Same")->AddComponent<Marker>();
+
+  EXPECT_EQ(SearchUtils::LFirstOrDefault<Marker>(*root, "Same"), own);
+  EXPECT_EQ(SearchUtils::LFirstOrDefault<Marker>(*root, "Target"), visible);
+  EXPECT_EQ(SearchUtils::LFirstOrDefault<Marker>(*root, "Target", true), hidden);
+  EXPECT_EQ(SearchUtils::LFirstOrDefault<Marker>(*root, "Nobody"), nullptr);
+  EXPECT_EQ(SearchUtils::LWhere<Marker>(*root, "Same").size(), 2u);
+  EXPECT_EQ(SearchUtils::LWhere<Marker>(*root, "Target").size(), 1u);
+  EXPECT_FALSE(SearchUtils::LAny<Marker>(*root, "Nobody"));
+
+  SearchUtils::ChangeLayer(*root, 5);
+  EXPECT_EQ(hiddenParent->Layer(), 5);
+  EXPECT_EQ(hiddenParent->FindChild("Target")->Layer(), 5);
+}
+
+}  // namespace
