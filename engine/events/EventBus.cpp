@@ -15,7 +15,9 @@ std::size_t NextEventSlot() {
 
 EventBus::~EventBus() = default;
 
-EventBus& EventBus::Current() { return Engine::Current().Service<EventBus>(); }
+EventBus& EventBus::Current() {
+  return Engine::Current().Service<EventBus>();
+}
 
 EventBus* EventBus::CurrentOrNull() {
   Engine* engine = Engine::CurrentOrNull();

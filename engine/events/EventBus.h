@@ -118,14 +118,14 @@ class EventBus : public EngineService {
   /// Delivers `record` to every handler of its exact type, in registration order.
   template <class T>
   void Send(T& record) {
-    static_assert(!std::is_const_v<T>, "handlers receive the record to change it: send a non-const record");
+    static_assert(!std::is_const_v<T>,
+                  "handlers receive the record to change it: send a non-const record");
     Deliver<T>(record);
   }
 
   /// Sends a temporary record, as Send(T&) does with a named one.
   template <class T>
-    requires(!std::is_lvalue_reference_v<T>)
-  void Send(T&& record) {
+  requires(!std::is_lvalue_reference_v<T>) void Send(T&& record) {
     T& named = record;
     Deliver<T>(named);
   }
@@ -159,8 +159,8 @@ class EventBus : public EngineService {
     virtual std::size_t RemoveOwnedBy(const Node* owner) = 0;
     virtual std::size_t LiveCount() const = 0;
     virtual void Sweep() = 0;
-    int depth = 0;              // deliveries of this type now running
-    std::size_t ended = 0;      // marked entries awaiting the sweep
+    int depth = 0;          // deliveries of this type now running
+    std::size_t ended = 0;  // marked entries awaiting the sweep
     std::size_t sizeAtSweep = 0;
   };
 

@@ -103,18 +103,18 @@ nlohmann::json EventFieldJson(const std::optional<V>& value) {
 #define ENGINE_EVENT_FE_9_(a, ...) ENGINE_EVENT_FIELD_(a) ENGINE_EVENT_FE_8_(__VA_ARGS__)
 #define ENGINE_EVENT_FE_10_(a, ...) ENGINE_EVENT_FIELD_(a) ENGINE_EVENT_FE_9_(__VA_ARGS__)
 #define ENGINE_EVENT_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, name, ...) name
-#define ENGINE_EVENT_FOR_EACH_(...)                                                           \
+#define ENGINE_EVENT_FOR_EACH_(...)                                                            \
   ENGINE_EVENT_PICK_(__VA_ARGS__, ENGINE_EVENT_FE_10_, ENGINE_EVENT_FE_9_, ENGINE_EVENT_FE_8_, \
-                     ENGINE_EVENT_FE_7_, ENGINE_EVENT_FE_6_, ENGINE_EVENT_FE_5_,              \
-                     ENGINE_EVENT_FE_4_, ENGINE_EVENT_FE_3_, ENGINE_EVENT_FE_2_,              \
-                     ENGINE_EVENT_FE_1_, unused_)                                             \
+                     ENGINE_EVENT_FE_7_, ENGINE_EVENT_FE_6_, ENGINE_EVENT_FE_5_,               \
+                     ENGINE_EVENT_FE_4_, ENGINE_EVENT_FE_3_, ENGINE_EVENT_FE_2_,               \
+                     ENGINE_EVENT_FE_1_, unused_)                                              \
   (__VA_ARGS__)
 
 /// Declares a record's trace name and the fields its trace lists, in a class body.
-#define EVENT_RECORD(Name, ...)                                       \
-  static constexpr std::string_view kEventName = #Name;               \
-  ::nlohmann::json ToJson() const {                                   \
-    ::nlohmann::json fields = ::nlohmann::json::object();             \
-    __VA_OPT__(ENGINE_EVENT_FOR_EACH_(__VA_ARGS__))                   \
-    return fields;                                                    \
+#define EVENT_RECORD(Name, ...)                           \
+  static constexpr std::string_view kEventName = #Name;   \
+  ::nlohmann::json ToJson() const {                       \
+    ::nlohmann::json fields = ::nlohmann::json::object(); \
+    __VA_OPT__(ENGINE_EVENT_FOR_EACH_(__VA_ARGS__))       \
+    return fields;                                        \
   }

@@ -15,8 +15,8 @@
 #include "game/core/LevelType.h"
 
 struct LevelEndInfo {
-  EVENT_RECORD(LevelEndInfo, levelType, levelNum, isWin, remainStep, remainTime, usedStep,
-               usedTime, starNum)
+  EVENT_RECORD(LevelEndInfo, levelType, levelNum, isWin, remainStep, remainTime, usedStep, usedTime,
+               starNum)
   LevelType levelType = LevelType::NormaLevel;
   std::int32_t levelNum = 0;
   bool isWin = false;
@@ -30,8 +30,7 @@ struct LevelEndInfo {
   LevelEndInfo() = default;
   /// The given values, except remainTime, which is the level timer's value now.
   LevelEndInfo(LevelType type, std::int32_t level, bool won, std::int32_t stepsLeft,
-               float ignoredRemainTime, std::int32_t stepsUsed, float timeUsed,
-               std::int32_t stars);
+               float ignoredRemainTime, std::int32_t stepsUsed, float timeUsed, std::int32_t stars);
 
   /// Installs where remainTime is read from; an empty function restores the 0 reader.
   static void SetRemainTimeProvider(std::function<float()> provider);

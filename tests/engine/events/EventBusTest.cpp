@@ -256,7 +256,8 @@ TEST_F(EventBusTest, QueuedDestroyDuringDeliveryLetsTiedHandlersRunUntilTheFrame
   bus.Send<Ping>();
   engine.Frame(0.02);
   bus.Send<Ping>();
-  EXPECT_EQ(calls, (std::vector<std::string>{"destroyer", "tied", "destroyer", "tied", "destroyer"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"destroyer", "tied", "destroyer", "tied", "destroyer"}));
 }
 
 TEST_F(EventBusTest, ImmediateDestroyDuringDeliveryStopsTiedHandlersAtOnce) {
@@ -285,8 +286,8 @@ TEST_F(EventBusTest, NestedSendsAreDeliveredBeforeTheOuterOneGoesOn) {
   bus.Register<Pong>([this](Pong&) { calls.push_back("pong"); });
   bus.Register<Ping>([this](Ping& p) { calls.push_back("second" + std::to_string(p.value)); });
   bus.Send(Ping{0});
-  EXPECT_EQ(calls, (std::vector<std::string>{"outer0", "pong", "outer1", "second1", "joined",
-                                             "second0"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"outer0", "pong", "outer1", "second1", "joined", "second0"}));
 }
 
 TEST_F(EventBusTest, UnregisterDuringNestedSendIsHonouredByTheOuterDelivery) {
@@ -318,7 +319,8 @@ class EventBusTraceTest : public EventBusTest {
 };
 
 TEST_F(EventBusTraceTest, EverySendIsTracedBeforeDelivery) {
-  bus.Register<Ping>([&](Ping&) { calls.push_back("handled after " + std::to_string(trace.size())); });
+  bus.Register<Ping>(
+      [&](Ping&) { calls.push_back("handled after " + std::to_string(trace.size())); });
   bus.Send(Ping{4});
   bus.Send<Pong>();  // no handlers, traced all the same
   EXPECT_EQ(trace, (std::vector<std::string>{"Ping {\"value\":4}", "Pong {}"}));

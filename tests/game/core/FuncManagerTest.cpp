@@ -63,10 +63,10 @@ TEST_F(FuncManagerTest, AManagerOutsideTheRegistryIsNotFound) {
   BuildScene();
   engine::LogCapture log;
   EXPECT_EQ(FuncManager::GetManager<CameraManager>(), nullptr);
-  EXPECT_TRUE(log.Contains(
-      "FuncManager.GetManager<CameraManager>: no CameraManager below the registry on "
-      "\"Registry\"; place that manager under the registry's node in the scene",
-      engine::LogLevel::Error));
+  EXPECT_TRUE(
+      log.Contains("FuncManager.GetManager<CameraManager>: no CameraManager below the registry on "
+                   "\"Registry\"; place that manager under the registry's node in the scene",
+                   engine::LogLevel::Error));
 }
 
 TEST_F(FuncManagerTest, AManagerAddedAfterCreationIsNotFound) {
