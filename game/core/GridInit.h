@@ -1,0 +1,8 @@
+#pragma once
+// Declared with the template's grid records; nothing sends or handles it.
+
+#include "engine/events/EventRecord.h"
+
+struct GridInit {
+  EVENT_RECORD(GridInit)
+};
