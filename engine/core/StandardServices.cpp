@@ -1,10 +1,13 @@
 #include "engine/core/StandardServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/storage/StorageServices.h"
 
 namespace engine {
 
 // Order matters: within a phase, services run in the order added here.
-void InstallStandardServices(Engine& engine) { (void)engine; }
+void InstallStandardServices(Engine& engine) {
+  InstallStorageServices(engine);
+}
 
 }  // namespace engine
