@@ -35,7 +35,8 @@ class ModelContainer {
   template <class C>
   static C& Of() {
     static_assert(std::is_base_of_v<ModelContainer, C>, "Of<C>: C must derive from ModelContainer");
-    return static_cast<C&>(OfType(typeid(C), [] { return std::unique_ptr<ModelContainer>(new C()); }));
+    return static_cast<C&>(
+        OfType(typeid(C), [] { return std::unique_ptr<ModelContainer>(new C()); }));
   }
 
   /// The model registered under T; a concrete T nobody registered is created
@@ -63,7 +64,8 @@ class ModelContainer {
   /// registration under the same type is refused (logged) and the first kept.
   template <class Interface, class Impl>
   Interface& Register(std::shared_ptr<Impl> model) {
-    static_assert(std::is_convertible_v<Impl*, Interface*>, "Register: Impl must implement Interface");
+    static_assert(std::is_convertible_v<Impl*, Interface*>,
+                  "Register: Impl must implement Interface");
     EnsureInitialised();
     const std::type_index key(typeid(Interface));
     if (auto it = models_.find(key); it != models_.end()) {

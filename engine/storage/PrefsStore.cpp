@@ -58,9 +58,13 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& pa
   return std::unique_ptr<PrefsStore>(new PrefsStore(StorageDatabase::OpenFile(path, settings)));
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() { return std::make_unique<PrefsStore>(); }
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+  return std::make_unique<PrefsStore>();
+}
 
-PrefsStore& PrefsStore::Current() { return Engine::Current().Service<PrefsStore>(); }
+PrefsStore& PrefsStore::Current() {
+  return Engine::Current().Service<PrefsStore>();
+}
 
 template <class Bind>
 bool PrefsStore::Write(std::string_view key, PrefsType type, Bind bindValue) {
@@ -69,8 +73,8 @@ bool PrefsStore::Write(std::string_view key, PrefsType type, Bind bindValue) {
   sql_->set.BindText(2, PrefsTypeName(type));
   bindValue(sql_->set);
   if (sql_->set.Step() == SQLITE_DONE) return true;
-  Log::Error("could not store the preference \"" + std::string(key) + "\" in " +
-             db_->Location() + ": " + db_->LastError() + "; the value was not saved");
+  Log::Error("could not store the preference \"" + std::string(key) + "\" in " + db_->Location() +
+             ": " + db_->LastError() + "; the value was not saved");
   return false;
 }
 
@@ -115,13 +119,14 @@ bool PrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  return Read(key, PrefsType::String, std::string(defaultValue),
-              [](const SqliteStatement& s, const std::string&) {
-                return std::string(s.ColumnText(1));
-              });
+  return Read(
+      key, PrefsType::String, std::string(defaultValue),
+      [](const SqliteStatement& s, const std::string&) { return std::string(s.ColumnText(1)); });
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return TypeOf(key).has_value(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+  return TypeOf(key).has_value();
+}
 
 std::optional<PrefsType> PrefsStore::TypeOf(std::string_view key) const {
   SqliteStatement& get = sql_->get;
@@ -142,8 +147,7 @@ void PrefsStore::DeleteKey(std::string_view key) {
 void PrefsStore::DeleteAll() {
   SqliteStatement::ScopedReset scope(sql_->removeAll);
   if (sql_->removeAll.Step() != SQLITE_DONE)
-    Log::Error("could not delete the preferences in " + db_->Location() + ": " +
-               db_->LastError());
+    Log::Error("could not delete the preferences in " + db_->Location() + ": " + db_->LastError());
 }
 
 std::vector<PrefsEntry> PrefsStore::Entries() const {
@@ -173,9 +177,25 @@ std::vector<PrefsEntry> PrefsStore::Entries() const {
   return entries;
 }
 
-const std::string& PrefsStore::Location() const { return db_->Location(); }
+bool PrefsStore::SyncToDisk() {
+  if (db_->IsInMemory()) return true;
+  // A passive checkpoint syncs the log before copying it; it never waits for
+  // readers in other processes, and what it cannot copy yet stays synced in the log.
+  if (sqlite3_wal_checkpoint_v2(db_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                nullptr) == SQLITE_OK)
+    return true;
+  Log::Error("could not sync the preferences file " + db_->Location() +
+             " to disk: " + db_->LastError());
+  return false;
+}
 
-bool PrefsStore::IsInMemory() const { return db_->IsInMemory(); }
+const std::string& PrefsStore::Location() const {
+  return db_->Location();
+}
+
+bool PrefsStore::IsInMemory() const {
+  return db_->IsInMemory();
+}
 
 const std::filesystem::path& PrefsStore::CorruptFileMovedTo() const {
   return db_->CorruptFileMovedTo();

@@ -71,6 +71,11 @@ class PrefsStore : public EngineService {
   /// Every stored preference, sorted by key (byte order of the UTF-8 text).
   std::vector<PrefsEntry> Entries() const;
 
+  /// Makes every set so far safe against a power cut too: copies the
+  /// write-ahead log into the main file with a sync to disk. For the app to
+  /// call when the game goes to the background and when it quits.
+  bool SyncToDisk();
+
   /// The typed save file in the same database.
   SaveFile& File() { return *file_; }
   /// Where the data lives: the file path, or ":memory:".

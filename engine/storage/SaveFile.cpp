@@ -38,7 +38,9 @@ SaveFile::SaveFile(StorageDatabase& database)
 
 SaveFile::~SaveFile() = default;
 
-SaveFile& SaveFile::Current() { return PrefsStore::Current().File(); }
+SaveFile& SaveFile::Current() {
+  return PrefsStore::Current().File();
+}
 
 template <class Bind>
 bool SaveFile::Write(std::string_view key, const char* type, Bind bindValue) {
@@ -86,9 +88,8 @@ bool SaveFile::SaveFloat(std::string_view key, float value) {
 }
 
 float SaveFile::LoadFloat(std::string_view key, float defaultValue) const {
-  return Read(key, "float", defaultValue, [](const SqliteStatement& s, float) {
-    return static_cast<float>(ColumnReal(s, 1));
-  });
+  return Read(key, "float", defaultValue,
+              [](const SqliteStatement& s, float) { return static_cast<float>(ColumnReal(s, 1)); });
 }
 
 bool SaveFile::SaveDouble(std::string_view key, double value) {
@@ -114,9 +115,8 @@ bool SaveFile::SaveString(std::string_view key, std::string_view value) {
 }
 
 std::string SaveFile::LoadString(std::string_view key, std::string_view defaultValue) const {
-  return Read(key, "string", std::string(defaultValue), [](const SqliteStatement& s, std::string) {
-    return std::string(s.ColumnText(1));
-  });
+  return Read(key, "string", std::string(defaultValue),
+              [](const SqliteStatement& s, std::string) { return std::string(s.ColumnText(1)); });
 }
 
 bool SaveFile::SaveJson(std::string_view key, const nlohmann::json& value) {

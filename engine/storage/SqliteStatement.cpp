@@ -18,14 +18,16 @@ SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) {
   }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(stmt_);
+}
 
 void SqliteStatement::BindText(int index, std::string_view text) {
   // An empty view may carry a null pointer, which SQLite would store as NULL
   // rather than as empty text.
   static const char kEmpty[] = "";
-  sqlite3_bind_text(stmt_, index, text.data() ? text.data() : kEmpty,
-                    static_cast<int>(text.size()), SQLITE_STATIC);
+  sqlite3_bind_text(stmt_, index, text.data() ? text.data() : kEmpty, static_cast<int>(text.size()),
+                    SQLITE_STATIC);
 }
 
 void SqliteStatement::BindInt64(int index, std::int64_t value) {
@@ -36,9 +38,13 @@ void SqliteStatement::BindDouble(int index, double value) {
   sqlite3_bind_double(stmt_, index, value);
 }
 
-int SqliteStatement::Step() { return sqlite3_step(stmt_); }
+int SqliteStatement::Step() {
+  return sqlite3_step(stmt_);
+}
 
-int SqliteStatement::ColumnType(int index) const { return sqlite3_column_type(stmt_, index); }
+int SqliteStatement::ColumnType(int index) const {
+  return sqlite3_column_type(stmt_, index);
+}
 
 std::int64_t SqliteStatement::ColumnInt64(int index) const {
   return sqlite3_column_int64(stmt_, index);

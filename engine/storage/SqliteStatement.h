@@ -47,9 +47,7 @@ class SqliteStatement {
   /// Resets a statement when leaving the scope that used it.
   class ScopedReset {
    public:
-    explicit ScopedReset(SqliteStatement& statement) : statement_(statement) {
-      statement_.Reset();
-    }
+    explicit ScopedReset(SqliteStatement& statement) : statement_(statement) { statement_.Reset(); }
     ~ScopedReset() { statement_.Reset(); }
     ScopedReset(const ScopedReset&) = delete;
     ScopedReset& operator=(const ScopedReset&) = delete;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <ctime>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -92,7 +93,20 @@ std::string JoinNames(const std::vector<std::string>& names) {
   return joined;
 }
 
+// By default each connection takes a bulk page-cache block of some 85 KB at the
+// start of every transaction and frees it at the end, and glibc hands that
+// memory back to the system each time: half the cost of a set went into
+// growing and trimming the heap. Without the bulk block pages come one by one
+// from malloc. This is process-wide and only works before SQLite starts, so
+// it runs before the first connection; if SQLite was started elsewhere first
+// it is refused and nothing changes.
+void ConfigureSqliteOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
+}
+
 Attempt TryOpen(const fs::path& path, const PrefsFileSettings& settings) {
+  ConfigureSqliteOnce();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -111,8 +125,9 @@ Attempt TryOpen(const fs::path& path, const PrefsFileSettings& settings) {
   rc = QueryColumn(db, "PRAGMA quick_check", rows);
   if (rc != SQLITE_OK) return FailFromCode(db, rc, "reading it failed");
   if (rows.size() != 1 || rows[0] != "ok")
-    return Fail(db, Outcome::Corrupt,
-                "its integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]));
+    return Fail(
+        db, Outcome::Corrupt,
+        "its integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]));
 
   rows.clear();
   rc = QueryColumn(db, "PRAGMA user_version", rows);
@@ -138,7 +153,8 @@ Attempt TryOpen(const fs::path& path, const PrefsFileSettings& settings) {
       rc = sqlite3_prepare_v2(db, check, -1, &stmt, nullptr);
       sqlite3_finalize(stmt);
       if (rc != SQLITE_OK)
-        return Fail(db, IsCorruptCode(rc) || rc == SQLITE_ERROR ? Outcome::Corrupt : Outcome::Failed,
+        return Fail(db,
+                    IsCorruptCode(rc) || rc == SQLITE_ERROR ? Outcome::Corrupt : Outcome::Failed,
                     std::string("its tables are not laid out as expected: ") + sqlite3_errmsg(db));
     }
   }
@@ -219,9 +235,13 @@ std::string CannotOpen(const fs::path& path, const std::string& reason) {
 StorageDatabase::StorageDatabase(sqlite3* db, std::string location, bool inMemory)
     : db_(db), location_(std::move(location)), inMemory_(inMemory) {}
 
-StorageDatabase::~StorageDatabase() { sqlite3_close_v2(db_); }
+StorageDatabase::~StorageDatabase() {
+  sqlite3_close_v2(db_);
+}
 
-std::string StorageDatabase::LastError() const { return sqlite3_errmsg(db_); }
+std::string StorageDatabase::LastError() const {
+  return sqlite3_errmsg(db_);
+}
 
 std::unique_ptr<StorageDatabase> StorageDatabase::OpenFile(const fs::path& path,
                                                            const PrefsFileSettings& settings) {
@@ -230,8 +250,8 @@ std::unique_ptr<StorageDatabase> StorageDatabase::OpenFile(const fs::path& path,
         "no preferences file was named; pass a file path with --prefs PATH or PLUGS_PREFS");
   std::error_code ec;
   if (fs::is_directory(path, ec))
-    throw StorageError(CannotOpen(path, "it is a folder; name a file such as " +
-                                            (path / "prefs.db").string()));
+    throw StorageError(
+        CannotOpen(path, "it is a folder; name a file such as " + (path / "prefs.db").string()));
   if (const fs::path parent = path.parent_path(); !parent.empty()) {
     fs::create_directories(parent, ec);
     if (ec)
@@ -256,6 +276,7 @@ std::unique_ptr<StorageDatabase> StorageDatabase::OpenFile(const fs::path& path,
 }
 
 std::unique_ptr<StorageDatabase> StorageDatabase::OpenInMemory() {
+  ConfigureSqliteOnce();
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
           SQLITE_OK ||

@@ -15,7 +15,9 @@ class BindableValueTest : public ::testing::Test {
  protected:
   // A handler that records "<tag>:<value>".
   BindableValue<float>::Handler Recorder(std::string tag) {
-    return [this, tag](const float& v) { calls.push_back(tag + ":" + std::to_string(static_cast<int>(v))); };
+    return [this, tag](const float& v) {
+      calls.push_back(tag + ":" + std::to_string(static_cast<int>(v)));
+    };
   }
   BindableValue<float> coin{5.0f};
   std::vector<std::string> calls;

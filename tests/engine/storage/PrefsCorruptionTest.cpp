@@ -47,7 +47,8 @@ std::string Garbage(std::size_t size) {
 // "prefs.db.corrupt-" followed by a local time stamp such as 20261223-014512.
 bool IsTimeStampedAsideName(const std::string& name) {
   const std::string prefix = "prefs.db.corrupt-";
-  if (name.size() != prefix.size() + 15 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  if (name.size() != prefix.size() + 15 || name.compare(0, prefix.size(), prefix) != 0)
+    return false;
   for (std::size_t i = prefix.size(); i < name.size(); ++i) {
     const bool dash = i == prefix.size() + 8;
     if (dash ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i]))) return false;
@@ -60,7 +61,8 @@ std::string TruncatedDatabase(const fs::path& scratch) {
   {
     const auto store = PrefsStore::OpenFile(scratch);
     for (int i = 0; i < 300; ++i)
-      store->SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+      store->SetString("key" + std::to_string(i),
+                       std::string(200, static_cast<char>('a' + i % 26)));
   }
   const std::string whole = ReadAll(scratch);
   EXPECT_GT(whole.size(), 16u * 4096u);
@@ -110,13 +112,15 @@ TEST_F(PrefsCorruption, ATruncatedDatabaseIsMovedAside) {
 }
 
 TEST_F(PrefsCorruption, ADatabaseOfAnotherProgramIsMovedAside) {
-  Sql(path, "CREATE TABLE accounts (id INTEGER, owner TEXT); INSERT INTO accounts VALUES (1, 'x');");
+  Sql(path,
+      "CREATE TABLE accounts (id INTEGER, owner TEXT); INSERT INTO accounts VALUES (1, 'x');");
   ExpectMovedAsideAndReplaced(ReadAll(path), "accounts");
 }
 
 TEST_F(PrefsCorruption, TablesWithTheWrongColumnsAreMovedAside) {
-  Sql(path, "CREATE TABLE prefs (name TEXT); CREATE TABLE save_file (key, type, value); "
-            "PRAGMA user_version = 1;");
+  Sql(path,
+      "CREATE TABLE prefs (name TEXT); CREATE TABLE save_file (key, type, value); "
+      "PRAGMA user_version = 1;");
   ExpectMovedAsideAndReplaced(ReadAll(path), "not laid out as expected");
 }
 

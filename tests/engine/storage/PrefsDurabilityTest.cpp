@@ -88,4 +88,14 @@ TEST(PrefsDurability, AnOpenStoreSeesAnotherProcesssSetAtItsNextRead) {
   EXPECT_EQ(store->GetInt("LifeStr"), 2);
 }
 
+TEST(PrefsDurability, SyncToDiskPutsEverySetIntoTheMainFile) {
+  storage_test::TempDir dir;
+  const auto store = PrefsStore::OpenFile(dir / "prefs.db");
+  store->SetInt("LevelNum", 7);
+  ASSERT_TRUE(store->SyncToDisk());
+  // The main file alone, without its log, must now hold the value.
+  std::filesystem::copy_file(dir / "prefs.db", dir / "copy.db");
+  EXPECT_EQ(PrefsStore::OpenFile(dir / "copy.db")->GetInt("LevelNum"), 7);
+}
+
 }  // namespace

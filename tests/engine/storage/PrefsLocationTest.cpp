@@ -35,11 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Precedence{"FlagWinsOverAll", {"/f/p.db", "/e/p.db", "/x", "/h"}, "/f/p.db", "--prefs"},
         Precedence{"EnvWinsOverXdg", {"", "/e/p.db", "/x", "/h"}, "/e/p.db", "PLUGS_PREFS"},
-        Precedence{"XdgWinsOverHome", {"", "", "/x", "/h"}, "/x/plugpuzzle/prefs.db",
-                   "XDG_DATA_HOME"},
+        Precedence{
+            "XdgWinsOverHome", {"", "", "/x", "/h"}, "/x/plugpuzzle/prefs.db", "XDG_DATA_HOME"},
         Precedence{"HomeLast", {"", "", "", "/h"}, "/h/.local/share/plugpuzzle/prefs.db", "HOME"},
-        Precedence{"RelativeXdgIsIgnored", {"", "", "rel/dir", "/h"},
-                   "/h/.local/share/plugpuzzle/prefs.db", "HOME"},
+        Precedence{"RelativeXdgIsIgnored",
+                   {"", "", "rel/dir", "/h"},
+                   "/h/.local/share/plugpuzzle/prefs.db",
+                   "HOME"},
         Precedence{"RelativeFlagIsKept", {"run/p.db", "", "", "/h"}, "run/p.db", "--prefs"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

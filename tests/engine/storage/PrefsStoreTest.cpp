@@ -100,13 +100,14 @@ TEST_P(PrefsTypeMismatch, ReadingAnotherTypeGivesTheDefault) {
   EXPECT_TRUE(store.HasKey("key"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, PrefsTypeMismatch,
-    ::testing::Values(Mismatch{"IntAsFloat", 3, 0.0f}, Mismatch{"IntAsString", 3, std::string()},
-                      Mismatch{"FloatAsInt", 3.0f, 0}, Mismatch{"FloatAsString", 3.0f, std::string()},
-                      Mismatch{"StringAsInt", std::string("3"), 0},
-                      Mismatch{"StringAsFloat", std::string("3.5"), 0.0f}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, PrefsTypeMismatch,
+                         ::testing::Values(Mismatch{"IntAsFloat", 3, 0.0f},
+                                           Mismatch{"IntAsString", 3, std::string()},
+                                           Mismatch{"FloatAsInt", 3.0f, 0},
+                                           Mismatch{"FloatAsString", 3.0f, std::string()},
+                                           Mismatch{"StringAsInt", std::string("3"), 0},
+                                           Mismatch{"StringAsFloat", std::string("3.5"), 0.0f}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PrefsStore, AbsentKeysGiveTheCallersDefault) {
   PrefsStore store;
@@ -161,9 +162,12 @@ TEST(PrefsStore, EntriesListEveryKeyWithItsTypeSortedByKey) {
   store.SetInt("Chan_Normal_LevelStateStr30", 4);
   store.SetString("中文", "值");
   const std::vector<PrefsEntry> expected = {
-      {"Chan_Normal_LevelStateStr3", 2}, {"Chan_Normal_LevelStateStr30", 4},
-      {"LevelNum", 3},                   {"TotalMoney", 12.5f},
-      {"vibrator", std::string("on")},   {"中文", std::string("值")},
+      {"Chan_Normal_LevelStateStr3", 2},
+      {"Chan_Normal_LevelStateStr30", 4},
+      {"LevelNum", 3},
+      {"TotalMoney", 12.5f},
+      {"vibrator", std::string("on")},
+      {"中文", std::string("值")},
   };
   EXPECT_EQ(store.Entries(), expected);
   EXPECT_EQ(store.Entries()[3].Type(), PrefsType::Float);

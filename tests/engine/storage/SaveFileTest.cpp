@@ -61,10 +61,14 @@ TEST(SaveFile, TypedLoadsOfAnotherTypeOrAbsentKeysGiveTheDefault) {
   SaveOneOfEach(file);
   for (const char* key : {"float", "double", "bool", "string", "json", "absent"})
     EXPECT_EQ(file.LoadInt(key, 99), 99) << key;
-  for (const char* key : {"int", "double", "absent"}) EXPECT_EQ(file.LoadFloat(key, 9.5f), 9.5f) << key;
-  for (const char* key : {"int", "float", "absent"}) EXPECT_EQ(file.LoadDouble(key, 9.5), 9.5) << key;
-  for (const char* key : {"int", "string", "absent"}) EXPECT_FALSE(file.LoadBool(key, false)) << key;
-  for (const char* key : {"int", "json", "absent"}) EXPECT_EQ(file.LoadString(key, "d"), "d") << key;
+  for (const char* key : {"int", "double", "absent"})
+    EXPECT_EQ(file.LoadFloat(key, 9.5f), 9.5f) << key;
+  for (const char* key : {"int", "float", "absent"})
+    EXPECT_EQ(file.LoadDouble(key, 9.5), 9.5) << key;
+  for (const char* key : {"int", "string", "absent"})
+    EXPECT_FALSE(file.LoadBool(key, false)) << key;
+  for (const char* key : {"int", "json", "absent"})
+    EXPECT_EQ(file.LoadString(key, "d"), "d") << key;
 }
 
 TEST(SaveFile, UntypedLoadGivesAnyStoredValueAsJson) {
