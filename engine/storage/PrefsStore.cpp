@@ -1,0 +1,204 @@
+#include "engine/storage/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteStatement.h"
+#include "engine/storage/StorageDatabase.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<PrefsType> ParseType(std::string_view text) {
+  for (PrefsType type : {PrefsType::Int, PrefsType::Float, PrefsType::String})
+    if (PrefsTypeName(type) == text) return type;
+  return std::nullopt;
+}
+
+bool FitsInt(std::int64_t value) {
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// A float comes back as NULL when it was NaN (SQLite keeps no NaN).
+float ColumnFloat(const SqliteStatement& s, int index) {
+  return s.ColumnType(index) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                            : static_cast<float>(s.ColumnDouble(index));
+}
+
+}  // namespace
+
+struct PrefsStore::Statements {
+  explicit Statements(sqlite3* db)
+      : set(db,
+            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"),
+        get(db, "SELECT type, value FROM prefs WHERE key = ?1"),
+        remove(db, "DELETE FROM prefs WHERE key = ?1"),
+        removeAll(db, "DELETE FROM prefs"),
+        list(db, "SELECT key, type, value FROM prefs ORDER BY key") {}
+  SqliteStatement set, get, remove, removeAll, list;
+};
+
+PrefsStore::PrefsStore() : PrefsStore(StorageDatabase::OpenInMemory()) {}
+
+PrefsStore::PrefsStore(std::unique_ptr<StorageDatabase> database)
+    : db_(std::move(database)),
+      sql_(std::make_unique<Statements>(db_->Handle())),
+      file_(std::make_unique<SaveFile>(*db_)) {}
+
+PrefsStore::~PrefsStore() = default;
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& path,
+                                                 const PrefsFileSettings& settings) {
+  return std::unique_ptr<PrefsStore>(new PrefsStore(StorageDatabase::OpenFile(path, settings)));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+  return std::make_unique<PrefsStore>();
+}
+
+PrefsStore& PrefsStore::Current() {
+  return Engine::Current().Service<PrefsStore>();
+}
+
+template <class Bind>
+bool PrefsStore::Write(std::string_view key, PrefsType type, Bind bindValue) {
+  SqliteStatement::ScopedReset scope(sql_->set);
+  sql_->set.BindText(1, key);
+  sql_->set.BindText(2, PrefsTypeName(type));
+  bindValue(sql_->set);
+  if (sql_->set.Step() == SQLITE_DONE) return true;
+  Log::Error("could not store the preference \"" + std::string(key) + "\" in " + db_->Location() +
+             ": " + db_->LastError() + "; the value was not saved");
+  return false;
+}
+
+template <class T, class Decode>
+T PrefsStore::Read(std::string_view key, PrefsType type, T defaultValue, Decode decode) const {
+  SqliteStatement& get = sql_->get;
+  SqliteStatement::ScopedReset scope(get);
+  get.BindText(1, key);
+  const int rc = get.Step();
+  if (rc == SQLITE_ROW) {
+    if (get.ColumnText(0) != PrefsTypeName(type)) return defaultValue;
+    return decode(get, defaultValue);
+  }
+  if (rc != SQLITE_DONE)
+    Log::Error("could not read the preference \"" + std::string(key) + "\" from " +
+               db_->Location() + ": " + db_->LastError() + "; using the default");
+  return defaultValue;
+}
+
+bool PrefsStore::SetInt(std::string_view key, int value) {
+  return Write(key, PrefsType::Int, [value](SqliteStatement& s) { s.BindInt64(3, value); });
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+  return Read(key, PrefsType::Int, defaultValue, [](const SqliteStatement& s, int fallback) {
+    const std::int64_t v = s.ColumnInt64(1);
+    return FitsInt(v) ? static_cast<int>(v) : fallback;
+  });
+}
+
+bool PrefsStore::SetFloat(std::string_view key, float value) {
+  return Write(key, PrefsType::Float, [value](SqliteStatement& s) { s.BindDouble(3, value); });
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+  return Read(key, PrefsType::Float, defaultValue,
+              [](const SqliteStatement& s, float) { return ColumnFloat(s, 1); });
+}
+
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+  return Write(key, PrefsType::String, [value](SqliteStatement& s) { s.BindText(3, value); });
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  return Read(
+      key, PrefsType::String, std::string(defaultValue),
+      [](const SqliteStatement& s, const std::string&) { return std::string(s.ColumnText(1)); });
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+  return TypeOf(key).has_value();
+}
+
+std::optional<PrefsType> PrefsStore::TypeOf(std::string_view key) const {
+  SqliteStatement& get = sql_->get;
+  SqliteStatement::ScopedReset scope(get);
+  get.BindText(1, key);
+  if (get.Step() != SQLITE_ROW) return std::nullopt;
+  return ParseType(get.ColumnText(0));
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+  SqliteStatement::ScopedReset scope(sql_->remove);
+  sql_->remove.BindText(1, key);
+  if (sql_->remove.Step() != SQLITE_DONE)
+    Log::Error("could not delete the preference \"" + std::string(key) + "\" from " +
+               db_->Location() + ": " + db_->LastError());
+}
+
+void PrefsStore::DeleteAll() {
+  SqliteStatement::ScopedReset scope(sql_->removeAll);
+  if (sql_->removeAll.Step() != SQLITE_DONE)
+    Log::Error("could not delete the preferences in " + db_->Location() + ": " + db_->LastError());
+}
+
+std::vector<PrefsEntry> PrefsStore::Entries() const {
+  std::vector<PrefsEntry> entries;
+  SqliteStatement& list = sql_->list;
+  SqliteStatement::ScopedReset scope(list);
+  int rc;
+  while ((rc = list.Step()) == SQLITE_ROW) {
+    PrefsEntry entry{std::string(list.ColumnText(0)), 0};
+    switch (ParseType(list.ColumnText(1)).value_or(PrefsType::String)) {
+      case PrefsType::Int:
+        // The schema keeps ints integral; one out of the int range was not
+        // written by this game and reads as 0, as GetInt would give its default.
+        entry.value = FitsInt(list.ColumnInt64(2)) ? static_cast<int>(list.ColumnInt64(2)) : 0;
+        break;
+      case PrefsType::Float:
+        entry.value = ColumnFloat(list, 2);
+        break;
+      case PrefsType::String:
+        entry.value = std::string(list.ColumnText(2));
+        break;
+    }
+    entries.push_back(std::move(entry));
+  }
+  if (rc != SQLITE_DONE)
+    Log::Error("could not list the preferences in " + db_->Location() + ": " + db_->LastError());
+  return entries;
+}
+
+bool PrefsStore::SyncToDisk() {
+  if (db_->IsInMemory()) return true;
+  // A passive checkpoint syncs the log before copying it; it never waits for
+  // readers in other processes, and what it cannot copy yet stays synced in the log.
+  if (sqlite3_wal_checkpoint_v2(db_->Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                nullptr) == SQLITE_OK)
+    return true;
+  Log::Error("could not sync the preferences file " + db_->Location() +
+             " to disk: " + db_->LastError());
+  return false;
+}
+
+const std::string& PrefsStore::Location() const {
+  return db_->Location();
+}
+
+bool PrefsStore::IsInMemory() const {
+  return db_->IsInMemory();
+}
+
+const std::filesystem::path& PrefsStore::CorruptFileMovedTo() const {
+  return db_->CorruptFileMovedTo();
+}
+
+}  // namespace engine

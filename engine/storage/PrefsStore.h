@@ -1,0 +1,101 @@
+#pragma once
+// The persistent preferences store: int, float and text values under text
+// keys, on SQLite. Every set is its own committed transaction, durable once it
+// returns (a killed process loses nothing; another process sees the value at
+// its next read). A get takes the caller's default when the key is absent and
+// also when it was stored with another type: GetInt on a key holding a float
+// gives the default, never a converted value. A set of another type replaces
+// the old value and its type. Keys are never validated; the empty key and any
+// UTF-8 text are fine.
+//
+// One store is an engine service: every engine starts with an in-memory one,
+// and the app installs the file-backed one with
+// Engine::AddService<PrefsStore>(PrefsStore::OpenFile(path)). Errors of single
+// reads and writes are logged and never thrown. The store also carries the
+// typed save file, kept in the same database.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineService.h"
+#include "engine/storage/PrefsEntry.h"
+#include "engine/storage/PrefsFileSettings.h"
+#include "engine/storage/SaveFile.h"
+
+namespace engine {
+
+class StorageDatabase;
+
+class PrefsStore : public EngineService {
+ public:
+  /// An empty store in memory (the standard service, and for tests).
+  PrefsStore();
+  ~PrefsStore() override;
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  /// The store kept in the file at `path` (see StorageDatabase::OpenFile for
+  /// what happens to a damaged file); throws StorageError when it cannot be opened.
+  static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& path,
+                                              const PrefsFileSettings& settings = {});
+  /// A new, empty store in memory.
+  static std::unique_ptr<PrefsStore> OpenInMemory();
+  /// The running engine's store.
+  static PrefsStore& Current();
+
+  /// Stores an int under `key`; false (and an error logged) when it could not be written.
+  bool SetInt(std::string_view key, int value);
+  /// The int under `key`, or `defaultValue` when absent or not an int.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  /// Stores a float under `key`; false when it could not be written.
+  bool SetFloat(std::string_view key, float value);
+  /// The float under `key`, or `defaultValue` when absent or not a float.
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  /// Stores text under `key`; false when it could not be written.
+  bool SetString(std::string_view key, std::string_view value);
+  /// The text under `key`, or `defaultValue` when absent or not text.
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  /// Whether anything is stored under `key`, whatever its type.
+  bool HasKey(std::string_view key) const;
+  /// The type stored under `key`, or none.
+  std::optional<PrefsType> TypeOf(std::string_view key) const;
+  /// Removes `key`; nothing happens when it is absent.
+  void DeleteKey(std::string_view key);
+  /// Removes every preference (the save file keeps its values).
+  void DeleteAll();
+  /// Every stored preference, sorted by key (byte order of the UTF-8 text).
+  std::vector<PrefsEntry> Entries() const;
+
+  /// Makes every set so far safe against a power cut too: copies the
+  /// write-ahead log into the main file with a sync to disk. For the app to
+  /// call when the game goes to the background and when it quits.
+  bool SyncToDisk();
+
+  /// The typed save file in the same database.
+  SaveFile& File() { return *file_; }
+  /// Where the data lives: the file path, or ":memory:".
+  const std::string& Location() const;
+  /// Whether this store lives in memory only.
+  bool IsInMemory() const;
+  /// Where a damaged file found at opening was moved; empty when none was.
+  const std::filesystem::path& CorruptFileMovedTo() const;
+
+ private:
+  explicit PrefsStore(std::unique_ptr<StorageDatabase> database);
+  struct Statements;
+  template <class Bind>
+  bool Write(std::string_view key, PrefsType type, Bind bindValue);
+  template <class T, class Decode>
+  T Read(std::string_view key, PrefsType type, T defaultValue, Decode decode) const;
+
+  std::unique_ptr<StorageDatabase> db_;
+  std::unique_ptr<Statements> sql_;
+  std::unique_ptr<SaveFile> file_;
+};
+
+}  // namespace engine
