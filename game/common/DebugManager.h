@@ -1,0 +1,18 @@
+#pragma once
+// Debug switches that work in every build: the log switch applied when the
+// scene starts, and the D key, which wipes every stored preference. Values
+// other parts already hold in memory stay until they read the store again.
+
+#include "game/core/BaseFuncManager.h"
+
+class DebugManager : public BaseFuncManager {
+  COMPONENT_TYPE(DebugManager)
+ public:
+  /// Whether the engine log writes anything.
+  bool logEnabled = true;
+
+  /// Applies the log switch.
+  void Start() override;
+  /// Watches the D key.
+  void Update() override;
+};
