@@ -7,5 +7,6 @@ namespace engine {
 class ComponentRegistry;
 
 void RegisterRenderComponents(ComponentRegistry& registry);
+void RegisterCameraComponents(ComponentRegistry& registry);
 
 }  // namespace engine
