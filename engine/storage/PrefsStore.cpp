@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -199,6 +200,46 @@ bool PrefsStore::IsInMemory() const {
 
 const std::filesystem::path& PrefsStore::CorruptFileMovedTo() const {
   return db_->CorruptFileMovedTo();
+}
+
+std::vector<unsigned char> PrefsStore::Snapshot() const {
+  sqlite3_int64 size = 0;
+  unsigned char* bytes = sqlite3_serialize(db_->Handle(), "main", &size, 0);
+  if (!bytes) return {};
+  std::vector<unsigned char> copy(bytes, bytes + size);
+  sqlite3_free(bytes);
+  return copy;
+}
+
+bool PrefsStore::Restore(const std::vector<unsigned char>& snapshot) {
+  // Load the snapshot into a scratch connection, then copy it page by page over
+  // the live database with the backup API, which keeps the file's own settings.
+  sqlite3* scratch = nullptr;
+  if (sqlite3_open(":memory:", &scratch) != SQLITE_OK) {
+    sqlite3_close(scratch);
+    Log::Error("prefs: could not restore " + db_->Location() + ": no scratch database");
+    return false;
+  }
+  bool ok = true;
+  if (!snapshot.empty()) {
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(snapshot.size()));
+    std::copy(snapshot.begin(), snapshot.end(), bytes);
+    // The file is in WAL mode; an in-memory image must say "rollback journal"
+    // (header bytes 18 and 19) or it will not open.
+    if (snapshot.size() > 19) bytes[18] = bytes[19] = 1;
+    const auto size = static_cast<sqlite3_int64>(snapshot.size());
+    ok = sqlite3_deserialize(scratch, "main", bytes, size, size,
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) ==
+         SQLITE_OK;
+  }
+  if (ok) {
+    sqlite3_backup* backup = sqlite3_backup_init(db_->Handle(), "main", scratch, "main");
+    ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+  }
+  sqlite3_close(scratch);
+  if (!ok) Log::Error("prefs: could not restore " + db_->Location() + ": " + db_->LastError());
+  return ok;
 }
 
 }  // namespace engine

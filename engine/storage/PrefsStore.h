@@ -76,6 +76,13 @@ class PrefsStore : public EngineService {
   /// call when the game goes to the background and when it quits.
   bool SyncToDisk();
 
+  /// A byte copy of the whole database (preferences and save file), for putting
+  /// everything back after a run that must leave no trace.
+  std::vector<unsigned char> Snapshot() const;
+  /// Replaces the whole database with a snapshot taken before; false (and an
+  /// error line) when it could not.
+  bool Restore(const std::vector<unsigned char>& snapshot);
+
   /// The typed save file in the same database.
   SaveFile& File() { return *file_; }
   /// Where the data lives: the file path, or ":memory:".
