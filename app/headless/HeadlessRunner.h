@@ -1,0 +1,59 @@
+#pragma once
+// Runs the game without a window: fixed frame time, fixed seed, a prefs file of
+// its own, input from a script, and every log line, traced event and dump on
+// standard output. Same binary, seed and script give the same bytes.
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/RunnerOptions.h"
+#include "app/headless/ScriptCommand.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+class HeadlessRunner {
+ public:
+  HeadlessRunner(RunnerOptions options, std::ostream& out, std::ostream& err);
+  ~HeadlessRunner();
+  HeadlessRunner(const HeadlessRunner&) = delete;
+  HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+  /// Boots the engine and content, runs the script; returns the exit code.
+  int Run();
+
+  /// The running engine (after Run has booted it), for tests.
+  engine::Engine* GetEngine() const { return engine_.get(); }
+
+ private:
+  /// What the run is to do after a command.
+  enum class Next { Continue, Quit };
+
+  bool Boot(std::string& error);
+  int RunScriptFile(const std::string& path);
+  int RunScriptStream(std::istream& in);
+  /// Runs one command; returns an error text for "error: line N: ..." or none.
+  std::optional<std::string> Execute(const ScriptCommand& command, Next& next);
+  int Fail(int line, const std::string& reason);
+  int Finish(int code);
+
+  void RunFrames(long long count);
+  engine::Vec2 FromScriptScreen(double x, double y) const;
+  std::optional<std::string> ScreenPointOf(const std::string& path, engine::Vec2& out) const;
+  std::optional<std::string> Click(const std::string& path);
+  nlohmann::json Dump() const;
+
+  RunnerOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::vector<unsigned char> prefsSnapshot_;
+  bool booted_ = false;
+};
+
+}  // namespace app
