@@ -7,5 +7,6 @@ namespace engine {
 class ComponentRegistry;
 
 void RegisterRenderComponents(ComponentRegistry& registry);
+void RegisterUiComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "engine/core/StandardServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
 // Order matters: within a phase, services run in the order added here.
-void InstallStandardServices(Engine& engine) { (void)engine; }
+void InstallStandardServices(Engine& engine) {
+  // The interface takes the pointer before the scene's pointer router.
+  engine.EmplaceService<UiEventSystem>(engine);
+}
 
 }  // namespace engine
