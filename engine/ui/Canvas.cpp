@@ -37,7 +37,9 @@ Canvas& Canvas::RootCanvas() {
   return root ? *root : *this;
 }
 
-const Canvas& Canvas::RootCanvas() const { return const_cast<Canvas*>(this)->RootCanvas(); }
+const Canvas& Canvas::RootCanvas() const {
+  return const_cast<Canvas*>(this)->RootCanvas();
+}
 
 CanvasRenderMode Canvas::EffectiveRenderMode() const {
   if (renderMode == CanvasRenderMode::ScreenSpaceCamera && !worldCamera)
@@ -88,12 +90,14 @@ void Canvas::PlaceOverScreen(const Vec2& pivot) const {
   Vec3 worldScale(scale);
   if (EffectiveRenderMode() == CanvasRenderMode::ScreenSpaceCamera) {
     const Camera& camera = *worldCamera;
-    node.SetPosition(camera.ScreenToWorldPoint(Vec3(pivotOnScreen.x, pivotOnScreen.y, planeDistance)));
+    node.SetPosition(
+        camera.ScreenToWorldPoint(Vec3(pivotOnScreen.x, pivotOnScreen.y, planeDistance)));
     node.SetRotation(camera.GetNode().Rotation());
     // World units per pixel on the canvas plane.
     const float viewHeight =
-        camera.orthographic ? 2.0f * camera.orthographicSize
-                            : 2.0f * planeDistance * std::tan(camera.fieldOfView * kDegToRad * 0.5f);
+        camera.orthographic
+            ? 2.0f * camera.orthographicSize
+            : 2.0f * planeDistance * std::tan(camera.fieldOfView * kDegToRad * 0.5f);
     const float perPixel = r.height > 0.0f ? viewHeight / r.height : 1.0f;
     worldScale = Vec3(scale * perPixel);
   } else {
@@ -102,10 +106,13 @@ void Canvas::PlaceOverScreen(const Vec2& pivot) const {
   }
   const Vec3 parentScale = node.Parent() ? node.Parent()->LossyScale() : Vec3(1.0f);
   const auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
-  node.SetLocalScale(Vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+  node.SetLocalScale(Vec3(safeDiv(worldScale.x, parentScale.x),
+                          safeDiv(worldScale.y, parentScale.y),
                           safeDiv(worldScale.z, parentScale.z)));
 }
 
-void Canvas::Awake() { RectTransform::Require(GetNode()); }
+void Canvas::Awake() {
+  RectTransform::Require(GetNode());
+}
 
 }  // namespace engine

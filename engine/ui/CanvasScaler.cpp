@@ -11,7 +11,8 @@ float CanvasScaler::ScaleFactorFor(const Vec2& screenSize) const {
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
       screenSize.y <= 0.0f)
     return 1.0f;
-  const float match = std::isnan(matchWidthOrHeight) ? 0.0f : std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const float match =
+      std::isnan(matchWidthOrHeight) ? 0.0f : std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float logWidth = std::log2(screenSize.x / referenceResolution.x);
   const float logHeight = std::log2(screenSize.y / referenceResolution.y);
   return std::exp2(LerpUnclamped(logWidth, logHeight, match));

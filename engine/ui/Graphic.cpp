@@ -12,8 +12,12 @@ Color Graphic::DrawColor() const {
   return c;
 }
 
-RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetNode()); }
+RectTransform* Graphic::GetRectTransform() const {
+  return RectTransform::Of(GetNode());
+}
 
-void Graphic::Awake() { RectTransform::Require(GetNode()); }
+void Graphic::Awake() {
+  RectTransform::Require(GetNode());
+}
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void GridLayoutGroup::Awake() { RectTransform::Require(GetNode()); }
+void GridLayoutGroup::Awake() {
+  RectTransform::Require(GetNode());
+}
 
 int GridLayoutGroup::ColumnCount(int childCount, float width) const {
   const int fixed = std::max(1, constraintCount);
@@ -44,7 +46,8 @@ void GridLayoutGroup::Arrange(const Rect& rect) const {
     return static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * gap;
   };
   const Vec2 block(span(usedColumns, cellSize.x, spacing.x), span(rows, cellSize.y, spacing.y));
-  const Vec2 room(rect.width - padding.left - padding.right, rect.height - padding.top - padding.bottom);
+  const Vec2 room(rect.width - padding.left - padding.right,
+                  rect.height - padding.top - padding.bottom);
   // Offsets from the top-left corner, x to the right and y downwards.
   const float startX = padding.left + (room.x - block.x) * TextAnchorX(childAlignment);
   const float startY = padding.top + (room.y - block.y) * (1.0f - TextAnchorY(childAlignment));

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RectTransform* RectTransform::Of(const Node& node) { return node.GetComponent<RectTransform>(); }
+RectTransform* RectTransform::Of(const Node& node) {
+  return node.GetComponent<RectTransform>();
+}
 
 RectTransform& RectTransform::Require(Node& node) {
   if (RectTransform* rect = Of(node)) return *rect;
@@ -18,6 +20,11 @@ void RectTransform::Awake() {
   if (Of(GetNode()) != this)
     Log::Error("node '" + GetNode().Path() +
                "' has two RectTransform components; the first one places it, remove the other");
+}
+
+// A node that wakes (a loaded scene, a copy, a shown panel) is placed at once.
+void RectTransform::OnEnable() {
+  EnsureLayout();
 }
 
 // --- values -------------------------------------------------------------------
@@ -87,7 +94,8 @@ void RectTransform::SetSize(const Vec2& size) {
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
   const Rect r = GetRect();
   const Node& node = GetNode();
-  return {node.TransformPoint(Vec3(r.x, r.y, 0.0f)), node.TransformPoint(Vec3(r.x, r.y + r.height, 0.0f)),
+  return {node.TransformPoint(Vec3(r.x, r.y, 0.0f)),
+          node.TransformPoint(Vec3(r.x, r.y + r.height, 0.0f)),
           node.TransformPoint(Vec3(r.x + r.width, r.y + r.height, 0.0f)),
           node.TransformPoint(Vec3(r.x + r.width, r.y, 0.0f))};
 }

@@ -81,6 +81,7 @@ class RectTransform : public Component {
                  const Vec2& anchoredPosition);
 
   void Awake() override;
+  void OnEnable() override;
 
  private:
   void LayoutSubtree(const Rect& parentRect) const;

@@ -12,7 +12,8 @@ bool IsMarkupTag(std::string_view tag) {
   const std::string_view name = tag.substr(0, eq);
   static constexpr std::array<std::string_view, 6> kNames = {"b", "i", "u", "s", "size", "color"};
   for (const std::string_view known : kNames)
-    if (name == known) return eq == std::string_view::npos ? true : known == "size" || known == "color";
+    if (name == known)
+      return eq == std::string_view::npos ? true : known == "size" || known == "color";
   return false;
 }
 

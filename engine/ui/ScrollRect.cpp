@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void ScrollRect::Awake() { RectTransform::Require(GetNode()); }
+void ScrollRect::Awake() {
+  RectTransform::Require(GetNode());
+}
 
 const RectTransform* ScrollRect::View() const {
   if (const RectTransform* v = viewport.Get()) return v;
@@ -59,9 +61,13 @@ void ScrollRect::SetNormalizedPosition(const Vec2& position) {
   SetAxis(1, position.y);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetAxis(0, value); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+  SetAxis(0, value);
+}
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetAxis(1, value); }
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+  SetAxis(1, value);
+}
 
 void ScrollRect::MoveContent(const Vec2& viewOffset) {
   RectTransform* moving = content.Get();
@@ -73,8 +79,9 @@ void ScrollRect::MoveContent(const Vec2& viewOffset) {
   const Vec3 from = viewNode.TransformPoint(Vec3(0.0f));
   const Vec3 to = viewNode.TransformPoint(Vec3(viewOffset, 0.0f));
   const Node* parent = moving->GetNode().Parent();
-  const Vec2 delta = parent ? Vec2(parent->InverseTransformPoint(to) - parent->InverseTransformPoint(from))
-                            : Vec2(to - from);
+  const Vec2 delta =
+      parent ? Vec2(parent->InverseTransformPoint(to) - parent->InverseTransformPoint(from))
+             : Vec2(to - from);
   moving->SetAnchoredPosition(moving->AnchoredPosition() + delta);
 }
 
@@ -82,7 +89,8 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
   const RectTransform* view = View();
   if (!view) return;
   const std::optional<Vec2> now = UiSpace::ScreenToLocalPoint(*view, event.position);
-  const std::optional<Vec2> before = UiSpace::ScreenToLocalPoint(*view, event.position - event.delta);
+  const std::optional<Vec2> before =
+      UiSpace::ScreenToLocalPoint(*view, event.position - event.delta);
   Bounds b;
   if (!now || !before || !GetBounds(b)) return;
   Vec2 offset = *now - *before;

@@ -20,7 +20,9 @@ void Selectable::Awake() {
   if (!targetGraphic) targetGraphic = GetNode().GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyTint(); }
+void Selectable::OnEnable() {
+  ApplyTint();
+}
 
 void Selectable::OnDisable() {
   pressed_ = false;
@@ -28,7 +30,9 @@ void Selectable::OnDisable() {
 }
 
 // Canvas groups above may change at any time; the tint catches up every frame.
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+  ApplyTint();
+}
 
 void Selectable::OnPointerDown(const PointerEvent& /*event*/) {
   pressed_ = true;

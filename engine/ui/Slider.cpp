@@ -17,7 +17,9 @@ float Slider::Clamp(float value) const {
   return value;
 }
 
-float Slider::Value() const { return Clamp(value_); }
+float Slider::Value() const {
+  return Clamp(value_);
+}
 
 void Slider::SetValue(float value) {
   const float before = Value();
@@ -107,6 +109,8 @@ void Slider::OnPointerDown(const PointerEvent& event) {
   SetFromPointer(event.position);
 }
 
-void Slider::OnDrag(const PointerEvent& event) { SetFromPointer(event.position); }
+void Slider::OnDrag(const PointerEvent& event) {
+  SetFromPointer(event.position);
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ enum class TextAnchor {
 };
 
 /// The anchor as fractions of the rectangle: (0, 1) for UpperLeft, (0.5, 0.5) for MiddleCenter.
-inline constexpr float TextAnchorX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+inline constexpr float TextAnchorX(TextAnchor a) {
+  return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
 inline constexpr float TextAnchorY(TextAnchor a) {
   return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
 }

@@ -15,23 +15,30 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-ENUM_NAMES(engine::CanvasRenderMode, {engine::CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+ENUM_NAMES(engine::CanvasRenderMode,
+           {engine::CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
            {engine::CanvasRenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
            {engine::CanvasRenderMode::WorldSpace, "WorldSpace"})
 ENUM_NAMES(engine::TextAnchor, {engine::TextAnchor::UpperLeft, "UpperLeft"},
-           {engine::TextAnchor::UpperCenter, "UpperCenter"}, {engine::TextAnchor::UpperRight, "UpperRight"},
-           {engine::TextAnchor::MiddleLeft, "MiddleLeft"}, {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
-           {engine::TextAnchor::MiddleRight, "MiddleRight"}, {engine::TextAnchor::LowerLeft, "LowerLeft"},
-           {engine::TextAnchor::LowerCenter, "LowerCenter"}, {engine::TextAnchor::LowerRight, "LowerRight"})
-ENUM_NAMES(engine::Image::Type, {engine::Image::Type::Simple, "Simple"}, {engine::Image::Type::Sliced, "Sliced"},
-           {engine::Image::Type::Filled, "Filled"})
+           {engine::TextAnchor::UpperCenter, "UpperCenter"},
+           {engine::TextAnchor::UpperRight, "UpperRight"},
+           {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
+           {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
+           {engine::TextAnchor::MiddleRight, "MiddleRight"},
+           {engine::TextAnchor::LowerLeft, "LowerLeft"},
+           {engine::TextAnchor::LowerCenter, "LowerCenter"},
+           {engine::TextAnchor::LowerRight, "LowerRight"})
+ENUM_NAMES(engine::Image::Type, {engine::Image::Type::Simple, "Simple"},
+           {engine::Image::Type::Sliced, "Sliced"}, {engine::Image::Type::Filled, "Filled"})
 ENUM_NAMES(engine::Image::FillMethod, {engine::Image::FillMethod::Horizontal, "Horizontal"},
-           {engine::Image::FillMethod::Vertical, "Vertical"}, {engine::Image::FillMethod::Radial360, "Radial360"})
+           {engine::Image::FillMethod::Vertical, "Vertical"},
+           {engine::Image::FillMethod::Radial360, "Radial360"})
 ENUM_NAMES(engine::Slider::Direction, {engine::Slider::Direction::LeftToRight, "LeftToRight"},
            {engine::Slider::Direction::RightToLeft, "RightToLeft"},
            {engine::Slider::Direction::BottomToTop, "BottomToTop"},
            {engine::Slider::Direction::TopToBottom, "TopToBottom"})
-ENUM_NAMES(engine::GridLayoutGroup::Constraint, {engine::GridLayoutGroup::Constraint::Flexible, "Flexible"},
+ENUM_NAMES(engine::GridLayoutGroup::Constraint,
+           {engine::GridLayoutGroup::Constraint::Flexible, "Flexible"},
            {engine::GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
            {engine::GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"})
 
@@ -57,7 +64,8 @@ void LabelFields(ComponentTypeBuilder<T> type) {
 
 template <class T>
 ComponentTypeBuilder<T>& SelectableFields(ComponentTypeBuilder<T>& type) {
-  return type.template Setter<bool>("interactable", [](T& s, const bool& on) { s.SetInteractable(on); })
+  return type
+      .template Setter<bool>("interactable", [](T& s, const bool& on) { s.SetInteractable(on); })
       .Field("targetGraphic", &Selectable::targetGraphic)
       .Field("colors", &Selectable::colors);
 }
@@ -70,7 +78,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Setter<Vec2>("anchorMax", [](RectTransform& r, const Vec2& v) { r.SetAnchorMax(v); })
       .Setter<Vec2>("pivot", [](RectTransform& r, const Vec2& v) { r.SetPivot(v); })
       .Setter<Vec2>("sizeDelta", [](RectTransform& r, const Vec2& v) { r.SetSizeDelta(v); })
-      .Setter<Vec2>("anchoredPosition", [](RectTransform& r, const Vec2& v) { r.SetAnchoredPosition(v); })
+      .Setter<Vec2>("anchoredPosition",
+                    [](RectTransform& r, const Vec2& v) { r.SetAnchoredPosition(v); })
       .Setter<Vec3>("anchoredPosition3D",
                     [](RectTransform& r, const Vec3& v) { r.SetAnchoredPosition3D(v); });
 

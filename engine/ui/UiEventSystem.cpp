@@ -58,7 +58,9 @@ void UiEventSystem::PointerPhase() {
   lastPosition_ = position;
 }
 
-void UiEventSystem::EndOfFramePhase() { RefreshLayout(); }
+void UiEventSystem::EndOfFramePhase() {
+  RefreshLayout();
+}
 
 void UiEventSystem::BeginPress(const Vec2& position) {
   if (pressActive_) EndPress(position);

@@ -29,7 +29,9 @@ std::optional<std::string> UiQuery::LabelText(const Node& node) {
 
 Vec2 UiQuery::ButtonScreenCenter(const Button& button) {
   const RectTransform* rect = RectTransform::Of(button.GetNode());
-  if (!rect) return UiSpace::WorldToScreenPoint(UiSpace::EventCameraOf(button.GetNode()), button.GetNode().Position());
+  if (!rect)
+    return UiSpace::WorldToScreenPoint(UiSpace::EventCameraOf(button.GetNode()),
+                                       button.GetNode().Position());
   return UiSpace::LocalToScreenPoint(*rect, rect->GetRect().Center());
 }
 
@@ -42,7 +44,8 @@ std::string UiQuery::WhyNotClickable(const Button& button) {
   if (!button.IsInteractable()) return "not interactable";
   const Vec2 center = ButtonScreenCenter(button);
   const Engine* engine = Engine::CurrentOrNull();
-  const Vec2 screen = engine ? Vec2(static_cast<float>(engine->screen.width), static_cast<float>(engine->screen.height))
+  const Vec2 screen = engine ? Vec2(static_cast<float>(engine->screen.width),
+                                    static_cast<float>(engine->screen.height))
                              : Vec2(1080.0f, 1920.0f);
   if (!(center.x >= 0.0f && center.y >= 0.0f && center.x < screen.x && center.y < screen.y))
     return "off screen";

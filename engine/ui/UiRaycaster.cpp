@@ -33,7 +33,8 @@ struct Collector {
       for (Graphic* graphic : node.GetComponents<Graphic>()) {
         if (!graphic->Enabled() || !graphic->raycastTarget) continue;
         const std::optional<Vec2> local = UiSpace::ScreenToLocalPoint(*rect, screen, camera);
-        if (local && rect->GetRect().Contains(*local)) hits.push_back(UiHit{graphic, canvas, *local});
+        if (local && rect->GetRect().Contains(*local))
+          hits.push_back(UiHit{graphic, canvas, *local});
       }
     }
     for (const auto& child : node.Children())

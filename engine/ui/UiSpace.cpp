@@ -21,7 +21,8 @@ Vec2 UiSpace::WorldToScreenPoint(const Camera* camera, const Vec3& world) {
 }
 
 std::optional<Vec3> UiSpace::ScreenToWorldPointInRectangle(const RectTransform& rect,
-                                                           const Vec2& screen, const Camera* camera) {
+                                                           const Vec2& screen,
+                                                           const Camera* camera) {
   rect.EnsureLayout();
   const Node& node = rect.GetNode();
   const Vec3 planePoint = node.Position();
@@ -70,7 +71,8 @@ Rect UiSpace::RectToScreen(const RectTransform& rect) {
   return Rect::MinMax(lo, hi);
 }
 
-bool UiSpace::ContainsScreenPoint(const RectTransform& rect, const Vec2& screen, const Camera* camera) {
+bool UiSpace::ContainsScreenPoint(const RectTransform& rect, const Vec2& screen,
+                                  const Camera* camera) {
   const std::optional<Vec2> local = ScreenToLocalPoint(rect, screen, camera);
   return local && rect.GetRect().Contains(*local);
 }

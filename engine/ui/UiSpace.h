@@ -37,7 +37,8 @@ class UiSpace {
   /// The world point on a rectangle's plane under a screen point; none when the
   /// plane is seen edge-on or lies behind the camera.
   static std::optional<Vec3> ScreenToWorldPointInRectangle(const RectTransform& rect,
-                                                           const Vec2& screen, const Camera* camera);
+                                                           const Vec2& screen,
+                                                           const Camera* camera);
   /// The point in a rectangle's local space under a screen point, through `camera`.
   static std::optional<Vec2> ScreenToLocalPoint(const RectTransform& rect, const Vec2& screen,
                                                 const Camera* camera);
@@ -48,7 +49,8 @@ class UiSpace {
   /// The screen-pixel box around a rectangle's four corners.
   static Rect RectToScreen(const RectTransform& rect);
   /// Whether a screen point falls inside a rectangle, seen through `camera`.
-  static bool ContainsScreenPoint(const RectTransform& rect, const Vec2& screen, const Camera* camera);
+  static bool ContainsScreenPoint(const RectTransform& rect, const Vec2& screen,
+                                  const Camera* camera);
   /// The same through the camera of the rectangle's own canvas.
   static bool ContainsScreenPoint(const RectTransform& rect, const Vec2& screen);
 
