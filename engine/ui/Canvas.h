@@ -40,6 +40,7 @@ class Canvas : public Component {
   bool IsRootCanvas() const;
   /// The root canvas of this one's tree (itself when it is a root).
   Canvas& RootCanvas();
+  /// The same, read only.
   const Canvas& RootCanvas() const;
 
   /// The render mode in effect: a camera canvas without a live camera counts as an overlay.

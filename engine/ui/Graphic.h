@@ -19,9 +19,11 @@ class Graphic : public Component {
 
   /// The picture's own colour.
   const Color& GetColor() const { return color_; }
+  /// Replaces the picture's own colour.
   void SetColor(const Color& color) { color_ = color; }
   /// The alpha of the picture's own colour.
   float GetAlpha() const { return color_.a; }
+  /// Replaces only the alpha of the picture's own colour.
   void SetAlpha(float alpha) { color_.a = alpha; }
 
   /// The tint of the selectable this picture shows (white when none).

@@ -17,6 +17,7 @@ class Image : public Graphic {
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
+  /// Images catch presses unless told otherwise.
   Image() : Graphic(true) {}
 
   std::shared_ptr<Sprite> sprite;

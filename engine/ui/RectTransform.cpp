@@ -72,10 +72,8 @@ Vec3 RectTransform::AnchoredPosition3D() const {
 }
 
 void RectTransform::SetAnchoredPosition3D(const Vec3& position) {
-  Node& node = GetNode();
-  Vec3 local = node.LocalPosition();
-  local.z = position.z;
-  node.SetLocalPosition(local);
+  // Kept with the anchored position: a loader may set it before the component is on a node.
+  pendingZ_ = position.z;
   SetAnchoredPosition(Vec2(position));
 }
 
@@ -192,6 +190,8 @@ void RectTransform::LayoutSelf(const Rect& parentRect) const {
   }
   local.x = reference.x + anchored_.x;
   local.y = reference.y + anchored_.y;
+  if (pendingZ_) local.z = *pendingZ_;
+  pendingZ_.reset();
   node.SetLocalPosition(local);
   const Vec2 size = (anchorMax_ - anchorMin_) * parentRect.Size() + sizeDelta_;
   rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};

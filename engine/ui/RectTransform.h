@@ -19,6 +19,7 @@
 // own values rule, so a scene file places interface nodes through them.
 
 #include <array>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -38,24 +39,32 @@ class RectTransform : public Component {
   static RectTransform& Require(Node& node);
 
   // --- placement in the parent's rectangle (fractions of it) ----------------
+  /// Lower-left anchor.
   Vec2 AnchorMin() const { return anchorMin_; }
+  /// Moves the lower-left anchor; the anchored position is kept.
   void SetAnchorMin(const Vec2& anchor);
+  /// Upper-right anchor.
   Vec2 AnchorMax() const { return anchorMax_; }
+  /// Moves the upper-right anchor; the anchored position is kept.
   void SetAnchorMax(const Vec2& anchor);
   /// Sets both anchors in one layout.
   void SetAnchors(const Vec2& min, const Vec2& max);
   /// The point of the rectangle (fractions of its size) that sits on the node's origin.
   Vec2 Pivot() const { return pivot_; }
+  /// Moves the pivot; the anchored position is kept, so the rectangle shifts.
   void SetPivot(const Vec2& pivot);
   /// Size beyond the span of the anchors, in the parent's units.
   Vec2 SizeDelta() const { return sizeDelta_; }
+  /// Resizes; the pivot stays where it is.
   void SetSizeDelta(const Vec2& size);
 
   /// Offset of the pivot from the anchors' reference point.
   Vec2 AnchoredPosition() const;
+  /// Moves the node so that its pivot sits at this offset from the anchors.
   void SetAnchoredPosition(const Vec2& position);
   /// The anchored position with the node's local z.
   Vec3 AnchoredPosition3D() const;
+  /// Sets the anchored position and the local z.
   void SetAnchoredPosition3D(const Vec3& position);
 
   // --- the computed rectangle ---------------------------------------------------
@@ -100,6 +109,7 @@ class RectTransform : public Component {
   // node moved from outside can be told apart from one moved by its parent.
   mutable Vec2 anchored_{0.0f};
   mutable bool anchoredPending_ = false;
+  mutable std::optional<float> pendingZ_;
   mutable bool laidOut_ = false;
   mutable Vec2 writtenLocal_{0.0f};
   mutable Vec2 lastReference_{0.0f};

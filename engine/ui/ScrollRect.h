@@ -24,10 +24,15 @@ class ScrollRect : public Component, public PointerEventHandler {
 
   /// Horizontal (x) and vertical (y) position, each 0..1.
   Vec2 NormalizedPosition() const;
+  /// Scrolls both axes to a position (each kept within 0..1).
   void SetNormalizedPosition(const Vec2& position);
+  /// The horizontal position alone.
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
+  /// Scrolls horizontally only.
   void SetHorizontalNormalizedPosition(float value);
+  /// The vertical position alone (1 at the top).
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
+  /// Scrolls vertically only.
   void SetVerticalNormalizedPosition(float value);
 
   void Awake() override;

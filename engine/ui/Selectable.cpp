@@ -26,7 +26,7 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
   pressed_ = false;
-  if (Graphic* g = targetGraphic.Get()) g->SetTint(colors.normalColor);
+  if (Graphic* g = TintTarget()) g->SetTint(colors.normalColor);
 }
 
 // Canvas groups above may change at any time; the tint catches up every frame.
@@ -44,8 +44,15 @@ void Selectable::OnPointerUp(const PointerEvent& /*event*/) {
   ApplyTint();
 }
 
+Graphic* Selectable::TintTarget() const {
+  if (targetGraphic) return targetGraphic.Get();
+  // A picture added after the widget is found too; a loader may set fields
+  // before the widget is on a node.
+  return NodePtr() ? GetNode().GetComponent<Graphic>() : nullptr;
+}
+
 void Selectable::ApplyTint() {
-  Graphic* g = targetGraphic.Get();
+  Graphic* g = TintTarget();
   if (!g) return;
   if (!IsInteractable())
     g->SetTint(colors.disabledColor);

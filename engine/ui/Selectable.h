@@ -39,6 +39,8 @@ class Selectable : public Component, public PointerEventHandler {
   Selectable() = default;
   /// Lays the tint of the current state on the target picture.
   void ApplyTint();
+  /// The picture the tint goes on, or null.
+  Graphic* TintTarget() const;
 
  private:
   bool interactable_ = true;

@@ -35,6 +35,7 @@ class Slider : public Selectable {
   void SetValueWithoutNotify(float value);
   /// The value as a fraction of the range, 0..1.
   float NormalizedValue() const;
+  /// Sets the value from a fraction of the range.
   void SetNormalizedValue(float fraction);
 
   void OnEnable() override;

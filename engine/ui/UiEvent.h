@@ -25,6 +25,7 @@ class UiEvent {
   using Handler = std::function<void(Args...)>;
 
   UiEvent() = default;
+  /// A copy starts without handlers (see above).
   UiEvent(const UiEvent&) {}
   UiEvent& operator=(const UiEvent&) { return *this; }
   UiEvent(UiEvent&&) noexcept = default;

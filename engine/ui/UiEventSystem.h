@@ -31,6 +31,7 @@ class PointerEventHandler;
 
 class UiEventSystem : public EngineService {
  public:
+  /// The event system of one engine, reading its input and scene.
   explicit UiEventSystem(Engine& engine) : engine_(engine) {}
 
   /// Pixels a held pointer must move before the press becomes a drag.

@@ -71,6 +71,10 @@ TEST_F(UiComponentsTest, FieldsReadAsFilesSpellThem) {
       R"({"anchoredPosition": [3, 4], "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 80]})"));
   EXPECT_EQ(rect->AnchorMin(), Vec2(0.0f, 1.0f));
   EXPECT_EQ(rect->SizeDelta(), Vec2(0.0f, 80.0f));
+  auto deep = Load<RectTransform>(Json::parse(R"({"anchoredPosition3D": [1, 2, 3]})"));
+  auto holder = Node::CreateDetached("Holder");
+  auto* placed = static_cast<RectTransform*>(holder->AttachComponent(std::move(deep)));
+  EXPECT_EQ(placed->AnchoredPosition3D(), Vec3(1.0f, 2.0f, 3.0f));
 
   auto image = Load<Image>(Json::parse(
       R"({"sprite": "coin", "color": "#FF000080", "type": "Filled", "fillMethod": "Vertical", "fillAmount": 1.5})"));
