@@ -219,6 +219,13 @@ TEST_F(UiEventSystemTest, TintFollowsTheButtonState) {
   button->SetInteractable(false);
   EXPECT_EQ(image->DrawColor(), Color(1.0f, 0.5f, 0.0f, 1.0f) * button->colors.disabledColor);
   button->SetInteractable(true);
+  // Groups above multiply the drawn alpha; a switched-off group counts for nothing.
+  auto* fade = ui.canvasNode->AddComponent<CanvasGroup>();
+  fade->SetAlpha(0.5f);
+  button->GetNode().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(image->DrawColor().a, 0.25f);
+  fade->SetEnabled(false);
+  EXPECT_FLOAT_EQ(image->DrawColor().a, 0.5f);
   ui.Down(kCentre);
   EXPECT_EQ(image->Tint(), button->colors.pressedColor);
   ui.Up(kCentre);
