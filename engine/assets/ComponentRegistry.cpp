@@ -36,6 +36,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   // Each engine folder describes its own component types; see EngineComponents.h.
   RegisterRenderComponents(registry);
   RegisterCameraComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 }  // namespace engine

@@ -8,5 +8,6 @@ class ComponentRegistry;
 
 void RegisterRenderComponents(ComponentRegistry& registry);
 void RegisterCameraComponents(ComponentRegistry& registry);
+void RegisterUiComponents(ComponentRegistry& registry);
 
 }  // namespace engine

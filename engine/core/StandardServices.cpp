@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/events/EventBus.h"
 #include "engine/storage/StorageServices.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -10,6 +11,8 @@ namespace engine {
 void InstallStandardServices(Engine& engine) {
   engine.EmplaceService<EventBus>();
   InstallStorageServices(engine);
+  // The interface takes the pointer before the scene's pointer router.
+  engine.EmplaceService<UiEventSystem>(engine);
 }
 
 }  // namespace engine
