@@ -21,6 +21,8 @@ struct RunnerOptions {
   std::string scenePath;      // empty: the game's main scene
   std::string contentDir;     // empty: the built-in content folder
   bool help = false;
+  /// Commands to run when no script is given (used by the windowed stand-in).
+  std::string inlineScript;
 
   /// Parses argv; on a bad command line returns what was wrong in `error`.
   static RunnerOptions Parse(const std::vector<std::string>& args, std::string& error);

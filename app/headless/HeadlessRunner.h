@@ -35,6 +35,7 @@ class HeadlessRunner {
   enum class Next { Continue, Quit };
 
   bool Boot(std::string& error);
+  bool LoadContent(std::string& error);
   int RunScriptFile(const std::string& path);
   int RunScriptStream(std::istream& in);
   /// Runs one command; returns an error text for "error: line N: ..." or none.

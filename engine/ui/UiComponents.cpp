@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPanel.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -73,6 +74,7 @@ ComponentTypeBuilder<T>& SelectableFields(ComponentTypeBuilder<T>& type) {
 }  // namespace
 
 void RegisterUiComponents(ComponentRegistry& registry) {
+  registry.Register<UiPanel>();
   registry.Register<RectTransform>()
       .Setter<Vec2>("anchorMin", [](RectTransform& r, const Vec2& v) { r.SetAnchorMin(v); })
       .Setter<Vec2>("anchorMax", [](RectTransform& r, const Vec2& v) { r.SetAnchorMax(v); })

@@ -1,0 +1,274 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/headless/ScriptParser.h"
+#include "engine/events/EventBus.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/PrefsLocation.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/storage/StorageError.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextGraphic.h"
+#include "engine/ui/UiPanel.h"
+#include "engine/ui/UiQuery.h"
+
+namespace app {
+
+namespace {
+
+nlohmann::json PrefsValue(const engine::PrefsEntry& entry) {
+  return std::visit([](const auto& v) { return nlohmann::json(v); }, entry.value);
+}
+
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(RunnerOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+int HeadlessRunner::Run() {
+  std::string error;
+  if (!Boot(error)) {
+    err_ << "error: " << error << "\n";
+    err_.flush();
+    return 2;
+  }
+  if (options_.scriptPath.empty()) {
+    std::istringstream commands(options_.inlineScript);
+    return RunScriptStream(commands);
+  }
+  if (options_.scriptPath == "-") return RunScriptStream(std::cin);
+  return RunScriptFile(options_.scriptPath);
+}
+
+bool HeadlessRunner::Boot(std::string& error) {
+  engine::EngineConfig config;
+  config.seed = options_.seed;
+  config.screenWidth = options_.width;
+  config.screenHeight = options_.height;
+  engine_ = std::make_unique<engine::Engine>(config);
+
+  // Every log line becomes an output line; nothing goes to standard error.
+  engine_->log.ClearSinks();
+  engine_->log.AddSink([this](const engine::LogLine& line) {
+    out_ << "log " << (line.level == engine::LogLevel::Error ? "error " : "info ") << line.text
+         << "\n";
+  });
+
+  try {
+    const auto location = engine::PrefsLocation::FromEnvironment(options_.prefsPath);
+    engine_->AddService<engine::PrefsStore>(engine::PrefsStore::OpenFile(location.path));
+  } catch (const engine::StorageError& e) {
+    error = e.what();
+    return false;
+  }
+  prefsSnapshot_ = engine::PrefsStore::Current().Snapshot();
+
+  if (options_.traceEvents) {
+    engine::EventBus::Current().SetTracer(
+        [this](std::string_view typeName, const nlohmann::json& fields) {
+          out_ << "event " << typeName << " " << fields.dump() << "\n";
+        });
+  }
+
+  if (!LoadContent(error)) return false;
+  booted_ = true;
+  out_.flush();
+  return true;
+}
+
+int HeadlessRunner::RunScriptFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) {
+    err_ << "error: cannot read the script '" << path << "'\n";
+    return Finish(2);
+  }
+  // The whole file is checked before anything runs, so a typo late in a script
+  // costs nothing.
+  std::vector<ScriptCommand> commands;
+  std::string line;
+  int number = 0;
+  while (std::getline(file, line)) {
+    ++number;
+    ParsedLine parsed = ScriptParser::Parse(line, number);
+    if (!parsed.Ok()) return Fail(number, parsed.error);
+    if (parsed.command) commands.push_back(*parsed.command);
+  }
+  for (const auto& command : commands) {
+    Next next = Next::Continue;
+    if (auto problem = Execute(command, next)) return Fail(command.line, *problem);
+    out_.flush();
+    if (next == Next::Quit) return Finish(0);
+  }
+  return Finish(0);
+}
+
+int HeadlessRunner::RunScriptStream(std::istream& in) {
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    ParsedLine parsed = ScriptParser::Parse(line, number);
+    if (!parsed.Ok()) return Fail(number, parsed.error);
+    if (!parsed.command) continue;
+    Next next = Next::Continue;
+    if (auto problem = Execute(*parsed.command, next)) return Fail(number, *problem);
+    out_.flush();
+    if (next == Next::Quit) return Finish(0);
+  }
+  return Finish(0);
+}
+
+int HeadlessRunner::Fail(int line, const std::string& reason) {
+  out_.flush();
+  err_ << "error: line " << line << ": " << reason << "\n";
+  err_.flush();
+  // A failed run leaves the player's database exactly as it found it.
+  if (engine_) engine::PrefsStore::Current().Restore(prefsSnapshot_);
+  return 2;
+}
+
+int HeadlessRunner::Finish(int code) {
+  if (engine_) engine::PrefsStore::Current().SyncToDisk();
+  out_.flush();
+  return code;
+}
+
+void HeadlessRunner::RunFrames(long long count) {
+  for (long long i = 0; i < count; ++i) engine_->Frame(options_.dt);
+}
+
+engine::Vec2 HeadlessRunner::FromScriptScreen(double x, double y) const {
+  // Scripts count pixels from the top-left corner; the engine from the bottom-left.
+  return engine::Vec2(static_cast<float>(x), static_cast<float>(options_.height - y));
+}
+
+std::optional<std::string> HeadlessRunner::ScreenPointOf(const std::string& path,
+                                                         engine::Vec2& out) const {
+  const engine::Node* node = engine_->GetScene().Find(path);
+  if (!node) return "unknown path '" + path + "'";
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return "no main camera to find '" + path + "' on the screen";
+  const engine::Vec3 screen = camera->WorldToScreenPoint(node->Position());
+  out = engine::Vec2(screen.x, screen.y);
+  return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::Click(const std::string& path) {
+  engine::Node* node = engine_->GetScene().Find(path);
+  if (!node) return "unknown path '" + path + "'";
+  engine::Button* button = node->GetComponent<engine::Button>();
+  if (!button) return "'" + path + "' has no button";
+  const std::string why = engine::UiQuery::WhyNotClickable(*button);
+  if (!why.empty()) {
+    out_ << "ignored: " << path << ": " << why << "\n";
+    return std::nullopt;
+  }
+  auto& input = engine_->input;
+  input.SetPointerPosition(engine::UiQuery::ButtonScreenCenter(*button));
+  input.SetMouseButtonState(0, true);
+  RunFrames(1);
+  input.SetMouseButtonState(0, false);
+  RunFrames(1);
+  return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next& next) {
+  auto& input = engine_->input;
+  switch (c.kind) {
+    case CommandKind::Frames:
+      RunFrames(c.count);
+      return std::nullopt;
+    case CommandKind::Wait: {
+      const auto frames = static_cast<long long>(std::ceil(c.seconds / options_.dt - 1e-9));
+      RunFrames(frames);
+      return std::nullopt;
+    }
+    case CommandKind::Key:
+      input.SetKeyState(c.key, true);
+      RunFrames(1);
+      input.SetKeyState(c.key, false);
+      return std::nullopt;
+    case CommandKind::Pointer:
+      input.SetPointerPosition(FromScriptScreen(c.x, c.y));
+      return std::nullopt;
+    case CommandKind::Press:
+    case CommandKind::Tap: {
+      engine::Vec2 at;
+      if (auto problem = ScreenPointOf(c.path, at)) return problem;
+      input.SetPointerPosition(at);
+      input.SetMouseButtonState(0, true);
+      if (c.kind == CommandKind::Tap) {
+        RunFrames(1);
+        input.SetMouseButtonState(0, false);
+      }
+      return std::nullopt;
+    }
+    case CommandKind::Drag: {
+      engine::Vec2 to;
+      if (auto problem = ScreenPointOf(c.path, to)) return problem;
+      const engine::Vec2 from = input.PendingPointerPosition();
+      const auto steps =
+          std::max<long long>(1, std::llround(c.seconds / options_.dt));
+      for (long long i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.SetPointerPosition(from + (to - from) * t);
+        input.SetMouseButtonState(0, true);
+        RunFrames(1);
+      }
+      return std::nullopt;
+    }
+    case CommandKind::Release:
+      input.SetMouseButtonState(0, false);
+      return std::nullopt;
+    case CommandKind::Click:
+      return Click(c.path);
+    case CommandKind::Dump:
+      out_ << "dump " << Dump().dump() << "\n";
+      return std::nullopt;
+    case CommandKind::Pause:
+      engine_->SendApplicationPause(true);
+      engine::PrefsStore::Current().SyncToDisk();
+      return std::nullopt;
+    case CommandKind::Resume:
+      engine_->SendApplicationPause(false);
+      return std::nullopt;
+    case CommandKind::Quit:
+      engine_->SendApplicationQuit();
+      next = Next::Quit;
+      return std::nullopt;
+  }
+  return "unhandled command";
+}
+
+nlohmann::json HeadlessRunner::Dump() const {
+  nlohmann::json dump = nlohmann::json::object();
+  dump["frame"] = engine_->time.FrameCount();
+  dump["time"] = std::round(engine_->time.UnscaledElapsed() * 1e6) / 1e6;
+
+  nlohmann::json prefs = nlohmann::json::object();
+  for (const auto& entry : engine::PrefsStore::Current().Entries())
+    prefs[entry.key] = PrefsValue(entry);
+  dump["prefs"] = prefs;
+
+  nlohmann::json active = nlohmann::json::array();
+  nlohmann::json texts = nlohmann::json::object();
+  nlohmann::json buttons = nlohmann::json::object();
+  for (const auto& root : engine_->GetScene().Roots()) {
+    for (const engine::UiPanel* panel : root->GetComponentsInChildren<engine::UiPanel>())
+      active.push_back(panel->GetNode().Path());
+    for (const engine::TextGraphic* label : engine::UiQuery::Labels(*root))
+      texts[label->GetNode().Path()] = label->DisplayText();
+    for (const engine::Button* button : engine::UiQuery::Buttons(*root))
+      buttons[button->GetNode().Path()] = {{"interactable", button->IsInteractable()}};
+  }
+  dump["ui"] = {{"active", active}, {"texts", texts}, {"buttons", buttons}};
+  return dump;
+}
+
+}  // namespace app
