@@ -74,7 +74,9 @@ void ActionRunner::RunPhase() {
   std::erase_if(actions_, [](const std::unique_ptr<Action>& a) { return a->finished; });
 }
 
-void ActionRunner::Shutdown() { actions_.clear(); }
+void ActionRunner::Shutdown() {
+  actions_.clear();
+}
 
 std::size_t ActionRunner::RunningCount() const {
   return static_cast<std::size_t>(

@@ -12,7 +12,9 @@ ActionSequence ActionSequence::Delay(float seconds, std::function<void()> callba
   return sequence;
 }
 
-ActionSequence ActionSequence::Sequence() { return ActionSequence(); }
+ActionSequence ActionSequence::Sequence() {
+  return ActionSequence();
+}
 
 ActionSequence& ActionSequence::Callback(std::function<void()> callback) {
   steps_.push_back(Step{0.0f, std::move(callback)});

@@ -14,8 +14,12 @@ float Pow(float x, int n) {
   return r;
 }
 
-float InPow(float t, int n) { return Pow(t, n); }
-float OutPow(float t, int n) { return 1.0f - Pow(1.0f - t, n); }
+float InPow(float t, int n) {
+  return Pow(t, n);
+}
+float OutPow(float t, int n) {
+  return 1.0f - Pow(1.0f - t, n);
+}
 float InOutPow(float t, int n) {
   return t < 0.5f ? 0.5f * Pow(2.0f * t, n) : 1.0f - 0.5f * Pow(2.0f - 2.0f * t, n);
 }

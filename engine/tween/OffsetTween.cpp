@@ -40,7 +40,9 @@ class ShakeRandom {
 OffsetTween::OffsetTween(std::function<void()> capture,
                          std::function<void(const Vec3&)> applyOffset, Profile profile,
                          float duration)
-    : TweenCore(duration), capture_(std::move(capture)), applyOffset_(std::move(applyOffset)),
+    : TweenCore(duration),
+      capture_(std::move(capture)),
+      applyOffset_(std::move(applyOffset)),
       profile_(std::move(profile)) {}
 
 void OffsetTween::Capture() {
@@ -83,8 +85,7 @@ OffsetTween::Profile OffsetTween::Shake(const Vec3& strength, int vibrato, float
       const float angle = spread * random.Signed();
       direction = glm::normalize(glm::angleAxis(angle, glm::normalize(axis)) * -direction);
     }
-    const float fade =
-        fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(legs) : 1.0f;
+    const float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(legs) : 1.0f;
     (*points)[static_cast<std::size_t>(i)] = direction * strength * fade;
   }
   return [points, legs](float t) {

@@ -18,8 +18,11 @@ Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, 
 
 PathTween::PathTween(std::function<Vec3()> getter, std::function<void(Vec3)> setter,
                      std::vector<Vec3> points, float duration, PathOptions options)
-    : TweenCore(duration), getter_(std::move(getter)), setter_(std::move(setter)),
-      points_(std::move(points)), options_(options) {}
+    : TweenCore(duration),
+      getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      points_(std::move(points)),
+      options_(options) {}
 
 void PathTween::Capture() {
   const Vec3 start = getter_ ? getter_() : Vec3(0.0f);
@@ -39,9 +42,10 @@ void PathTween::Capture() {
       const Vec3 p0 = i == 0 ? 2.0f * knots[0] - knots[1] : knots[i - 1];
       const Vec3 p3 = i + 2 < knots.size() ? knots[i + 2] : 2.0f * knots[i + 1] - knots[i];
       for (int s = 1; s <= steps; ++s)
-        samples_.push_back(s == steps ? knots[i + 1]
-                                      : CatmullRom(p0, knots[i], knots[i + 1], p3,
-                                                   static_cast<float>(s) / static_cast<float>(steps)));
+        samples_.push_back(s == steps
+                               ? knots[i + 1]
+                               : CatmullRom(p0, knots[i], knots[i + 1], p3,
+                                            static_cast<float>(s) / static_cast<float>(steps)));
     }
   }
   lengths_.assign(samples_.size(), 0.0f);
@@ -52,7 +56,8 @@ void PathTween::Capture() {
 Vec3 PathTween::PointAt(float fraction) const {
   if (samples_.empty()) return Vec3(0.0f);
   const float total = lengths_.back();
-  if (fraction <= 0.0f || total <= 0.0f) return fraction >= 1.0f ? samples_.back() : samples_.front();
+  if (fraction <= 0.0f || total <= 0.0f)
+    return fraction >= 1.0f ? samples_.back() : samples_.front();
   if (fraction >= 1.0f) return samples_.back();
   const float at = fraction * total;
   const auto it = std::upper_bound(lengths_.begin(), lengths_.end(), at);

@@ -6,7 +6,9 @@ namespace engine {
 
 RotationTween::RotationTween(std::function<Quat()> getter, std::function<void(Quat)> setter,
                              Vec3 endEuler, float duration)
-    : TweenCore(duration), getter_(std::move(getter)), setter_(std::move(setter)),
+    : TweenCore(duration),
+      getter_(std::move(getter)),
+      setter_(std::move(setter)),
       endEuler_(endEuler) {}
 
 void RotationTween::Capture() {

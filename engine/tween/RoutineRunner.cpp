@@ -82,8 +82,12 @@ RoutineHandle StartRoutine(Component& owner, Routine routine) {
   return TweenEngine::Instance().Routines().Start(owner, std::move(routine));
 }
 
-void StopRoutine(RoutineHandle& routine) { routine.Stop(); }
+void StopRoutine(RoutineHandle& routine) {
+  routine.Stop();
+}
 
-void StopAllRoutines(Component& owner) { TweenEngine::Instance().Routines().StopAll(owner); }
+void StopAllRoutines(Component& owner) {
+  TweenEngine::Instance().Routines().StopAll(owner);
+}
 
 }  // namespace engine

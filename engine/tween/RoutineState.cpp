@@ -8,7 +8,8 @@
 
 namespace engine {
 
-RoutineState::RoutineState(Component& owner, Routine::Frame frame) : owner_(&owner), frame_(frame) {}
+RoutineState::RoutineState(Component& owner, Routine::Frame frame)
+    : owner_(&owner), frame_(frame) {}
 
 RoutineState::~RoutineState() {
   if (frame_) frame_.destroy();
@@ -19,7 +20,9 @@ void RoutineState::Stop() {
   if (!executing_) Finish();
 }
 
-bool RoutineState::IsDue() const { return frame_ && frame_.promise().PendingWait().IsDue(); }
+bool RoutineState::IsDue() const {
+  return frame_ && frame_.promise().PendingWait().IsDue();
+}
 
 void RoutineState::Finish() {
   finished_ = true;

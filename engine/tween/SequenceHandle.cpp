@@ -28,8 +28,9 @@ std::shared_ptr<TweenCore> SequenceHandle::Adoptable(const char* what, const Twe
   std::shared_ptr<TweenCore> core = tween.Lock();
   const std::string where = std::string("sequence ") + what + ": ";
   if (!core || !core->IsLive()) {
-    Log::Error(where + "the tween is no longer active (killed or finished); create it right "
-                       "before adding it");
+    Log::Error(where +
+               "the tween is no longer active (killed or finished); create it right "
+               "before adding it");
     return nullptr;
   }
   if (core->InSequence()) {
@@ -37,17 +38,20 @@ std::shared_ptr<TweenCore> SequenceHandle::Adoptable(const char* what, const Twe
     return nullptr;
   }
   if (core->IsStarted() || core->LocalTime() > 0.0) {
-    Log::Error(where + "the tween has already started on its own; add tweens in the frame they "
-                       "are created");
+    Log::Error(where +
+               "the tween has already started on its own; add tweens in the frame they "
+               "are created");
     return nullptr;
   }
-  if (auto* inner = dynamic_cast<const SequenceTween*>(core.get()); inner && inner->Contains(sequence)) {
+  if (auto* inner = dynamic_cast<const SequenceTween*>(core.get());
+      inner && inner->Contains(sequence)) {
     Log::Error(where + "a sequence cannot contain itself");
     return nullptr;
   }
   if (core->LoopCount() < 0) {
-    Log::Error(where + "endless loops inside a sequence would never let it end; the tween plays "
-                       "one loop (give it a loop count)");
+    Log::Error(where +
+               "endless loops inside a sequence would never let it end; the tween plays "
+               "one loop (give it a loop count)");
     core->settings.loops = 1;
   }
   return core;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-SequenceTween::SequenceTween() : TweenCore(0.0f) { settings.ease = Ease::Linear; }
+SequenceTween::SequenceTween() : TweenCore(0.0f) {
+  settings.ease = Ease::Linear;
+}
 
 void SequenceTween::Append(std::shared_ptr<TweenCore> tween) {
   Entry entry;
@@ -25,7 +27,9 @@ void SequenceTween::Join(std::shared_ptr<TweenCore> tween) {
   entries_.push_back(std::move(entry));
 }
 
-void SequenceTween::AppendInterval(double seconds) { length_ += std::max(0.0, seconds); }
+void SequenceTween::AppendInterval(double seconds) {
+  length_ += std::max(0.0, seconds);
+}
 
 void SequenceTween::AppendCallback(std::function<void()> callback) {
   Entry entry;
@@ -39,7 +43,8 @@ bool SequenceTween::Contains(const TweenCore& tween) const {
   for (const Entry& e : entries_) {
     if (!e.tween) continue;
     if (e.tween.get() == &tween) return true;
-    if (auto* inner = dynamic_cast<const SequenceTween*>(e.tween.get()); inner && inner->Contains(tween))
+    if (auto* inner = dynamic_cast<const SequenceTween*>(e.tween.get());
+        inner && inner->Contains(tween))
       return true;
   }
   return false;

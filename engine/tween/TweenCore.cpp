@@ -17,15 +17,25 @@ void TweenCore::SetTarget(Node* node) {
   hasTarget_ = node != nullptr;
 }
 
-bool TweenCore::TargetsNode(const Node& node) const { return hasTarget_ && target_.Get() == &node; }
+bool TweenCore::TargetsNode(const Node& node) const {
+  return hasTarget_ && target_.Get() == &node;
+}
 
-bool TweenCore::TargetLost() const { return hasTarget_ && IsNodeGoingAway(target_.Get()); }
+bool TweenCore::TargetLost() const {
+  return hasTarget_ && IsNodeGoingAway(target_.Get());
+}
 
-double TweenCore::LoopDuration() const { return std::max(0.0, static_cast<double>(duration_)); }
+double TweenCore::LoopDuration() const {
+  return std::max(0.0, static_cast<double>(duration_));
+}
 
-int TweenCore::LoopCount() const { return settings.loops < 0 ? -1 : std::max(1, settings.loops); }
+int TweenCore::LoopCount() const {
+  return settings.loops < 0 ? -1 : std::max(1, settings.loops);
+}
 
-double TweenCore::Delay() const { return std::max(0.0, static_cast<double>(settings.delay)); }
+double TweenCore::Delay() const {
+  return std::max(0.0, static_cast<double>(settings.delay));
+}
 
 double TweenCore::FullDuration() const {
   const int loops = LoopCount();
@@ -136,8 +146,9 @@ void TweenCore::Rewind() {
 void TweenCore::CompleteNow() {
   if (killed_ || complete_) return;
   // An endless tween ends with the loop under way.
-  if (LoopCount() < 0) settings.loops = static_cast<int>(std::min<std::int64_t>(
-                           loopsDone_ + 1, std::numeric_limits<int>::max()));
+  if (LoopCount() < 0)
+    settings.loops =
+        static_cast<int>(std::min<std::int64_t>(loopsDone_ + 1, std::numeric_limits<int>::max()));
   Goto(FullDuration());
 }
 
@@ -151,7 +162,9 @@ void TweenCore::Kill(bool complete) {
   MarkKilled();
 }
 
-void TweenCore::MarkKilled() { killed_ = true; }
+void TweenCore::MarkKilled() {
+  killed_ = true;
+}
 
 void TweenCore::Restamp(const Time& time) {
   lastScaled_ = time.Elapsed();

@@ -15,12 +15,17 @@ namespace engine {
 
 namespace {
 
-int AxisIndex(Axis axis) { return static_cast<int>(axis); }
+int AxisIndex(Axis axis) {
+  return static_cast<int>(axis);
+}
 
 // Getters and setters reach the node through a weak handle: a tween never
 // touches a node that is gone.
 std::function<Vec3()> GetPosition(Ref<Node> node) {
-  return [node] { return node ? node->Position() : Vec3(0.0f); };
+  return [node] {
+    const Node* n = node.Get();
+    return n ? n->Position() : Vec3(0.0f);
+  };
 }
 std::function<void(Vec3)> SetPosition(Ref<Node> node) {
   return [node](Vec3 v) {
@@ -28,7 +33,10 @@ std::function<void(Vec3)> SetPosition(Ref<Node> node) {
   };
 }
 std::function<Vec3()> GetLocalPosition(Ref<Node> node) {
-  return [node] { return node ? node->LocalPosition() : Vec3(0.0f); };
+  return [node] {
+    const Node* n = node.Get();
+    return n ? n->LocalPosition() : Vec3(0.0f);
+  };
 }
 std::function<void(Vec3)> SetLocalPosition(Ref<Node> node) {
   return [node](Vec3 v) {
@@ -42,7 +50,9 @@ TweenEngine::TweenEngine(Engine& engine) : engine_(engine), actions_(engine.time
 
 TweenEngine::~TweenEngine() = default;
 
-TweenEngine& TweenEngine::Instance() { return Engine::Current().Service<TweenEngine>(); }
+TweenEngine& TweenEngine::Instance() {
+  return Engine::Current().Service<TweenEngine>();
+}
 
 TweenHandle TweenEngine::Register(std::shared_ptr<TweenCore> tween, Node* target) {
   tween->SetTarget(target);
@@ -55,9 +65,9 @@ TweenHandle TweenEngine::Register(std::shared_ptr<TweenCore> tween, Node* target
 // --- node tweens ----------------------------------------------------------------
 
 TweenHandle TweenEngine::Move(Node& node, const Vec3& to, float duration) {
-  return Register(std::make_shared<ValueTween<Vec3>>(GetPosition(&node), SetPosition(&node), to,
-                                                     duration),
-                  &node);
+  return Register(
+      std::make_shared<ValueTween<Vec3>>(GetPosition(&node), SetPosition(&node), to, duration),
+      &node);
 }
 
 TweenHandle TweenEngine::MoveLocal(Node& node, const Vec3& to, float duration) {
@@ -69,7 +79,10 @@ TweenHandle TweenEngine::MoveLocal(Node& node, const Vec3& to, float duration) {
 TweenHandle TweenEngine::MoveAxis(Node& node, Axis axis, float to, float duration) {
   const Ref<Node> ref(&node);
   const int i = AxisIndex(axis);
-  auto getter = [ref, i] { return ref ? ref->Position()[i] : 0.0f; };
+  auto getter = [ref, i] {
+    const Node* n = ref.Get();
+    return n ? n->Position()[i] : 0.0f;
+  };
   auto setter = [ref, i](float v) {
     if (Node* n = ref.Get()) {
       Vec3 p = n->Position();
@@ -83,7 +96,10 @@ TweenHandle TweenEngine::MoveAxis(Node& node, Axis axis, float to, float duratio
 TweenHandle TweenEngine::MoveLocalAxis(Node& node, Axis axis, float to, float duration) {
   const Ref<Node> ref(&node);
   const int i = AxisIndex(axis);
-  auto getter = [ref, i] { return ref ? ref->LocalPosition()[i] : 0.0f; };
+  auto getter = [ref, i] {
+    const Node* n = ref.Get();
+    return n ? n->LocalPosition()[i] : 0.0f;
+  };
   auto setter = [ref, i](float v) {
     if (Node* n = ref.Get()) {
       Vec3 p = n->LocalPosition();
@@ -97,13 +113,19 @@ TweenHandle TweenEngine::MoveLocalAxis(Node& node, Axis axis, float to, float du
 TweenHandle TweenEngine::Rotate(Node& node, const Vec3& euler, float duration, RotateMode mode) {
   const Ref<Node> ref(&node);
   if (mode == RotateMode::Shortest) {
-    auto getter = [ref] { return ref ? ref->Rotation() : QuatIdentity(); };
+    auto getter = [ref] {
+      const Node* n = ref.Get();
+      return n ? n->Rotation() : QuatIdentity();
+    };
     auto setter = [ref](Quat q) {
       if (Node* n = ref.Get()) n->SetRotation(q);
     };
     return Register(std::make_shared<RotationTween>(getter, setter, euler, duration), &node);
   }
-  auto getter = [ref] { return ref ? ref->EulerAngles() : Vec3(0.0f); };
+  auto getter = [ref] {
+    const Node* n = ref.Get();
+    return n ? n->EulerAngles() : Vec3(0.0f);
+  };
   auto setter = [ref](Vec3 e) {
     if (Node* n = ref.Get()) n->SetEulerAngles(e);
   };
@@ -114,13 +136,19 @@ TweenHandle TweenEngine::RotateLocal(Node& node, const Vec3& euler, float durati
                                      RotateMode mode) {
   const Ref<Node> ref(&node);
   if (mode == RotateMode::Shortest) {
-    auto getter = [ref] { return ref ? ref->LocalRotation() : QuatIdentity(); };
+    auto getter = [ref] {
+      const Node* n = ref.Get();
+      return n ? n->LocalRotation() : QuatIdentity();
+    };
     auto setter = [ref](Quat q) {
       if (Node* n = ref.Get()) n->SetLocalRotation(q);
     };
     return Register(std::make_shared<RotationTween>(getter, setter, euler, duration), &node);
   }
-  auto getter = [ref] { return ref ? ref->LocalEulerAngles() : Vec3(0.0f); };
+  auto getter = [ref] {
+    const Node* n = ref.Get();
+    return n ? n->LocalEulerAngles() : Vec3(0.0f);
+  };
   auto setter = [ref](Vec3 e) {
     if (Node* n = ref.Get()) n->SetLocalEulerAngles(e);
   };
@@ -129,7 +157,10 @@ TweenHandle TweenEngine::RotateLocal(Node& node, const Vec3& euler, float durati
 
 TweenHandle TweenEngine::Scale(Node& node, const Vec3& to, float duration) {
   const Ref<Node> ref(&node);
-  auto getter = [ref] { return ref ? ref->LocalScale() : Vec3(1.0f); };
+  auto getter = [ref] {
+    const Node* n = ref.Get();
+    return n ? n->LocalScale() : Vec3(1.0f);
+  };
   auto setter = [ref](Vec3 s) {
     if (Node* n = ref.Get()) n->SetLocalScale(s);
   };
@@ -145,8 +176,8 @@ TweenHandle TweenEngine::MovePath(Node& node, std::vector<Vec3> points, float du
   const Ref<Node> ref(&node);
   auto getter = options.local ? GetLocalPosition(ref) : GetPosition(ref);
   auto setter = options.local ? SetLocalPosition(ref) : SetPosition(ref);
-  return Register(
-      std::make_shared<PathTween>(getter, setter, std::move(points), duration, options), &node);
+  return Register(std::make_shared<PathTween>(getter, setter, std::move(points), duration, options),
+                  &node);
 }
 
 // --- punches and shakes -------------------------------------------------------------
@@ -165,13 +196,13 @@ TweenHandle TweenEngine::PunchScale(Node& node, const Vec3& punch, float duratio
                                     float elasticity) {
   const Vec3Channel c{&node};
   auto capture = [c] {
-    if (c.node) *c.start = c.node->LocalScale();
+    if (const Node* n = c.node.Get()) *c.start = n->LocalScale();
   };
   auto apply = [c](const Vec3& offset) {
     if (Node* n = c.node.Get()) n->SetLocalScale(*c.start + offset);
   };
-  auto tween = std::make_shared<OffsetTween>(capture, apply,
-                                             OffsetTween::Punch(punch, vibrato, elasticity), duration);
+  auto tween = std::make_shared<OffsetTween>(
+      capture, apply, OffsetTween::Punch(punch, vibrato, elasticity), duration);
   tween->settings.ease = Ease::Linear;
   return Register(std::move(tween), &node);
 }
@@ -180,13 +211,13 @@ TweenHandle TweenEngine::PunchPosition(Node& node, const Vec3& punch, float dura
                                        float elasticity) {
   const Vec3Channel c{&node};
   auto capture = [c] {
-    if (c.node) *c.start = c.node->LocalPosition();
+    if (const Node* n = c.node.Get()) *c.start = n->LocalPosition();
   };
   auto apply = [c](const Vec3& offset) {
     if (Node* n = c.node.Get()) n->SetLocalPosition(*c.start + offset);
   };
-  auto tween = std::make_shared<OffsetTween>(capture, apply,
-                                             OffsetTween::Punch(punch, vibrato, elasticity), duration);
+  auto tween = std::make_shared<OffsetTween>(
+      capture, apply, OffsetTween::Punch(punch, vibrato, elasticity), duration);
   tween->settings.ease = Ease::Linear;
   return Register(std::move(tween), &node);
 }
@@ -196,7 +227,7 @@ TweenHandle TweenEngine::PunchRotation(Node& node, const Vec3& punch, float dura
   const Ref<Node> ref(&node);
   auto start = std::make_shared<Quat>(QuatIdentity());
   auto capture = [ref, start] {
-    if (ref) *start = ref->LocalRotation();
+    if (const Node* n = ref.Get()) *start = n->LocalRotation();
   };
   auto apply = [ref, start](const Vec3& offset) {
     Node* n = ref.Get();
@@ -206,8 +237,8 @@ TweenHandle TweenEngine::PunchRotation(Node& node, const Vec3& punch, float dura
     else
       n->SetLocalRotation(*start * QuatFromEuler(offset));
   };
-  auto tween = std::make_shared<OffsetTween>(capture, apply,
-                                             OffsetTween::Punch(punch, vibrato, elasticity), duration);
+  auto tween = std::make_shared<OffsetTween>(
+      capture, apply, OffsetTween::Punch(punch, vibrato, elasticity), duration);
   tween->settings.ease = Ease::Linear;
   return Register(std::move(tween), &node);
 }
@@ -216,7 +247,7 @@ TweenHandle TweenEngine::ShakeScale(Node& node, float duration, const Vec3& stre
                                     float randomness, bool fadeOut) {
   const Vec3Channel c{&node};
   auto capture = [c] {
-    if (c.node) *c.start = c.node->LocalScale();
+    if (const Node* n = c.node.Get()) *c.start = n->LocalScale();
   };
   auto apply = [c](const Vec3& offset) {
     if (Node* n = c.node.Get()) n->SetLocalScale(*c.start + offset);
@@ -307,9 +338,8 @@ void TweenEngine::TweenPhase() {
     if (tween->IsPaused() || tween->IsComplete() || delta <= 0.0) continue;
     tween->Goto(tween->LocalTime() + delta);
   }
-  std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) {
-    return t->InSequence() || !t->IsLive();
-  });
+  std::erase_if(
+      tweens_, [](const std::shared_ptr<TweenCore>& t) { return t->InSequence() || !t->IsLive(); });
 }
 
 void TweenEngine::Shutdown() {

@@ -106,7 +106,8 @@ class TweenEngine : public EngineService {
   TweenHandle To(std::type_identity_t<std::function<T()>> getter,
                  std::type_identity_t<std::function<void(T)>> setter, T end, float duration,
                  Ref<Node> target = nullptr) {
-    auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+    auto tween =
+        std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
     return Register(std::move(tween), target.Get());
   }
 

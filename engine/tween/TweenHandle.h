@@ -73,7 +73,8 @@ class TweenHandle {
   std::shared_ptr<TweenCore> Lock() const;
 
  private:
-  /// The tween when settings may still change, else null (and a message when it is inside a sequence).
+  /// The tween when settings may still change, else null (and a message when it is inside a
+  /// sequence).
   std::shared_ptr<TweenCore> Editable(const char* what, bool timing) const;
   /// The tween when it may be controlled on its own, else null.
   std::shared_ptr<TweenCore> Controllable(const char* what) const;

@@ -19,7 +19,9 @@ Wait Wait::SecondsRealtime(float seconds) {
   return w;
 }
 
-Wait Wait::NextFrame() { return Wait(Kind::NextFrame); }
+Wait Wait::NextFrame() {
+  return Wait(Kind::NextFrame);
+}
 
 Wait Wait::ForCompletion(TweenHandle tween) {
   Wait w(Kind::Tween);
@@ -55,8 +57,7 @@ bool Wait::IsDue() const {
   const Engine* engine = Engine::CurrentOrNull();
   switch (kind_) {
     case Kind::Seconds:
-      return !engine ||
-             engine->time.Elapsed() - suspendedScaled_ + kTweenTimeEpsilon >= seconds_;
+      return !engine || engine->time.Elapsed() - suspendedScaled_ + kTweenTimeEpsilon >= seconds_;
     case Kind::SecondsRealtime:
       return !engine ||
              engine->time.UnscaledElapsed() - suspendedUnscaled_ + kTweenTimeEpsilon >= seconds_;

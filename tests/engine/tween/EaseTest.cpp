@@ -32,8 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Back overshoots past the end before settling.
                       EaseCase{Ease::OutBack, 0.8174097f}));
 
-TEST(EaseDefaultTest, DefaultIsOutQuad) { EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad); }
+TEST(EaseDefaultTest, DefaultIsOutQuad) {
+  EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad);
+}
 
-TEST(EaseOvershootTest, OutBackPassesTheEnd) { EXPECT_GT(EvaluateEase(Ease::OutBack, 0.7f), 1.0f); }
+TEST(EaseOvershootTest, OutBackPassesTheEnd) {
+  EXPECT_GT(EvaluateEase(Ease::OutBack, 0.7f), 1.0f);
+}
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(SequenceTest, CallbackTimesFollowTheLayout) {
 struct SequenceLoopCase {
   const char* name;
   LoopType type;
-  Vec3 at030;   // 0.05 s into the second loop
+  Vec3 at030;  // 0.05 s into the second loop
   Vec3 final;
 };
 
@@ -108,7 +108,8 @@ TEST_P(SequenceLoopTest, LoopsReplayOrReverseTheTimeline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, SequenceLoopTest,
-    ::testing::Values(SequenceLoopCase{"Restart", LoopType::Restart, Vec3(0.5f, 0, 0), Vec3(1, 1, 0)},
+    ::testing::Values(SequenceLoopCase{"Restart", LoopType::Restart, Vec3(0.5f, 0, 0),
+                                       Vec3(1, 1, 0)},
                       // Backwards: the interval first, then the second move undone.
                       SequenceLoopCase{"Yoyo", LoopType::Yoyo, Vec3(1, 1, 0), Vec3(0, 0, 0)}),
     tweentest::CaseName());

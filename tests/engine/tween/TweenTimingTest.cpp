@@ -89,21 +89,29 @@ TEST_P(ExactEndTest, LandsExactlyOnTheEndValue) {
   EXPECT_EQ(c.read(*node), c.expected) << c.name;
 }
 
-Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
+Vec4 V(const Vec3& v) {
+  return Vec4(v, 0.0f);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExactEndTest,
     ::testing::Values(
-        EndCase{"Move", [](TweenEngine& te, Node& n) { return te.Move(n, Vec3(1.1f, 2.3f, -0.7f), 0.37f); },
+        EndCase{"Move",
+                [](TweenEngine& te, Node& n) { return te.Move(n, Vec3(1.1f, 2.3f, -0.7f), 0.37f); },
                 [](Node& n) { return V(n.Position()); }, Vec4(1.1f, 2.3f, -0.7f, 0)},
         EndCase{"MoveLocal",
-                [](TweenEngine& te, Node& n) { return te.MoveLocal(n, Vec3(-4.1f, 0.3f, 9.9f), 0.37f); },
+                [](TweenEngine& te, Node& n) {
+                  return te.MoveLocal(n, Vec3(-4.1f, 0.3f, 9.9f), 0.37f);
+                },
                 [](Node& n) { return V(n.LocalPosition()); }, Vec4(-4.1f, 0.3f, 9.9f, 0)},
-        EndCase{"MoveAxisY",
-                [](TweenEngine& te, Node& n) { return te.MoveAxis(n, engine::Axis::Y, 2.71f, 0.37f); },
-                [](Node& n) { return V(n.Position()); }, Vec4(0.3f, 2.71f, 0.11f, 0)},
+        EndCase{
+            "MoveAxisY",
+            [](TweenEngine& te, Node& n) { return te.MoveAxis(n, engine::Axis::Y, 2.71f, 0.37f); },
+            [](Node& n) { return V(n.Position()); }, Vec4(0.3f, 2.71f, 0.11f, 0)},
         EndCase{"MoveLocalAxisX",
-                [](TweenEngine& te, Node& n) { return te.MoveLocalAxis(n, engine::Axis::X, -1.3f, 0.37f); },
+                [](TweenEngine& te, Node& n) {
+                  return te.MoveLocalAxis(n, engine::Axis::X, -1.3f, 0.37f);
+                },
                 [](Node& n) { return V(n.LocalPosition()); }, Vec4(-1.3f, -0.7f, 0.11f, 0)},
         EndCase{"ScaleUniform", [](TweenEngine& te, Node& n) { return te.Scale(n, 1.37f, 0.37f); },
                 [](Node& n) { return V(n.LocalScale()); }, Vec4(1.37f, 1.37f, 1.37f, 0)},
@@ -176,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Types, LoopTest,
                          ::testing::Values(LoopCase{"Restart2", 2, LoopType::Restart, 2.5f, 10.0f},
                                            LoopCase{"Yoyo2", 2, LoopType::Yoyo, 7.5f, 0.0f},
                                            LoopCase{"Yoyo3", 3, LoopType::Yoyo, 7.5f, 10.0f},
-                                           LoopCase{"Incremental3", 3, LoopType::Incremental,
-                                                    12.5f, 30.0f}),
+                                           LoopCase{"Incremental3", 3, LoopType::Incremental, 12.5f,
+                                                    30.0f}),
                          tweentest::CaseName());
 
 TEST_F(TweenTimingTest, EndlessLoopsRunUntilKilled) {
@@ -212,7 +220,8 @@ TEST_F(TweenTimingTest, StartDelayHoldsTheStartValueAndCallbacks) {
       .SetDelay(0.3f)
       .SetLoops(2)
       .OnStart([&] {
-        calls.push_back("start@" + std::to_string(static_cast<int>(engine.time.Elapsed() * 100 + 0.5)));
+        calls.push_back("start@" +
+                        std::to_string(static_cast<int>(engine.time.Elapsed() * 100 + 0.5)));
         value = 4.0f;  // OnStart runs before the start value is read
       })
       .OnUpdate([&] {
@@ -223,8 +232,8 @@ TEST_F(TweenTimingTest, StartDelayHoldsTheStartValueAndCallbacks) {
   Frames(3, 0.1);
   EXPECT_EQ(value, 4.0f);
   Frames(5, 0.1);
-  const std::vector<std::string> expected = {"start@30", "update", "step", "update", "step",
-                                             "complete"};
+  const std::vector<std::string> expected = {"start@30", "update", "step",
+                                             "update",   "step",   "complete"};
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(value, 5.0f);
 }
