@@ -25,6 +25,16 @@ using tweentest::TweenFixture;
 
 class Host : public Component {
   COMPONENT_TYPE(Host)
+ public:
+  int pulses = 0;
+  // A member routine awaiting its own tweens.
+  Routine Pulse() {
+    for (;;) {
+      co_await engine::TweenEngine::Instance().Scale(GetNode(), 1.5f, 0.2f);
+      co_await engine::TweenEngine::Instance().Scale(GetNode(), 1.0f, 0.2f);
+      ++pulses;
+    }
+  }
 };
 
 // Tells the test when the routine's frame is freed.
@@ -144,6 +154,17 @@ TEST_F(RoutineTest, WaitsForATweenToComplete) {
   // A finished or killed tween lets the routine through at once.
   engine::StartRoutine(*host, AwaitTween(move, &engine, &marks));
   EXPECT_EQ(marks.size(), 2u);
+}
+
+TEST_F(RoutineTest, MemberRoutineAwaitsItsTweensInTurn) {
+  engine::StartRoutine(*host, host->Pulse());
+  // Frames 0-1 grow, frame 2 resumes and starts the shrink, which moves in
+  // frames 3-4; frame 5 resumes again.
+  Frames(5, 0.1);
+  EXPECT_EQ(node->LocalScale(), Vec3(1.0f));
+  EXPECT_EQ(host->pulses, 0);
+  Frames(1, 0.1);
+  EXPECT_EQ(host->pulses, 1);
 }
 
 Routine AwaitFlag(const bool* flag, std::vector<double>* marks) {

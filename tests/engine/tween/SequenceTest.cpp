@@ -114,6 +114,26 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceLoopCase{"Yoyo", LoopType::Yoyo, Vec3(1, 1, 0), Vec3(0, 0, 0)}),
     tweentest::CaseName());
 
+TEST_F(SequenceTest, NestedSequenceRunsAsOneItem) {
+  std::vector<double> at;
+  SequenceHandle inner = tweens.Sequence()
+                             .Append(tweens.MoveLocal(*node, Vec3(1, 0, 0), 0.2f))
+                             .Append(tweens.MoveLocal(*node, Vec3(1, 2, 0), 0.2f))
+                             .OnComplete([&] { at.push_back(engine.time.Elapsed()); });
+  tweens.Sequence()
+      .AppendInterval(0.1f)
+      .Append(inner)
+      .Join(tweens.Scale(*node, 2.0f, 0.1f))
+      .OnComplete([&] { at.push_back(engine.time.Elapsed()); });
+  Frames(3, 0.1);
+  EXPECT_EQ(node->LocalScale(), Vec3(2.0f));
+  Frames(5, 0.1);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_NEAR(at[0], 0.5, 1e-6);
+  EXPECT_NEAR(at[1], 0.5, 1e-6);
+  EXPECT_EQ(node->LocalPosition(), Vec3(1, 2, 0));
+}
+
 TEST_F(SequenceTest, KillingTheSequenceStopsItsTweens) {
   int childCompletes = 0;
   TweenHandle child = tweens.Move(*node, Vec3(5, 0, 0), 1.0f).OnComplete([&] { ++childCompletes; });

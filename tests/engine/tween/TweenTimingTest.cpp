@@ -142,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                   return te.MovePath(n, {Vec3(1, 0, 0), Vec3(1, 0, 2), Vec3(5, 1, 2)}, 0.37f);
                 },
                 [](Node& n) { return V(n.Position()); }, Vec4(5, 1, 2, 0)},
+        EndCase{
+            "PathCurvedLocal",
+            [](TweenEngine& te, Node& n) {
+              engine::PathOptions curved;
+              curved.type = engine::PathType::CatmullRom;
+              curved.local = true;
+              return te.MovePath(n, {Vec3(1, 0, 0), Vec3(2, 3, 0), Vec3(-1, 1, 4)}, 0.37f, curved);
+            },
+            [](Node& n) { return V(n.LocalPosition()); }, Vec4(-1, 1, 4, 0)},
         EndCase{"ColorThroughSetter",
                 [](TweenEngine& te, Node& n) {
                   // A colour through getter and setter, kept in the node's scale
