@@ -18,6 +18,7 @@ class RoutineHandle {
   void Stop();
   /// Whether the routine will resume again.
   bool IsRunning() const;
+  /// Same as IsRunning.
   explicit operator bool() const { return IsRunning(); }
 
  private:

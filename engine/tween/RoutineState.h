@@ -21,6 +21,7 @@ class RoutineState {
   Component* Owner() const { return owner_.Get(); }
   /// Whether the routine will run again.
   bool IsRunning() const { return !finished_ && !stopRequested_; }
+  /// Whether the frame has been let go (the runner drops the state then).
   bool IsFinished() const { return finished_; }
 
   /// Stops the routine; a routine that is executing stops at its next suspension.

@@ -38,6 +38,7 @@ class SequenceTween final : public TweenCore {
   /// Whether `tween` is this sequence or lies anywhere inside it.
   bool Contains(const TweenCore& tween) const;
 
+  // The tween interface, applied to the whole timeline (see TweenCore).
   bool TargetsNode(const Node& node) const override;
   bool TargetLost() const override;
   double LoopDuration() const override { return length_; }

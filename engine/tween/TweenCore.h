@@ -73,14 +73,23 @@ class TweenCore {
   double TakeDelta(const Time& time);
 
   // --- state --------------------------------------------------------------
+  /// Seconds since creation or the last restart, delay included.
   double LocalTime() const { return time_; }
+  /// Loops finished so far.
   std::int64_t CompletedLoops() const { return loopsDone_; }
+  /// Past its delay (OnStart has been called).
   bool IsStarted() const { return started_; }
+  /// Ran to its end.
   bool IsComplete() const { return complete_; }
+  /// Killed: never advances or calls back again.
   bool IsKilled() const { return killed_; }
+  /// Held by Pause.
   bool IsPaused() const { return paused_; }
+  /// Holds or releases the tween.
   void SetPaused(bool paused) { paused_ = paused; }
+  /// Driven by a sequence rather than by the engine.
   bool InSequence() const { return inSequence_; }
+  /// Hands the tween over to a sequence.
   void SetInSequence() { inSequence_ = true; }
   /// Whether the engine may still advance or restart it.
   bool IsLive() const { return !killed_ && !(complete_ && !settings.keepAlive); }

@@ -126,12 +126,17 @@ class TweenEngine : public EngineService {
   std::size_t ActiveTweenCount() const;
 
   // --- routines and delayed actions -------------------------------------------
+  /// The routines started with StartRoutine.
   RoutineRunner& Routines() { return routines_; }
+  /// The delayed actions started with ActionSequence::Start.
   ActionRunner& Actions() { return actions_; }
 
   // --- frame phases -------------------------------------------------------------
+  /// Resumes due routines, then advances delayed actions.
   void RoutinePhase() override;
+  /// Advances every tween and drops the finished ones.
   void TweenPhase() override;
+  /// Ends routines and actions and kills every tween, without callbacks.
   void Shutdown() override;
 
  private:

@@ -67,6 +67,7 @@ class TweenHandle {
   std::int64_t CompletedLoops() const;
   /// Seconds of one loop.
   float Duration() const;
+  /// Same as IsActive.
   explicit operator bool() const { return IsActive(); }
 
   /// The tween itself while it lives (for the engine and sequences).

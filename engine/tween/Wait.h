@@ -40,7 +40,8 @@ class Wait {
   /// Remembers the moment the routine suspended (frame and clocks).
   void MarkSuspended();
 
-  // The awaiter protocol (used by co_await).
+  // The awaiter protocol (used by co_await): suspend unless already due,
+  // and leave the wait with the routine's promise.
   bool await_ready() const;
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> frame) {
