@@ -4,6 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/storage/StorageServices.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/tween/TweenEngine.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void InstallStandardServices(Engine& engine) {
   InstallStorageServices(engine);
   // The interface takes the pointer before the scene's pointer router.
   engine.EmplaceService<UiEventSystem>(engine);
+  engine.EmplaceService<TweenEngine>(engine);
 }
 
 }  // namespace engine
