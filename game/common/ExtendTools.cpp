@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/tween/TweenEngine.h"
 
 namespace {
 
@@ -52,6 +53,19 @@ std::string ExtendTools::ConvertToKMGString(float data, int decimalPlaces) {
     suffix = "T";
   }
   return ShortestNumber(RoundHalfEven(value, decimalPlaces)) + suffix;
+}
+
+void ExtendTools::TweenForDelay(float delayedTimer, int loopTimes,
+                                const std::function<void()>& action) {
+  // A counter nobody reads: the tween is only a clock with loops.
+  static float counter = 0.0f;
+  counter = 0.0f;
+  engine::TweenEngine::Instance()
+      .To<float>([] { return counter; }, [](float v) { counter = v; }, 1.0f, delayedTimer)
+      .SetLoops(loopTimes)
+      .OnStepComplete([action] {
+        if (action) action();
+      });
 }
 
 bool ExtendTools::CheckMouseDrag() {

@@ -22,6 +22,14 @@ class ExtendTools {
   /// the decimal separator is always a point.
   static std::string ConvertToKMGString(float data, int decimalPlaces = 2);
 
+  /// Calls the action after `delayedTimer` seconds, `loopTimes` times in a row
+  /// (-1: until killed). Bound to no node: it fires even after the caller is gone.
+  static void TweenForDelay(float delayedTimer, int loopTimes, const std::function<void()>& action);
+  /// Calls the action once after `delayedTimer` seconds.
+  static void TweenForDelay(float delayedTimer, const std::function<void()>& action) {
+    TweenForDelay(delayedTimer, 1, action);
+  }
+
   /// True when the pointer moved right or up since the last frame.
   static bool CheckMouseDrag();
 

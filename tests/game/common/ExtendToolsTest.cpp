@@ -39,6 +39,27 @@ TEST(ExtendToolsTest, CheckMouseDragCountsOnlyRightOrUpMovement) {
   }
 }
 
+TEST(ExtendToolsTest, TweenForDelayCallsOncePerLoopAndOutlivesItsCaller) {
+  engine::Engine engine;
+  int once = 0;
+  int thrice = 0;
+  ExtendTools::TweenForDelay(0.65f, 1, [&] { ++once; });
+  ExtendTools::TweenForDelay(0.1f, 3, [&] { ++thrice; });
+  double t = 0.0;
+  double firedAt = -1.0;
+  // Uneven frames on purpose.
+  const double frames[] = {0.016, 0.033, 0.008, 0.05};
+  for (int i = 0; t < 1.0; ++i) {
+    engine.Frame(frames[i % 4]);
+    t += frames[i % 4];
+    if (once == 1 && firedAt < 0.0) firedAt = t;
+  }
+  EXPECT_GE(firedAt, 0.65 - 1e-6);
+  EXPECT_LT(firedAt, 0.65 + 0.05) << "fires in the frame that reaches 0.65 s";
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(thrice, 3);
+}
+
 TEST(ExtendToolsTest, CalculateBySymbolNeverDividesByZero) {
   EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "+", 2), 9);
   EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "-", 2), 5);
