@@ -16,7 +16,8 @@
 
 namespace engine {
 
-/// One registered component type.
+/// One registered component type. Its fields are applied to a component in the
+/// order they were registered, whatever the order of the keys in the file.
 struct ComponentType {
   std::string name;
   std::function<std::unique_ptr<Component>()> create;
@@ -43,13 +44,19 @@ class ComponentTypeBuilder {
                             }});
     return *this;
   }
-  /// A value handed to a setter once read (for fields with side effects).
+  /// A value handed to a setter once read (for fields with side effects). The
+  /// setter runs after the file's node paths are resolved, so a reference it is
+  /// handed already points at its node.
   template <class M>
   ComponentTypeBuilder& Setter(std::string name, std::function<void(T&, const M&)> set) {
     type_.fields.push_back({std::move(name), [set](Component& c, const Json& j, LoadContext& ctx) {
-                              M value{};
-                              FieldCodec<M>::Read(j, value, ctx);
-                              set(static_cast<T&>(c), value);
+                              // Held by the deferred call: a path resolved later writes into it.
+                              auto value = std::make_shared<M>();
+                              FieldCodec<M>::Read(j, *value, ctx);
+                              Component* component = &c;
+                              ctx.AfterReferences([set, value, component] {
+                                set(static_cast<T&>(*component), *value);
+                              });
                             }});
     return *this;
   }
