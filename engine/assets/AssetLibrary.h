@@ -110,7 +110,7 @@ class AssetLibrary : public EngineService {
   template <class A>
   void RegisterKindLoader(std::string folder, std::string extension,
                           std::function<std::shared_ptr<A>(const AssetFile&)> read) {
-    kindNames_[KindNameOf<A>()] = std::type_index(typeid(A));
+    if (!KindNameOf<A>().empty()) kindNames_.insert_or_assign(KindNameOf<A>(), std::type_index(typeid(A)));
     RegisterFolderLoader({std::move(folder), std::move(extension), [read](const AssetFile& file) {
                             std::shared_ptr<A> asset = read(file);
                             if (!asset) throw ContentError("", "the loader made nothing of this file");

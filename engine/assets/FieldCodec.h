@@ -129,9 +129,23 @@ inline std::string Found(const Json& j) {
       return ", found " + j.dump();
   }
 }
+/// A JSON number as T, refused when T cannot hold it (1e300 for a float).
+template <class T>
+T ToFloating(const Json& j) {
+  const double value = j.get<double>();
+  if (value < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+      value > static_cast<double>(std::numeric_limits<T>::max()))
+    throw FieldError("expected a number within the range of a " + std::string(sizeof(T) == 4 ? "float" : "double") +
+                     Found(j));
+  return static_cast<T>(value);
+}
 inline float NumberAt(const Json& j, std::size_t i) {
   if (!j[i].is_number()) throw FieldError("expected a number" + Found(j[i]), "/" + std::to_string(i));
-  return j[i].get<float>();
+  try {
+    return ToFloating<float>(j[i]);
+  } catch (const FieldError& e) {
+    throw e.Nested(std::to_string(i));
+  }
 }
 template <class V, int N>
 V ReadVector(const Json& j) {
@@ -185,7 +199,7 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const Json& j, T& out, LoadContext&) {
     if (!j.is_number()) throw FieldError("expected a number" + detail::Found(j));
-    out = j.get<T>();
+    out = detail::ToFloating<T>(j);
   }
 };
 
@@ -331,8 +345,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     ctx.ResolveNode(j.get<std::string>(), [target](Node* node) {
       T* component = node->GetComponent<T>();
       if (!component) {
-        std::string typeName = "the component";
-        if constexpr (detail::HasStaticTypeName<T>::value) typeName = "a " + std::string(T::StaticTypeName());
+        std::string typeName = "such component";
+        if constexpr (detail::HasStaticTypeName<T>::value) typeName = std::string(T::StaticTypeName());
         return "node \"" + node->Name() + "\" has no " + typeName;
       }
       *target = component;
@@ -402,7 +416,7 @@ struct FieldCodec<S, std::enable_if_t<detail::HasDescribe<S>::value>> {
       std::vector<std::string> names;
       for (const auto& f : fields.Fields()) names.push_back(f.name);
       throw FieldError("unknown field \"" + item.key() + "\"" + CloseNamesNote(item.key(), names) +
-                           " (fields: " + JoinNames(names) + ")",
+                           "; fields: " + JoinNames(names),
                        "/" + item.key());
     }
     for (const auto& f : fields.Fields()) {

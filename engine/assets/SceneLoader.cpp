@@ -230,6 +230,15 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
                                              const std::string* fixedName) {
   if (!j.is_object()) throw ContentError(pointer, "expected a node object {\"name\": ...}" + detail::Found(j));
   CheckKeys(j, pointer, kNodeKeys, "a node");
+  // Children nest by recursion; a runaway file must not exhaust the stack.
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(++d) {}
+    ~DepthGuard() { --depth; }
+  } guard(depth_);
+  if (depth_ > kMaxNodeDepth)
+    throw ContentError(pointer, "nodes are nested more than " + std::to_string(kMaxNodeDepth) +
+                                    " levels deep; flatten the tree");
 
   std::unique_ptr<Node> node;
   const bool instance = j.contains("prefab");

@@ -101,9 +101,12 @@ class SceneLoader {
                       bool mergeComponents);
   const ComponentType& FindType(const Json& entry, const std::string& pointer) const;
 
+  static constexpr int kMaxNodeDepth = 200;
+
   Engine* engine_;
   AssetLibrary& library_;
   const ComponentRegistry& registry_;
+  int depth_ = 0;  // nesting of the node being built
 };
 
 }  // namespace engine
