@@ -13,14 +13,16 @@ namespace {
 
 // Files below `folder` (any depth) whose names end in `extension`, sorted so
 // that every machine reads them in the same order.
-std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, const std::string& extension) {
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder,
+                                           const std::string& extension) {
   std::vector<std::filesystem::path> out;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return out;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
-    if (name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+    if (name.size() > extension.size() &&
+        name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
       out.push_back(entry.path());
   }
   std::sort(out.begin(), out.end());
@@ -125,7 +127,9 @@ void AssetLibrary::LoadPendingPrefab(const std::string& name) {
 
 // --- content folders -----------------------------------------------------------------
 
-void AssetLibrary::RegisterFolderLoader(AssetFolderLoader loader) { folderLoaders_.push_back(std::move(loader)); }
+void AssetLibrary::RegisterFolderLoader(AssetFolderLoader loader) {
+  folderLoaders_.push_back(std::move(loader));
+}
 
 void AssetLibrary::AddPrefabFolder(std::string folder) {
   if (std::find(prefabFolders_.begin(), prefabFolders_.end(), folder) == prefabFolders_.end())
@@ -163,12 +167,13 @@ ContentLoadReport AssetLibrary::LoadContent(const std::filesystem::path& content
     for (const auto& file : FilesIn(contentFolder / folder, ".json")) {
       const std::string name = NameOf(file, ".json");
       if (const auto it = found.find(name); it != found.end()) {
-        refuse(file.string() + ": the prefab name \"" + name + "\" is taken by " + it->second.string() +
-               "; prefab names must be unique, rename one");
+        refuse(file.string() + ": the prefab name \"" + name + "\" is taken by " +
+               it->second.string() + "; prefab names must be unique, rename one");
         continue;
       }
       if (prefabs_.find(name) != prefabs_.end()) {
-        refuse(file.string() + ": a prefab named \"" + name + "\" is already loaded; prefab names must be unique");
+        refuse(file.string() + ": a prefab named \"" + name +
+               "\" is already loaded; prefab names must be unique");
         continue;
       }
       found.emplace(name, file);
@@ -182,6 +187,8 @@ ContentLoadReport AssetLibrary::LoadContent(const std::filesystem::path& content
   return report;
 }
 
-Json AssetLibrary::ReadJson(const AssetFile& file) { return ParseStrictJson(ReadContentFile(file.path)); }
+Json AssetLibrary::ReadJson(const AssetFile& file) {
+  return ParseStrictJson(ReadContentFile(file.path));
+}
 
 }  // namespace engine

@@ -71,7 +71,8 @@ class AssetLibrary : public EngineService {
   /// Adds (or replaces) an asset; files name its kind by A::AssetKind() when A has one.
   template <class A>
   void Add(const std::string& name, std::shared_ptr<A> asset) {
-    Add(std::type_index(typeid(A)), KindNameOf<A>(), name, std::static_pointer_cast<void>(std::move(asset)));
+    Add(std::type_index(typeid(A)), KindNameOf<A>(), name,
+        std::static_pointer_cast<void>(std::move(asset)));
   }
   /// The asset of type A with this name, or null.
   template <class A>
@@ -79,7 +80,8 @@ class AssetLibrary : public EngineService {
     return std::static_pointer_cast<A>(Find(std::type_index(typeid(A)), name));
   }
   /// The type-erased form of Add; `kindName` may be empty.
-  void Add(std::type_index kind, const std::string& kindName, const std::string& name, std::shared_ptr<void> asset);
+  void Add(std::type_index kind, const std::string& kindName, const std::string& name,
+           std::shared_ptr<void> asset);
   /// The type-erased form of Find (what the scene loader asks).
   std::shared_ptr<void> Find(std::type_index kind, const std::string& name) const;
   /// Every asset name of a kind, sorted.
@@ -110,10 +112,12 @@ class AssetLibrary : public EngineService {
   template <class A>
   void RegisterKindLoader(std::string folder, std::string extension,
                           std::function<std::shared_ptr<A>(const AssetFile&)> read) {
-    if (!KindNameOf<A>().empty()) kindNames_.insert_or_assign(KindNameOf<A>(), std::type_index(typeid(A)));
+    if (!KindNameOf<A>().empty())
+      kindNames_.insert_or_assign(KindNameOf<A>(), std::type_index(typeid(A)));
     RegisterFolderLoader({std::move(folder), std::move(extension), [read](const AssetFile& file) {
                             std::shared_ptr<A> asset = read(file);
-                            if (!asset) throw ContentError("", "the loader made nothing of this file");
+                            if (!asset)
+                              throw ContentError("", "the loader made nothing of this file");
                             file.library.Add<A>(file.name, std::move(asset));
                           }});
   }

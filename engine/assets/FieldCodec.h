@@ -47,7 +47,9 @@ class FieldError : public std::runtime_error {
       : std::runtime_error(expected), pointer_(std::move(pointer)) {}
   const std::string& Pointer() const { return pointer_; }
   /// The same error one level further out (index or key in front).
-  FieldError Nested(const std::string& step) const { return FieldError(what(), "/" + step + pointer_); }
+  FieldError Nested(const std::string& step) const {
+    return FieldError(what(), "/" + step + pointer_);
+  }
 
  private:
   std::string pointer_;
@@ -135,12 +137,13 @@ T ToFloating(const Json& j) {
   const double value = j.get<double>();
   if (value < static_cast<double>(std::numeric_limits<T>::lowest()) ||
       value > static_cast<double>(std::numeric_limits<T>::max()))
-    throw FieldError("expected a number within the range of a " + std::string(sizeof(T) == 4 ? "float" : "double") +
-                     Found(j));
+    throw FieldError("expected a number within the range of a " +
+                     std::string(sizeof(T) == 4 ? "float" : "double") + Found(j));
   return static_cast<T>(value);
 }
 inline float NumberAt(const Json& j, std::size_t i) {
-  if (!j[i].is_number()) throw FieldError("expected a number" + Found(j[i]), "/" + std::to_string(i));
+  if (!j[i].is_number())
+    throw FieldError("expected a number" + Found(j[i]), "/" + std::to_string(i));
   try {
     return ToFloating<float>(j[i]);
   } catch (const FieldError& e) {
@@ -191,7 +194,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
                     std::to_string(std::numeric_limits<T>::max());
       throw FieldError(expected + detail::Found(j));
     }
-    out = j.is_number_unsigned() ? static_cast<T>(j.get<std::uint64_t>()) : static_cast<T>(j.get<std::int64_t>());
+    out = j.is_number_unsigned() ? static_cast<T>(j.get<std::uint64_t>())
+                                 : static_cast<T>(j.get<std::int64_t>());
   }
 };
 
@@ -317,12 +321,14 @@ struct FieldCodec<Ref<Node>> {
       const std::string name = j["prefab"].get<std::string>();
       Node* prefab = ctx.FindPrefab(name);
       if (!prefab)
-        throw FieldError("expected a known prefab, found \"" + name + "\"" + CloseNamesNote(name, ctx.PrefabNames()),
+        throw FieldError("expected a known prefab, found \"" + name + "\"" +
+                             CloseNamesNote(name, ctx.PrefabNames()),
                          "/prefab");
       out = prefab;
       return;
     }
-    if (!j.is_string()) throw FieldError("expected a node path or {\"prefab\": name}" + detail::Found(j));
+    if (!j.is_string())
+      throw FieldError("expected a node path or {\"prefab\": name}" + detail::Found(j));
     Ref<Node>* target = &out;
     ctx.ResolveNode(j.get<std::string>(), [target](Node* node) {
       *target = node;
@@ -340,13 +346,15 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       out = nullptr;
       return;
     }
-    if (!j.is_string()) throw FieldError("expected the path of a node with the component" + detail::Found(j));
+    if (!j.is_string())
+      throw FieldError("expected the path of a node with the component" + detail::Found(j));
     Ref<T>* target = &out;
     ctx.ResolveNode(j.get<std::string>(), [target](Node* node) {
       T* component = node->GetComponent<T>();
       if (!component) {
         std::string typeName = "such component";
-        if constexpr (detail::HasStaticTypeName<T>::value) typeName = std::string(T::StaticTypeName());
+        if constexpr (detail::HasStaticTypeName<T>::value)
+          typeName = std::string(T::StaticTypeName());
         return "node \"" + node->Name() + "\" has no " + typeName;
       }
       *target = component;
@@ -369,8 +377,8 @@ struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<detail::HasAssetKind<A>::
     const std::type_index kind(typeid(A));
     auto asset = ctx.FindAsset(kind, name);
     if (!asset)
-      throw FieldError("expected a known " + std::string(A::AssetKind()) + ", found \"" + name + "\"" +
-                       CloseNamesNote(name, ctx.AssetNames(kind)));
+      throw FieldError("expected a known " + std::string(A::AssetKind()) + ", found \"" + name +
+                       "\"" + CloseNamesNote(name, ctx.AssetNames(kind)));
     out = std::static_pointer_cast<A>(asset);
   }
 };
@@ -436,12 +444,12 @@ struct FieldCodec<S, std::enable_if_t<detail::HasDescribe<S>::value>> {
 
 /// Gives an enumeration its names in files:
 /// ENUM_NAMES(PoolType, {PoolType::Obj, "Obj"}, {PoolType::UI, "UI"})
-#define ENUM_NAMES(EnumType, ...)                                                    \
-  template <>                                                                        \
-  struct engine::EnumNames<EnumType> {                                               \
-    static constexpr bool kDefined = true;                                           \
-    static std::span<const std::pair<EnumType, std::string_view>> Values() {        \
-      static const std::pair<EnumType, std::string_view> values[] = {__VA_ARGS__};   \
-      return values;                                                                 \
-    }                                                                                \
+#define ENUM_NAMES(EnumType, ...)                                                  \
+  template <>                                                                      \
+  struct engine::EnumNames<EnumType> {                                             \
+    static constexpr bool kDefined = true;                                         \
+    static std::span<const std::pair<EnumType, std::string_view>> Values() {       \
+      static const std::pair<EnumType, std::string_view> values[] = {__VA_ARGS__}; \
+      return values;                                                               \
+    }                                                                              \
   };

@@ -12,7 +12,8 @@ namespace engine {
 /// The candidates that look like a misspelling of `wanted` (case-insensitive edit
 /// distance within a third of its length, or one a prefix of the other), closest
 /// first, at most `limit`.
-std::vector<std::string> CloseNames(std::string_view wanted, const std::vector<std::string>& candidates,
+std::vector<std::string> CloseNames(std::string_view wanted,
+                                    const std::vector<std::string>& candidates,
                                     std::size_t limit = 3);
 
 /// " (close: A, B)" for the close names, or an empty text when none is close.

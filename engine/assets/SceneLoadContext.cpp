@@ -12,67 +12,74 @@ namespace {
 
 // What the author might have meant: close names when there are some, else the
 // names there are (a few of them).
-std::string Candidates(std::string_view wanted, const std::vector<std::string>& names, const char* what) {
+std::string Candidates(std::string_view wanted, const std::vector<std::string>& names,
+                       const char* what) {
   if (names.empty()) return " (there are no " + std::string(what) + ")";
   std::string close = CloseNamesNote(wanted, names);
   if (!close.empty()) return close;
   constexpr std::size_t kShown = 10;
-  std::vector<std::string> shown(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(kShown, names.size())));
-  return " (" + std::string(what) + ": " + JoinNames(shown) + (names.size() > kShown ? ", ..." : "") + ")";
+  std::vector<std::string> shown(
+      names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(kShown, names.size())));
+  return " (" + std::string(what) + ": " + JoinNames(shown) +
+         (names.size() > kShown ? ", ..." : "") + ")";
 }
 
-// The nodes a path step chooses from, and how a message names them.
-struct Level {
-  std::vector<Node*> nodes;
-  std::string owner;  // "this file", "node \"Board\""
-  bool top = false;   // the file's top nodes rather than someone's children
-};
-
-std::vector<Node*> ChildrenOf(const Node& node) {
-  std::vector<Node*> out;
-  out.reserve(node.ChildCount());
-  for (const auto& child : node.Children()) out.push_back(child.get());
-  return out;
-}
-
-Node* Walk(Level level, std::string_view path, std::string& error) {
+// Walks `path` from the nodes `first` names (the file's top nodes when `from` is
+// null, else the children of `from`). Messages are only built on failure:
+// references are many and nearly all of them fine.
+Node* Walk(const std::vector<Node*>* first, const Node* from, std::string_view path,
+           std::string& error) {
   if (path.empty()) {
     error = "expected a node path, found an empty text";
     return nullptr;
   }
-  const std::string quoted = "\"" + std::string(path) + "\"";
+  const auto quoted = [path] {
+    std::string out(1, '"');
+    out.append(path);
+    out += '"';
+    return out;
+  };
   std::string_view rest = path;
   while (true) {
     const auto slash = rest.find('/');
     const std::string_view name = rest.substr(0, slash);
     if (name.empty()) {
-      error = "path " + quoted + " has an empty name; join names with single '/'";
+      error = "path " + quoted() + " has an empty name; join names with single '/'";
       return nullptr;
     }
     Node* found = nullptr;
     int count = 0;
-    for (Node* node : level.nodes) {
-      if (node->Name() != name) continue;
+    const auto consider = [&](Node* node) {
+      if (node->Name() != name) return;
       if (!found) found = node;
       ++count;
-    }
-    const std::string what = level.top ? "top node" : "child";
-    if (count == 0) {
-      std::vector<std::string> names;
-      for (const Node* node : level.nodes) names.push_back(node->Name());
-      error = "dangling reference " + quoted + ": " + level.owner + " has no " + what + " \"" + std::string(name) +
-              "\"" + Candidates(name, names, level.top ? "top nodes" : "children");
-      return nullptr;
-    }
-    if (count > 1) {
-      error = "ambiguous reference " + quoted + ": " + level.owner + " has " + std::to_string(count) + " " +
-              (level.top ? "top nodes" : "children") + " named \"" + std::string(name) +
-              "\"; give them distinct names";
+    };
+    if (from)
+      for (const auto& child : from->Children()) consider(child.get());
+    else
+      for (Node* top : *first) consider(top);
+    if (count != 1) {
+      const bool top = from == nullptr;
+      const std::string owner = top ? "this file" : "node \"" + from->Name() + "\"";
+      if (count == 0) {
+        std::vector<std::string> names;
+        if (from)
+          for (const auto& child : from->Children()) names.push_back(child->Name());
+        else
+          for (const Node* node : *first) names.push_back(node->Name());
+        error = "dangling reference " + quoted() + ": " + owner + " has no " +
+                (top ? "top node" : "child") + " \"" + std::string(name) + "\"" +
+                Candidates(name, names, top ? "top nodes" : "children");
+      } else {
+        error = "ambiguous reference " + quoted() + ": " + owner + " has " + std::to_string(count) +
+                " " + (top ? "top nodes" : "children") + " named \"" + std::string(name) +
+                "\"; give them distinct names";
+      }
       return nullptr;
     }
     if (slash == std::string_view::npos) return found;
     rest = rest.substr(slash + 1);
-    level = Level{ChildrenOf(*found), "node \"" + found->Name() + "\"", false};
+    from = found;
   }
 }
 
@@ -80,7 +87,8 @@ Node* Walk(Level level, std::string_view path, std::string& error) {
 
 SceneLoadContext::SceneLoadContext(AssetLibrary& library) : library_(library) {}
 
-void SceneLoadContext::ResolveNode(const std::string& path, std::function<std::string(Node*)> assign) {
+void SceneLoadContext::ResolveNode(const std::string& path,
+                                   std::function<std::string(Node*)> assign) {
   paths_.push_back({path, std::move(assign), CurrentPointer(), label_});
 }
 
@@ -106,15 +114,21 @@ void SceneLoadContext::AfterReferences(std::function<void()> action) {
   actions_.push_back({std::move(action), CurrentPointer(), label_});
 }
 
-void SceneLoadContext::EnterPointer(const std::string& step) { steps_.push_back(step); }
+void SceneLoadContext::EnterPointer(const std::string& step) {
+  steps_.push_back(step);
+}
 
 void SceneLoadContext::LeavePointer() {
   if (!steps_.empty()) steps_.pop_back();
 }
 
-std::vector<std::string> SceneLoadContext::PrefabNames() { return library_.PrefabNames(); }
+std::vector<std::string> SceneLoadContext::PrefabNames() {
+  return library_.PrefabNames();
+}
 
-std::vector<std::string> SceneLoadContext::AssetNames(std::type_index kind) { return library_.Names(kind); }
+std::vector<std::string> SceneLoadContext::AssetNames(std::type_index kind) {
+  return library_.Names(kind);
+}
 
 void SceneLoadContext::SetPointer(std::string pointer, std::string label) {
   base_ = std::move(pointer);
@@ -138,7 +152,8 @@ void SceneLoadContext::ResolveAll(const std::vector<Node*>& tops) {
     if (!node) throw ContentError(pending.pointer, labelled(pending.label, error));
     const std::string refused = pending.assign(node);
     if (!refused.empty())
-      throw ContentError(pending.pointer, labelled(pending.label, "reference \"" + pending.path + "\": " + refused));
+      throw ContentError(pending.pointer,
+                         labelled(pending.label, "reference \"" + pending.path + "\": " + refused));
   }
   paths_.clear();
   for (PendingAction& pending : actions_) {
@@ -151,12 +166,13 @@ void SceneLoadContext::ResolveAll(const std::vector<Node*>& tops) {
   actions_.clear();
 }
 
-Node* SceneLoadContext::WalkPath(const std::vector<Node*>& tops, std::string_view path, std::string& error) {
-  return Walk(Level{tops, "this file", true}, path, error);
+Node* SceneLoadContext::WalkPath(const std::vector<Node*>& tops, std::string_view path,
+                                 std::string& error) {
+  return Walk(&tops, nullptr, path, error);
 }
 
 Node* SceneLoadContext::WalkBelow(const Node& start, std::string_view path, std::string& error) {
-  return Walk(Level{ChildrenOf(start), "node \"" + start.Name() + "\"", false}, path, error);
+  return Walk(nullptr, &start, path, error);
 }
 
 }  // namespace engine

@@ -16,35 +16,44 @@ namespace engine {
 
 namespace {
 
-const std::vector<std::string> kSceneKeys = {"name", "nodes", "prefabs", "assets", "collisionMatrix"};
+const std::vector<std::string> kSceneKeys = {"name", "nodes", "prefabs", "assets",
+                                             "collisionMatrix"};
 const std::vector<std::string> kPrefabKeys = {"root", "prefabs", "assets"};
-const std::vector<std::string> kNodeKeys = {"name",     "active", "tag",        "layer",    "position", "rotation",
-                                            "scale",    "prefab", "components", "children", "overrides"};
-const std::vector<std::string> kOverrideKeys = {"path",  "active",   "tag",  "layer",
+const std::vector<std::string> kNodeKeys = {"name",       "active",   "tag",      "layer",
+                                            "position",   "rotation", "scale",    "prefab",
+                                            "components", "children", "overrides"};
+const std::vector<std::string> kOverrideKeys = {"path",     "active",   "tag",   "layer",
                                                 "position", "rotation", "scale", "components"};
 
-std::string Step(const std::string& pointer, std::string_view key) { return pointer + "/" + EscapePointerStep(key); }
-std::string Step(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
+std::string Step(const std::string& pointer, std::string_view key) {
+  return pointer + "/" + EscapePointerStep(key);
+}
+std::string Step(const std::string& pointer, std::size_t index) {
+  return pointer + "/" + std::to_string(index);
+}
 
 /// Refuses keys outside `allowed`; `what` names the object ("a node").
-void CheckKeys(const Json& j, const std::string& pointer, const std::vector<std::string>& allowed, const char* what) {
+void CheckKeys(const Json& j, const std::string& pointer, const std::vector<std::string>& allowed,
+               const char* what) {
   for (const auto& item : j.items()) {
     bool known = false;
     for (const std::string& key : allowed) known = known || key == item.key();
     if (!known)
       throw ContentError(Step(pointer, item.key()), "unknown key \"" + item.key() + "\"" +
-                                                        CloseNamesNote(item.key(), allowed) + "; " + what +
-                                                        " has: " + JoinNames(allowed));
+                                                        CloseNamesNote(item.key(), allowed) + "; " +
+                                                        what + " has: " + JoinNames(allowed));
   }
 }
 
 void Require(const Json& j, const std::string& pointer, const char* key, const std::string& why) {
-  if (!j.contains(key)) throw ContentError(pointer, "missing key \"" + std::string(key) + "\": " + why);
+  if (!j.contains(key))
+    throw ContentError(pointer, "missing key \"" + std::string(key) + "\": " + why);
 }
 
 /// Reads `j[key]` (when present) with its codec, errors placed at the key.
 template <class T>
-bool ReadKey(const Json& j, const char* key, const std::string& pointer, SceneLoadContext& ctx, T& out) {
+bool ReadKey(const Json& j, const char* key, const std::string& pointer, SceneLoadContext& ctx,
+             T& out) {
   const auto it = j.find(key);
   if (it == j.end()) return false;
   const std::string at = Step(pointer, key);
@@ -57,10 +66,12 @@ bool ReadKey(const Json& j, const char* key, const std::string& pointer, SceneLo
   return true;
 }
 
-const Json& ArrayAt(const Json& j, const char* key, const std::string& pointer, const char* ofWhat) {
+const Json& ArrayAt(const Json& j, const char* key, const std::string& pointer,
+                    const char* ofWhat) {
   const Json& value = j.at(key);
   if (!value.is_array())
-    throw ContentError(Step(pointer, key), "expected an array of " + std::string(ofWhat) + detail::Found(value));
+    throw ContentError(Step(pointer, key),
+                       "expected an array of " + std::string(ofWhat) + detail::Found(value));
   return value;
 }
 
@@ -68,9 +79,10 @@ std::string NodeName(const Json& j, const std::string& pointer, SceneLoadContext
   std::string name;
   ReadKey(j, "name", pointer, ctx, name);
   if (name.empty() || name.find('/') != std::string::npos)
-    throw ContentError(Step(pointer, "name"),
-                       "expected a node name, not empty and without '/' (paths join names with '/')" +
-                           detail::Found(j.at("name")));
+    throw ContentError(
+        Step(pointer, "name"),
+        "expected a node name, not empty and without '/' (paths join names with '/')" +
+            detail::Found(j.at("name")));
   return name;
 }
 
@@ -96,7 +108,8 @@ SceneLoadResult SceneLoader::LoadScene(const std::filesystem::path& file, SceneL
   return LoadSceneText(text, file.string(), mode);
 }
 
-SceneLoadResult SceneLoader::LoadSceneText(std::string_view text, const std::string& sourceName, SceneLoadMode mode) {
+SceneLoadResult SceneLoader::LoadSceneText(std::string_view text, const std::string& sourceName,
+                                           SceneLoadMode mode) {
   SceneLoadResult result;
   try {
     if (!engine_) throw ContentError("", "there is no engine to load the scene into");
@@ -136,7 +149,8 @@ PrefabLoadResult SceneLoader::LoadPrefabText(std::string_view text, const std::s
   result.name = name;
   try {
     if (library_.FindPrefab(name))
-      throw ContentError("", "a prefab named \"" + name + "\" is already loaded; prefab names must be unique");
+      throw ContentError(
+          "", "a prefab named \"" + name + "\" is already loaded; prefab names must be unique");
     const Json file = ParseStrictJson(text);
     SceneLoadContext ctx(library_);
     std::unique_ptr<Node> root = BuildPrefab(file, name, ctx);
@@ -152,9 +166,10 @@ PrefabLoadResult SceneLoader::LoadPrefabText(std::string_view text, const std::s
 
 // --- files ------------------------------------------------------------------------
 
-SceneLoadResult SceneLoader::BuildScene(const Json& file, const std::string& defaultName, SceneLoadMode mode,
-                                        SceneLoadContext& ctx) {
-  if (!file.is_object()) throw ContentError("", "expected a scene object {\"nodes\": [...]}" + detail::Found(file));
+SceneLoadResult SceneLoader::BuildScene(const Json& file, const std::string& defaultName,
+                                        SceneLoadMode mode, SceneLoadContext& ctx) {
+  if (!file.is_object())
+    throw ContentError("", "expected a scene object {\"nodes\": [...]}" + detail::Found(file));
   CheckKeys(file, "", kSceneKeys, "a scene file");
   Require(file, "", "nodes", "a scene file lists its root nodes under \"nodes\"");
   SceneLoadResult result;
@@ -164,20 +179,24 @@ SceneLoadResult SceneLoader::BuildScene(const Json& file, const std::string& def
 
   std::vector<std::unique_ptr<Node>> roots;
   const Json& nodes = ArrayAt(file, "nodes", "", "nodes");
-  for (std::size_t i = 0; i < nodes.size(); ++i) roots.push_back(BuildNode(nodes[i], Step("/nodes", i), ctx, nullptr));
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    roots.push_back(BuildNode(nodes[i], Step("/nodes", i), ctx, nullptr));
   std::vector<Node*> tops;
   for (const auto& root : roots) tops.push_back(root.get());
   ctx.ResolveAll(tops);
   if (const auto it = file.find("collisionMatrix"); it != file.end()) result.collisionMatrix = *it;
 
   // Everything is in place: only now does the tree meet the scene (and its hooks).
-  Scene& scene = mode == SceneLoadMode::Single ? engine_->NewScene(result.name) : engine_->GetScene();
+  Scene& scene =
+      mode == SceneLoadMode::Single ? engine_->NewScene(result.name) : engine_->GetScene();
   for (auto& root : roots) result.roots.emplace_back(scene.AddRoot(std::move(root)));
   return result;
 }
 
-std::unique_ptr<Node> SceneLoader::BuildPrefab(const Json& file, const std::string& name, SceneLoadContext& ctx) {
-  if (!file.is_object()) throw ContentError("", "expected a prefab object {\"root\": {...}}" + detail::Found(file));
+std::unique_ptr<Node> SceneLoader::BuildPrefab(const Json& file, const std::string& name,
+                                               SceneLoadContext& ctx) {
+  if (!file.is_object())
+    throw ContentError("", "expected a prefab object {\"root\": {...}}" + detail::Found(file));
   CheckKeys(file, "", kPrefabKeys, "a prefab file");
   Require(file, "", "root", "a prefab file holds its node tree under \"root\"");
   std::vector<std::string> prefabs;
@@ -188,7 +207,8 @@ std::unique_ptr<Node> SceneLoader::BuildPrefab(const Json& file, const std::stri
   return root;
 }
 
-void SceneLoader::CheckNeeds(const Json& file, SceneLoadContext& ctx, std::vector<std::string>& prefabs,
+void SceneLoader::CheckNeeds(const Json& file, SceneLoadContext& ctx,
+                             std::vector<std::string>& prefabs,
                              std::map<std::string, std::vector<std::string>>& assets) {
   ReadKey(file, "prefabs", "", ctx, prefabs);
   for (std::size_t i = 0; i < prefabs.size(); ++i) {
@@ -206,8 +226,9 @@ void SceneLoader::CheckNeeds(const Json& file, SceneLoadContext& ctx, std::vecto
   const auto it = file.find("assets");
   if (it == file.end()) return;
   if (!it->is_object())
-    throw ContentError("/assets", "expected an object of asset names by kind, {\"material\": [...]}" +
-                                      detail::Found(*it));
+    throw ContentError(
+        "/assets",
+        "expected an object of asset names by kind, {\"material\": [...]}" + detail::Found(*it));
   for (const auto& item : it->items()) {
     const std::string kindAt = Step("/assets", item.key());
     const auto kind = library_.KindNamed(item.key());
@@ -219,16 +240,18 @@ void SceneLoader::CheckNeeds(const Json& file, SceneLoadContext& ctx, std::vecto
     ReadKey(*it, item.key().c_str(), "/assets", ctx, names);
     for (std::size_t i = 0; i < names.size(); ++i)
       if (!library_.Find(*kind, names[i]))
-        throw ContentError(Step(kindAt, i), "needs the " + item.key() + " \"" + names[i] + "\", which is not loaded" +
+        throw ContentError(Step(kindAt, i), "needs the " + item.key() + " \"" + names[i] +
+                                                "\", which is not loaded" +
                                                 CloseNamesNote(names[i], library_.Names(*kind)));
   }
 }
 
 // --- nodes ------------------------------------------------------------------------
 
-std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& pointer, SceneLoadContext& ctx,
-                                             const std::string* fixedName) {
-  if (!j.is_object()) throw ContentError(pointer, "expected a node object {\"name\": ...}" + detail::Found(j));
+std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& pointer,
+                                             SceneLoadContext& ctx, const std::string* fixedName) {
+  if (!j.is_object())
+    throw ContentError(pointer, "expected a node object {\"name\": ...}" + detail::Found(j));
   CheckKeys(j, pointer, kNodeKeys, "a node");
   // Children nest by recursion; a runaway file must not exhaust the stack.
   struct DepthGuard {
@@ -252,22 +275,25 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
       throw ContentError(Step(pointer, "prefab"), e.what());
     }
     if (!prefab)
-      throw ContentError(Step(pointer, "prefab"), "unknown prefab \"" + prefabName + "\"" +
-                                                      CloseNamesNote(prefabName, library_.PrefabNames()));
+      throw ContentError(Step(pointer, "prefab"),
+                         "unknown prefab \"" + prefabName + "\"" +
+                             CloseNamesNote(prefabName, library_.PrefabNames()));
     node = CopyDetached(*prefab);
   } else {
     node = Node::CreateDetached("Node");
     if (!fixedName) Require(j, pointer, "name", "every node has a name (paths are made of names)");
   }
   if (j.contains("overrides") && !instance)
-    throw ContentError(Step(pointer, "overrides"),
-                       "\"overrides\" changes nodes copied from a prefab; this node has no \"prefab\"");
+    throw ContentError(
+        Step(pointer, "overrides"),
+        "\"overrides\" changes nodes copied from a prefab; this node has no \"prefab\"");
 
   if (j.contains("name")) {
     const std::string name = NodeName(j, pointer, ctx);
     if (fixedName && name != *fixedName)
-      throw ContentError(Step(pointer, "name"), "expected the prefab's file name \"" + *fixedName +
-                                                    "\" (a prefab is known by its file name), found \"" + name + "\"");
+      throw ContentError(Step(pointer, "name"),
+                         "expected the prefab's file name \"" + *fixedName +
+                             "\" (a prefab is known by its file name), found \"" + name + "\"");
     node->SetName(name);
   } else if (fixedName) {
     node->SetName(*fixedName);
@@ -281,7 +307,8 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
       const std::string at = Step(Step(pointer, "overrides"), i);
       const Json& entry = overrides[i];
       if (!entry.is_object())
-        throw ContentError(at, "expected an override object {\"path\": ..., ...}" + detail::Found(entry));
+        throw ContentError(
+            at, "expected an override object {\"path\": ..., ...}" + detail::Found(entry));
       CheckKeys(entry, at, kOverrideKeys, "an override");
       Require(entry, at, "path", "an override names the copied node it changes, below this one");
       std::string path;
@@ -301,8 +328,8 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
   return node;
 }
 
-void SceneLoader::ApplyNodeKeys(Node& node, const Json& j, const std::string& pointer, SceneLoadContext& ctx,
-                                bool mergeComponents) {
+void SceneLoader::ApplyNodeKeys(Node& node, const Json& j, const std::string& pointer,
+                                SceneLoadContext& ctx, bool mergeComponents) {
   bool active = true;
   if (ReadKey(j, "active", pointer, ctx, active)) node.SetActive(active);
   std::string tag;
@@ -310,7 +337,8 @@ void SceneLoader::ApplyNodeKeys(Node& node, const Json& j, const std::string& po
   int layer = 0;
   if (ReadKey(j, "layer", pointer, ctx, layer)) {
     if (layer < 0 || layer > 31)
-      throw ContentError(Step(pointer, "layer"), "expected a layer from 0 to 31" + detail::Found(j.at("layer")));
+      throw ContentError(Step(pointer, "layer"),
+                         "expected a layer from 0 to 31" + detail::Found(j.at("layer")));
     node.SetLayer(layer);
   }
   Vec3 position(0.0f);
@@ -323,39 +351,45 @@ void SceneLoader::ApplyNodeKeys(Node& node, const Json& j, const std::string& po
   if (j.contains("components")) {
     const Json& components = ArrayAt(j, "components", pointer, "components {\"type\": ...}");
     for (std::size_t i = 0; i < components.size(); ++i)
-      ApplyComponent(node, components[i], Step(Step(pointer, "components"), i), ctx, mergeComponents);
+      ApplyComponent(node, components[i], Step(Step(pointer, "components"), i), ctx,
+                     mergeComponents);
   }
 }
 
 const ComponentType& SceneLoader::FindType(const Json& entry, const std::string& pointer) const {
   if (!entry.is_object())
-    throw ContentError(pointer, "expected a component object {\"type\": ...}" + detail::Found(entry));
+    throw ContentError(pointer,
+                       "expected a component object {\"type\": ...}" + detail::Found(entry));
   Require(entry, pointer, "type", "every component names its registered type");
   const Json& typeName = entry.at("type");
   if (!typeName.is_string())
-    throw ContentError(Step(pointer, "type"), "expected the name of a component type" + detail::Found(typeName));
+    throw ContentError(Step(pointer, "type"),
+                       "expected the name of a component type" + detail::Found(typeName));
   const std::string& name = typeName.get_ref<const std::string&>();
   if (const ComponentType* type = registry_.Find(name)) return *type;
   const std::vector<std::string> known = registry_.Names();
   std::string hint = CloseNamesNote(name, known);
   constexpr std::size_t kListed = 12;
   if (hint.empty())
-    hint = known.size() <= kListed ? "; registered types: " + (known.empty() ? std::string("none") : JoinNames(known))
-                                   : "; no registered type is close (" + std::to_string(known.size()) +
-                                         " are registered)";
+    hint =
+        known.size() <= kListed
+            ? "; registered types: " + (known.empty() ? std::string("none") : JoinNames(known))
+            : "; no registered type is close (" + std::to_string(known.size()) + " are registered)";
   throw ContentError(Step(pointer, "type"), "unknown component type \"" + name + "\"" + hint);
 }
 
-void SceneLoader::ApplyComponent(Node& node, const Json& entry, const std::string& pointer, SceneLoadContext& ctx,
-                                 bool mergeComponents) {
+void SceneLoader::ApplyComponent(Node& node, const Json& entry, const std::string& pointer,
+                                 SceneLoadContext& ctx, bool mergeComponents) {
   const ComponentType& type = FindType(entry, pointer);
   for (const auto& item : entry.items()) {
     if (item.key() == "type" || item.key() == "enabled" || type.FindField(item.key())) continue;
     std::vector<std::string> names;
     for (const auto& f : type.fields) names.push_back(f.name);
     throw ContentError(Step(pointer, item.key()),
-                       "unknown field \"" + item.key() + "\" of " + type.name + CloseNamesNote(item.key(), names) +
-                           (names.empty() ? "; it has no configurable fields" : "; its fields: " + JoinNames(names)));
+                       "unknown field \"" + item.key() + "\" of " + type.name +
+                           CloseNamesNote(item.key(), names) +
+                           (names.empty() ? "; it has no configurable fields"
+                                          : "; its fields: " + JoinNames(names)));
   }
 
   // On a prefab copy an entry changes the copied component of its type, if there is one.

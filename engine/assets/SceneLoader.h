@@ -77,7 +77,8 @@ class SceneLoader {
   SceneLoader(Engine* engine, AssetLibrary& library);
 
   /// Loads a scene file into the engine's scene. A refused file is logged as an error.
-  SceneLoadResult LoadScene(const std::filesystem::path& file, SceneLoadMode mode = SceneLoadMode::Single);
+  SceneLoadResult LoadScene(const std::filesystem::path& file,
+                            SceneLoadMode mode = SceneLoadMode::Single);
   /// The same from a text in memory; `sourceName` stands for the file in messages.
   SceneLoadResult LoadSceneText(std::string_view text, const std::string& sourceName,
                                 SceneLoadMode mode = SceneLoadMode::Single);
@@ -85,20 +86,22 @@ class SceneLoader {
   /// Loads a prefab file into the asset library under its file name. A refused file is logged.
   PrefabLoadResult LoadPrefab(const std::filesystem::path& file);
   /// The same from a text in memory, kept as the prefab `name`.
-  PrefabLoadResult LoadPrefabText(std::string_view text, const std::string& name, const std::string& sourceName);
+  PrefabLoadResult LoadPrefabText(std::string_view text, const std::string& name,
+                                  const std::string& sourceName);
 
  private:
   SceneLoadResult BuildScene(const Json& file, const std::string& defaultName, SceneLoadMode mode,
                              SceneLoadContext& ctx);
-  std::unique_ptr<Node> BuildPrefab(const Json& file, const std::string& name, SceneLoadContext& ctx);
+  std::unique_ptr<Node> BuildPrefab(const Json& file, const std::string& name,
+                                    SceneLoadContext& ctx);
   void CheckNeeds(const Json& file, SceneLoadContext& ctx, std::vector<std::string>& prefabs,
                   std::map<std::string, std::vector<std::string>>& assets);
   std::unique_ptr<Node> BuildNode(const Json& j, const std::string& pointer, SceneLoadContext& ctx,
                                   const std::string* fixedName);
   void ApplyNodeKeys(Node& node, const Json& j, const std::string& pointer, SceneLoadContext& ctx,
                      bool mergeComponents);
-  void ApplyComponent(Node& node, const Json& entry, const std::string& pointer, SceneLoadContext& ctx,
-                      bool mergeComponents);
+  void ApplyComponent(Node& node, const Json& entry, const std::string& pointer,
+                      SceneLoadContext& ctx, bool mergeComponents);
   const ComponentType& FindType(const Json& entry, const std::string& pointer) const;
 
   static constexpr int kMaxNodeDepth = 200;

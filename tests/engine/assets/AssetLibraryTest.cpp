@@ -42,15 +42,16 @@ TEST(AssetLibrary, IsAStandardService) {
 }
 
 TEST(NameSuggestions, OffersLikelyTyposOnly) {
-  const std::vector<std::string> names = {"BoxCollider", "Camera", "PlugCtrl", "PlugSocketManager", "position"};
+  const std::vector<std::string> names = {"BoxCollider", "Camera", "PlugCtrl", "PlugSocketManager",
+                                          "position"};
   struct Case {
     const char* wanted;
     std::vector<std::string> close;
   };
   const Case cases[] = {
-      {"BoxColider", {"BoxCollider"}},          // a letter missing
-      {"boxcollider", {"BoxCollider"}},         // case only
-      {"Cmaera", {"Camera"}},                   // two letters swapped
+      {"BoxColider", {"BoxCollider"}},              // a letter missing
+      {"boxcollider", {"BoxCollider"}},             // case only
+      {"Cmaera", {"Camera"}},                       // two letters swapped
       {"Plug", {"PlugCtrl", "PlugSocketManager"}},  // a prefix
       {"postion", {"position"}},
       {"Light", {}},

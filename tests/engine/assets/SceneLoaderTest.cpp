@@ -35,7 +35,8 @@ TEST_F(SceneFileTest, ReadsNodesAndEveryKindOfField) {
   EXPECT_EQ(engine.GetScene().Name(), "Workshop");
   EXPECT_EQ(result.collisionMatrix, Json::parse(R"({"pairs": [[6, 7]]})"));
   EXPECT_EQ(result.prefabs, std::vector<std::string>{"Socket"});
-  EXPECT_EQ(ScenePaths(), (std::vector<std::string>{"Board", "Board/Pins", "Board/Pins/Left", "Board/Pins/Right", "Lamp"}));
+  EXPECT_EQ(ScenePaths(), (std::vector<std::string>{"Board", "Board/Pins", "Board/Pins/Left",
+                                                    "Board/Pins/Right", "Lamp"}));
 
   Node* board = engine.GetScene().Find("Board");
   EXPECT_EQ(board->Tag(), "Board");
@@ -80,7 +81,9 @@ struct BadFile {
   const char* message;  // what follows "<path>: "
 };
 
-void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.file; }
+void PrintTo(const BadFile& bad, std::ostream* out) {
+  *out << bad.file;
+}
 
 class BadSceneFile : public SceneFileTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -94,82 +97,113 @@ TEST_P(BadSceneFile, IsRefusedWithWhereAndWhat) {
 }
 
 const char* const kProbeFields =
-    "flag, count, small, speed, label, offset, tint, turn, mode, numbers, target, targets, marker, prefab, "
+    "flag, count, small, speed, label, offset, tint, turn, mode, numbers, target, targets, marker, "
+    "prefab, "
     "material, span, watch";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadSceneFile,
     ::testing::Values(
         BadFile{"syntax.json",
-                "parse error at line 4, column 5: syntax error while parsing array - unexpected '{'; expected ']'"},
+                "parse error at line 4, column 5: syntax error while parsing array - unexpected "
+                "'{'; expected ']'"},
         BadFile{"empty.json",
-                "parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; "
+                "parse error at line 1, column 1: syntax error while parsing value - unexpected "
+                "end of input; "
                 "expected '[', '{', or a literal"},
-        BadFile{"duplicate-key.json", "/nodes/1/layer: the key appears twice in this object; keep one"},
-        BadFile{"unknown-type.json", "/nodes/0/components/0/type: unknown component type \"Prob\" (close: Probe)"},
+        BadFile{"duplicate-key.json",
+                "/nodes/1/layer: the key appears twice in this object; keep one"},
+        BadFile{"unknown-type.json",
+                "/nodes/0/components/0/type: unknown component type \"Prob\" (close: Probe)"},
         BadFile{"unknown-type-far.json",
-                "/nodes/0/components/0/type: unknown component type \"Lantern\"; registered types: Marker, Probe, "
+                "/nodes/0/components/0/type: unknown component type \"Lantern\"; registered types: "
+                "Marker, Probe, "
                 "Recorder"},
-        BadFile{"wrong-type.json", "/nodes/0/components/0/speed: Probe.speed: expected a number, found \"fast\""},
+        BadFile{"wrong-type.json",
+                "/nodes/0/components/0/speed: Probe.speed: expected a number, found \"fast\""},
         BadFile{"float-range.json",
-                "/nodes/0/components/0/speed: Probe.speed: expected a number within the range of a float, found "
+                "/nodes/0/components/0/speed: Probe.speed: expected a number within the range of a "
+                "float, found "
                 "1e+300"},
-        BadFile{"vector-element.json", "/nodes/0/components/0/offset/1: Probe.offset: expected a number, found \"a\""},
+        BadFile{"vector-element.json",
+                "/nodes/0/components/0/offset/1: Probe.offset: expected a number, found \"a\""},
         BadFile{"colour.json",
-                "/nodes/0/components/0/tint: Probe.tint: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found "
+                "/nodes/0/components/0/tint: Probe.tint: expected a colour \"#RRGGBB\" or "
+                "\"#RRGGBBAA\", found "
                 "\"#12345\""},
         BadFile{"whole-number-range.json",
-                "/nodes/0/components/0/small: Probe.small: expected a whole number from 0 to 255, found 300"},
+                "/nodes/0/components/0/small: Probe.small: expected a whole number from 0 to 255, "
+                "found 300"},
         BadFile{"bad-enum.json",
-                "/nodes/0/components/0/mode: Probe.mode: expected one of Idle, Run, Jump (or its number), found "
+                "/nodes/0/components/0/mode: Probe.mode: expected one of Idle, Run, Jump (or its "
+                "number), found "
                 "\"Walk\""},
         BadFile{"enum-number.json",
-                "/nodes/0/components/0/mode: Probe.mode: expected one of Idle, Run, Jump (or its number), found 3"},
+                "/nodes/0/components/0/mode: Probe.mode: expected one of Idle, Run, Jump (or its "
+                "number), found 3"},
         BadFile{"struct-field.json",
-                "/nodes/0/components/0/span/form: Probe.span: unknown field \"form\" (close: from); fields: from, to"},
+                "/nodes/0/components/0/span/form: Probe.span: unknown field \"form\" (close: "
+                "from); fields: from, to"},
         BadFile{"dangling.json",
-                "/nodes/0/components/0/target: Probe.target: dangling reference \"Board/Pins/Middle\": node \"Pins\" "
+                "/nodes/0/components/0/target: Probe.target: dangling reference "
+                "\"Board/Pins/Middle\": node \"Pins\" "
                 "has no child \"Middle\" (children: Left)"},
         BadFile{"dangling-in-list.json",
-                "/nodes/0/components/0/targets/1: Probe.targets: dangling reference \"Bord/Pins\": this file has no "
+                "/nodes/0/components/0/targets/1: Probe.targets: dangling reference \"Bord/Pins\": "
+                "this file has no "
                 "top node \"Bord\" (close: Board)"},
         BadFile{"setter-dangling.json",
-                "/nodes/0/components/0/watch: Probe.watch: dangling reference \"Nobody\": this file has no top node "
+                "/nodes/0/components/0/watch: Probe.watch: dangling reference \"Nobody\": this "
+                "file has no top node "
                 "\"Nobody\" (top nodes: A)"},
         BadFile{"ambiguous.json",
-                "/nodes/0/components/0/target: Probe.target: ambiguous reference \"Board/Pin\": node \"Board\" has 2 "
+                "/nodes/0/components/0/target: Probe.target: ambiguous reference \"Board/Pin\": "
+                "node \"Board\" has 2 "
                 "children named \"Pin\"; give them distinct names"},
         BadFile{"missing-component.json",
-                "/nodes/0/components/0/marker: Probe.marker: reference \"Board\": node \"Board\" has no Marker"},
+                "/nodes/0/components/0/marker: Probe.marker: reference \"Board\": node \"Board\" "
+                "has no Marker"},
         BadFile{"unknown-prefab.json",
-                "/nodes/0/components/0/prefab/prefab: Probe.prefab: expected a known prefab, found \"Sockt\" (close: "
+                "/nodes/0/components/0/prefab/prefab: Probe.prefab: expected a known prefab, found "
+                "\"Sockt\" (close: "
                 "Socket)"},
         BadFile{"unknown-asset.json",
-                "/nodes/0/components/0/material: Probe.material: expected a known material, found \"Blue\""},
+                "/nodes/0/components/0/material: Probe.material: expected a known material, found "
+                "\"Blue\""},
         BadFile{"unknown-instance-prefab.json", "/nodes/0/prefab: unknown prefab \"Plug\""},
-        BadFile{"needs-prefab.json", "/prefabs/0: needs the prefab \"Missing\", which is not loaded"},
-        BadFile{"missing-nodes.json", "missing key \"nodes\": a scene file lists its root nodes under \"nodes\""},
+        BadFile{"needs-prefab.json",
+                "/prefabs/0: needs the prefab \"Missing\", which is not loaded"},
+        BadFile{"missing-nodes.json",
+                "missing key \"nodes\": a scene file lists its root nodes under \"nodes\""},
         BadFile{"missing-name.json",
-                "/nodes/0/children/0: missing key \"name\": every node has a name (paths are made of names)"},
+                "/nodes/0/children/0: missing key \"name\": every node has a name (paths are made "
+                "of names)"},
         BadFile{"missing-type.json",
-                "/nodes/0/components/0: missing key \"type\": every component names its registered type"},
+                "/nodes/0/components/0: missing key \"type\": every component names its registered "
+                "type"},
         BadFile{"unknown-node-key.json",
-                "/nodes/0/postion: unknown key \"postion\" (close: position); a node has: name, active, tag, layer, "
+                "/nodes/0/postion: unknown key \"postion\" (close: position); a node has: name, "
+                "active, tag, layer, "
                 "position, rotation, scale, prefab, components, children, overrides"},
         BadFile{"slash-in-name.json",
-                "/nodes/0/name: expected a node name, not empty and without '/' (paths join names with '/'), found "
+                "/nodes/0/name: expected a node name, not empty and without '/' (paths join names "
+                "with '/'), found "
                 "\"A/B\""},
         BadFile{"layer.json", "/nodes/0/layer: expected a layer from 0 to 31, found 40"},
-        BadFile{"children-not-array.json", "/nodes/0/children: expected an array of nodes, found an object"},
+        BadFile{"children-not-array.json",
+                "/nodes/0/children: expected an array of nodes, found an object"},
         BadFile{"overrides-without-prefab.json",
-                "/nodes/0/overrides: \"overrides\" changes nodes copied from a prefab; this node has no \"prefab\""}));
+                "/nodes/0/overrides: \"overrides\" changes nodes copied from a prefab; this node "
+                "has no \"prefab\""}));
 
 // Kept apart from the table: its message lists every Probe field.
 TEST_F(SceneFileTest, UnknownFieldListsTheTypesFields) {
   const std::string path = DataPath("bad/unknown-field.json");
-  EXPECT_EQ(loader.LoadScene(path).error, path + ": /nodes/0/components/0/sped: unknown field \"sped\" of Probe "
-                                                 "(close: speed); its fields: " +
-                                              std::string(kProbeFields));
+  EXPECT_EQ(loader.LoadScene(path).error,
+            path +
+                ": /nodes/0/components/0/sped: unknown field \"sped\" of Probe "
+                "(close: speed); its fields: " +
+                std::string(kProbeFields));
 }
 
 TEST_F(SceneFileTest, MissingFileIsRefusedWithItsName) {
@@ -186,7 +220,8 @@ TEST_F(SceneFileTest, RunawayNestingIsRefused) {
     open += R"({"name": "N", "children": [)";
     close += "]}";
   }
-  const std::string error = loader.LoadSceneText(R"({"nodes": [)" + open + close + "]}", "deep.json").error;
+  const std::string error =
+      loader.LoadSceneText(R"({"nodes": [)" + open + close + "]}", "deep.json").error;
   const std::string tail = ": nodes are nested more than 200 levels deep; flatten the tree";
   EXPECT_EQ(error.rfind("deep.json: /nodes/0/children/0/children/0", 0), 0u) << error;
   ASSERT_GE(error.size(), tail.size());
@@ -226,8 +261,8 @@ TEST_F(SceneFileTest, EveryCreationHookRunsWithReferencesInPlaceBeforeAnyStart) 
   const SceneLoadResult result = loader.LoadScene(DataPath("scene/lifecycle.json"));
   ASSERT_TRUE(result) << result.error;
   // A's peer is the last root: it exists and is referenced before anything wakes.
-  const std::vector<std::string> created = {"A.Awake peer=C", "A.OnEnable", "B.Awake peer=B", "B.OnEnable",
-                                            "C.Awake peer=A", "C.OnEnable"};
+  const std::vector<std::string> created = {"A.Awake peer=C", "A.OnEnable",     "B.Awake peer=B",
+                                            "B.OnEnable",     "C.Awake peer=A", "C.OnEnable"};
   EXPECT_EQ(calls, created);
   engine.Frame(0.02);
   std::vector<std::string> all = created;
@@ -288,11 +323,15 @@ TEST_F(PrefabTest, PrefabFilesAreRefusedLikeScenes) {
   };
   const Case cases[] = {
       {R"({"root": {"name": "Plugg"}})",
-       "/root/name: expected the prefab's file name \"Lead\" (a prefab is known by its file name), found \"Plugg\""},
-      {R"({"nodes": []})", "/nodes: unknown key \"nodes\"; a prefab file has: root, prefabs, assets"},
-      {R"({"prefabs": []})", "missing key \"root\": a prefab file holds its node tree under \"root\""},
+       "/root/name: expected the prefab's file name \"Lead\" (a prefab is known by its file name), "
+       "found \"Plugg\""},
+      {R"({"nodes": []})",
+       "/nodes: unknown key \"nodes\"; a prefab file has: root, prefabs, assets"},
+      {R"({"prefabs": []})",
+       "missing key \"root\": a prefab file holds its node tree under \"root\""},
       {R"({"root": {"components": [{"type": "Probe", "target": "Pin"}]}})",
-       "/root/components/0/target: Probe.target: dangling reference \"Pin\": this file has no top node \"Pin\" "
+       "/root/components/0/target: Probe.target: dangling reference \"Pin\": this file has no top "
+       "node \"Pin\" "
        "(top nodes: Lead)"},
   };
   for (const Case& c : cases) {
@@ -320,8 +359,10 @@ class ContentTest : public AssetsTest {
 
 TEST_F(ContentTest, ReadsKindsThenPrefabsInDependencyOrderAndReportsRefusedFiles) {
   const ContentLoadReport report = library.LoadContent(DataPath("content"));
-  EXPECT_EQ(report.errors, std::vector<std::string>{DataPath("content/materials/Broken.json") +
-                                                    ": /colour: unknown field \"colour\" (close: color); fields: color"});
+  EXPECT_EQ(report.errors,
+            std::vector<std::string>{
+                DataPath("content/materials/Broken.json") +
+                ": /colour: unknown field \"colour\" (close: color); fields: color"});
   EXPECT_EQ(report.assetFiles, 1u);
   EXPECT_EQ(report.prefabs, 3u);
   ASSERT_NE(library.Find<TestMaterial>("Red"), nullptr);
@@ -343,7 +384,8 @@ TEST_F(ContentTest, PrefabInstancesInAFileAreCopiesWithTheirOverrides) {
   ASSERT_EQ(first->Components().size(), 1u) << "an entry of a copied type changes the copy";
   const Probe& probe = *first->GetComponent<Probe>();
   EXPECT_EQ(probe.label, "first");
-  EXPECT_EQ(probe.target.Get(), first->FindChild("Pin")) << "the copy's own reference points at the copy";
+  EXPECT_EQ(probe.target.Get(), first->FindChild("Pin"))
+      << "the copy's own reference points at the copy";
   EXPECT_EQ(probe.targets.at(0).Get(), level->FindChild("Lamp"));
   EXPECT_EQ(probe.prefab.Get(), library.FindPrefab("Socket"));
   EXPECT_EQ(first->FindChild("Pin")->GetComponent<Marker>()->id, "changed");
@@ -360,15 +402,18 @@ TEST_F(ContentTest, PrefabThatContainsItselfIsRefused) {
   const ContentLoadReport report = library.LoadContent(DataPath("cycle"));
   const std::string a = DataPath("cycle/prefabs/A.json");
   const std::string b = DataPath("cycle/prefabs/B.json");
-  const std::string inner = b + ": /root/children/0/prefab: expected a prefab that does not contain itself: A -> B -> A";
+  const std::string inner =
+      b + ": /root/children/0/prefab: expected a prefab that does not contain itself: A -> B -> A";
   EXPECT_EQ(report.errors,
-            (std::vector<std::string>{inner, a + ": /root/children/0/prefab: prefab \"B\" was refused: " + inner}));
+            (std::vector<std::string>{
+                inner, a + ": /root/children/0/prefab: prefab \"B\" was refused: " + inner}));
   EXPECT_TRUE(library.PrefabNames().empty());
 }
 
 TEST_F(ContentTest, MissingContentFolderIsReported) {
   const ContentLoadReport report = library.LoadContent(DataPath("no-such-folder"));
-  EXPECT_EQ(report.errors, std::vector<std::string>{DataPath("no-such-folder") + ": the content folder does not exist"});
+  EXPECT_EQ(report.errors, std::vector<std::string>{DataPath("no-such-folder") +
+                                                    ": the content folder does not exist"});
 }
 
 }  // namespace

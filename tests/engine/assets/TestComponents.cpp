@@ -33,7 +33,9 @@ void RegisterTestComponents(ComponentRegistry& registry) {
   registry.Register<Recorder>().Field("peer", &Recorder::peer);
 }
 
-std::string DataPath(const std::string& relative) { return std::string(PLUGS_TEST_DATA_DIR) + "/assets/" + relative; }
+std::string DataPath(const std::string& relative) {
+  return std::string(PLUGS_TEST_DATA_DIR) + "/assets/" + relative;
+}
 
 namespace {
 EngineConfig QuietEngine() {
@@ -54,7 +56,9 @@ AssetsTest::AssetsTest()
   g_calls = &calls;
 }
 
-AssetsTest::~AssetsTest() { g_calls = nullptr; }
+AssetsTest::~AssetsTest() {
+  g_calls = nullptr;
+}
 
 std::vector<std::string> AssetsTest::ScenePaths() const {
   std::vector<std::string> out;

@@ -24,14 +24,18 @@ enum class Mode { Idle, Run, Jump = 5 };
 struct Span {
   float from = 0.0f;
   float to = 1.0f;
-  static void Describe(engine::StructFields<Span>& f) { f.Field("from", &Span::from).Field("to", &Span::to); }
+  static void Describe(engine::StructFields<Span>& f) {
+    f.Field("from", &Span::from).Field("to", &Span::to);
+  }
 };
 
 /// An asset kind for the tests.
 struct TestMaterial {
   static constexpr std::string_view AssetKind() { return "material"; }
   engine::Color color{1.0f};
-  static void Describe(engine::StructFields<TestMaterial>& f) { f.Field("color", &TestMaterial::color); }
+  static void Describe(engine::StructFields<TestMaterial>& f) {
+    f.Field("color", &TestMaterial::color);
+  }
 };
 
 class Marker : public engine::Component {
