@@ -13,10 +13,12 @@
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
-/// One registered component type.
+/// One registered component type. Its fields are applied to a component in the
+/// order they were registered, whatever the order of the keys in the file.
 struct ComponentType {
   std::string name;
   std::function<std::unique_ptr<Component>()> create;
@@ -38,23 +40,36 @@ class ComponentTypeBuilder {
   template <class M, class C>
   ComponentTypeBuilder& Field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>, "the member must belong to the component type");
-    type_.fields.push_back({std::move(name), [member](Component& c, const Json& j, LoadContext& ctx) {
-                              FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
-                            }});
-    return *this;
+    return Add({std::move(name), [member](Component& c, const Json& j, LoadContext& ctx) {
+                  FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+                }});
   }
-  /// A value handed to a setter once read (for fields with side effects).
+  /// A value handed to a setter once read (for fields with side effects). The
+  /// setter runs after the file's node paths are resolved, so a reference it is
+  /// handed already points at its node.
   template <class M>
   ComponentTypeBuilder& Setter(std::string name, std::function<void(T&, const M&)> set) {
-    type_.fields.push_back({std::move(name), [set](Component& c, const Json& j, LoadContext& ctx) {
-                              M value{};
-                              FieldCodec<M>::Read(j, value, ctx);
-                              set(static_cast<T&>(c), value);
-                            }});
-    return *this;
+    return Add({std::move(name), [set](Component& c, const Json& j, LoadContext& ctx) {
+                  // Held by the deferred call: a path resolved later writes into it.
+                  auto value = std::make_shared<M>();
+                  FieldCodec<M>::Read(j, *value, ctx);
+                  Component* component = &c;
+                  ctx.AfterReferences(
+                      [set, value, component] { set(static_cast<T&>(*component), *value); });
+                }});
   }
 
  private:
+  ComponentTypeBuilder& Add(FieldReader<Component> field) {
+    // "type" and "enabled" are the keys of the component entry itself.
+    if (field.name == "type" || field.name == "enabled")
+      Log::Error("component " + type_.name + " cannot have a field named \"" + field.name +
+                 "\": files use that key for the entry itself; register it under another name");
+    else
+      type_.fields.push_back(std::move(field));
+    return *this;
+  }
+
   ComponentType& type_;
 };
 

@@ -4,16 +4,20 @@
 // picks a FieldCodec below. Readers are strict: a value of the wrong shape is
 // refused with what was expected, never guessed.
 //
-// Shapes: bool, numbers, strings; Vec2/Vec3/Vec4 as arrays of 2/3/4 numbers;
+// Shapes: bool, numbers (whole numbers must fit the field's type), strings;
+// Vec2/Vec3/Vec4 as arrays of 2/3/4 numbers;
 // Color as [r, g, b, a] (0..1) or "#RRGGBB" / "#RRGGBBAA"; Quat as Euler
-// degrees [x, y, z]; enums as their name or number; std::vector as an array;
+// degrees [x, y, z]; enums as their name or number (a number must be one of
+// the named values when the enum has names); std::vector as an array;
 // Ref<Node> as a node path inside the same file or {"prefab": "Name"};
 // Ref<T> of a component as the path of the node that carries it; shared
 // assets (std::shared_ptr<A> with A::AssetKind()) by name; structs that have a
-// static Describe(StructFields<S>&) as objects.
+// static Describe(StructFields<S>&) as objects (keys applied in the order
+// Describe lists them). docs/scene-format.md is the authors' reference.
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -26,6 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/NameSuggestions.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -42,7 +47,9 @@ class FieldError : public std::runtime_error {
       : std::runtime_error(expected), pointer_(std::move(pointer)) {}
   const std::string& Pointer() const { return pointer_; }
   /// The same error one level further out (index or key in front).
-  FieldError Nested(const std::string& step) const { return FieldError(what(), "/" + step + pointer_); }
+  FieldError Nested(const std::string& step) const {
+    return FieldError(what(), "/" + step + pointer_);
+  }
 
  private:
   std::string pointer_;
@@ -60,6 +67,37 @@ class LoadContext {
   virtual Node* FindPrefab(const std::string& name) = 0;
   /// A shared asset by kind and name, or null.
   virtual std::shared_ptr<void> FindAsset(std::type_index kind, const std::string& name) = 0;
+
+  // The members below have defaults, so a small context (a test's) need not care.
+
+  /// Runs `action` once every node path of the file has been resolved (setters
+  /// use it). Only a context that resolves paths at once may keep this default;
+  /// one that resolves them later must run the actions after them.
+  virtual void AfterReferences(std::function<void()> action) { action(); }
+  /// Reading went one step below the field ("2" for an element, a key of an
+  /// object); a context that resolves paths later keeps it for its messages.
+  virtual void EnterPointer(const std::string& step) { (void)step; }
+  /// Undoes the last EnterPointer.
+  virtual void LeavePointer() {}
+  /// Every prefab name, for suggestions in messages.
+  virtual std::vector<std::string> PrefabNames() { return {}; }
+  /// Every asset name of a kind, for suggestions in messages.
+  virtual std::vector<std::string> AssetNames(std::type_index kind) {
+    (void)kind;
+    return {};
+  }
+};
+
+/// Keeps the context's pointer one step deeper for as long as it lives.
+class PointerStep {
+ public:
+  PointerStep(LoadContext& ctx, const std::string& step) : ctx_(ctx) { ctx_.EnterPointer(step); }
+  ~PointerStep() { ctx_.LeavePointer(); }
+  PointerStep(const PointerStep&) = delete;
+  PointerStep& operator=(const PointerStep&) = delete;
+
+ private:
+  LoadContext& ctx_;
 };
 
 /// Names of an enumeration for files; specialise with ENUM_NAMES.
@@ -76,14 +114,46 @@ template <class T, class = void>
 struct FieldCodec;
 
 namespace detail {
+/// ", found ..." for messages: what the file holds instead.
+inline std::string Found(const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::null:
+      return ", found null";
+    case Json::value_t::object:
+      return ", found an object";
+    case Json::value_t::array:
+      return ", found an array of " + std::to_string(j.size());
+    case Json::value_t::string: {
+      const auto& text = j.get_ref<const std::string&>();
+      return ", found \"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+    }
+    default:
+      return ", found " + j.dump();
+  }
+}
+/// A JSON number as T, refused when T cannot hold it (1e300 for a float).
+template <class T>
+T ToFloating(const Json& j) {
+  const double value = j.get<double>();
+  if (value < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+      value > static_cast<double>(std::numeric_limits<T>::max()))
+    throw FieldError("expected a number within the range of a " +
+                     std::string(sizeof(T) == 4 ? "float" : "double") + Found(j));
+  return static_cast<T>(value);
+}
 inline float NumberAt(const Json& j, std::size_t i) {
-  if (!j[i].is_number()) throw FieldError("expected a number", "/" + std::to_string(i));
-  return j[i].get<float>();
+  if (!j[i].is_number())
+    throw FieldError("expected a number" + Found(j[i]), "/" + std::to_string(i));
+  try {
+    return ToFloating<float>(j[i]);
+  } catch (const FieldError& e) {
+    throw e.Nested(std::to_string(i));
+  }
 }
 template <class V, int N>
 V ReadVector(const Json& j) {
   if (!j.is_array() || j.size() != static_cast<std::size_t>(N))
-    throw FieldError("expected an array of " + std::to_string(N) + " numbers");
+    throw FieldError("expected an array of " + std::to_string(N) + " numbers" + Found(j));
   V v{};
   for (int i = 0; i < N; ++i) v[i] = NumberAt(j, static_cast<std::size_t>(i));
   return v;
@@ -97,12 +167,16 @@ struct HasDescribe : std::false_type {};
 template <class T>
 struct HasDescribe<T, std::void_t<decltype(T::Describe(std::declval<StructFields<T>&>()))>>
     : std::true_type {};
+template <class T, class = void>
+struct HasStaticTypeName : std::false_type {};
+template <class T>
+struct HasStaticTypeName<T, std::void_t<decltype(T::StaticTypeName())>> : std::true_type {};
 }  // namespace detail
 
 template <>
 struct FieldCodec<bool> {
   static void Read(const Json& j, bool& out, LoadContext&) {
-    if (!j.is_boolean()) throw FieldError("expected true or false");
+    if (!j.is_boolean()) throw FieldError("expected true or false" + detail::Found(j));
     out = j.get<bool>();
   }
 };
@@ -110,23 +184,33 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const Json& j, T& out, LoadContext&) {
-    if (!j.is_number_integer()) throw FieldError("expected a whole number");
-    out = j.get<T>();
+    const bool fits = j.is_number_unsigned()  ? std::in_range<T>(j.get<std::uint64_t>())
+                      : j.is_number_integer() ? std::in_range<T>(j.get<std::int64_t>())
+                                              : false;
+    if (!fits) {
+      std::string expected = "expected a whole number";
+      if constexpr (sizeof(T) < sizeof(std::int64_t))
+        expected += " from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                    std::to_string(std::numeric_limits<T>::max());
+      throw FieldError(expected + detail::Found(j));
+    }
+    out = j.is_number_unsigned() ? static_cast<T>(j.get<std::uint64_t>())
+                                 : static_cast<T>(j.get<std::int64_t>());
   }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const Json& j, T& out, LoadContext&) {
-    if (!j.is_number()) throw FieldError("expected a number");
-    out = j.get<T>();
+    if (!j.is_number()) throw FieldError("expected a number" + detail::Found(j));
+    out = detail::ToFloating<T>(j);
   }
 };
 
 template <>
 struct FieldCodec<std::string> {
   static void Read(const Json& j, std::string& out, LoadContext&) {
-    if (!j.is_string()) throw FieldError("expected a text");
+    if (!j.is_string()) throw FieldError("expected a text" + detail::Found(j));
     out = j.get<std::string>();
   }
 };
@@ -150,7 +234,7 @@ struct FieldCodec<Vec4> {
       const bool okLength = s.size() == 7 || s.size() == 9;
       if (!okLength || s[0] != '#' ||
           s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-        throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"" + detail::Found(j));
       const auto byte = [&s](std::size_t at) {
         return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
       };
@@ -171,25 +255,37 @@ struct FieldCodec<Quat> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const Json& j, E& out, LoadContext&) {
-    if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<std::int64_t>());
-      return;
-    }
     if constexpr (EnumNames<E>::kDefined) {
+      std::string options;
+      for (const auto& entry : EnumNames<E>::Values())
+        options += (options.empty() ? "" : ", ") + std::string(entry.second);
+      if (j.is_number_integer()) {
+        // A number must still be one of the named values: nothing is guessed.
+        const auto number = j.get<std::int64_t>();
+        for (const auto& entry : EnumNames<E>::Values())
+          if (static_cast<std::int64_t>(entry.first) == number) {
+            out = entry.first;
+            return;
+          }
+        throw FieldError("expected one of " + options + " (or its number)" + detail::Found(j));
+      }
       if (j.is_string()) {
-        const std::string name = j.get<std::string>();
-        for (const auto& [value, text] : EnumNames<E>::Values())
+        const auto& name = j.get_ref<const std::string&>();
+        std::vector<std::string> names;
+        for (const auto& [value, text] : EnumNames<E>::Values()) {
           if (text == name) {
             out = value;
             return;
           }
+          names.emplace_back(text);
+        }
+        throw FieldError("expected one of " + options + " (or its number)" + detail::Found(j) +
+                         CloseNamesNote(name, names));
       }
-      std::string options;
-      for (const auto& entry : EnumNames<E>::Values())
-        options += (options.empty() ? "" : ", ") + std::string(entry.second);
-      throw FieldError("expected one of " + options + " (or its number)");
+      throw FieldError("expected one of " + options + " (or its number)" + detail::Found(j));
     } else {
-      throw FieldError("expected a whole number");
+      if (!j.is_number_integer()) throw FieldError("expected a whole number" + detail::Found(j));
+      out = static_cast<E>(j.get<std::int64_t>());
     }
   }
 };
@@ -197,14 +293,17 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
-    if (!j.is_array()) throw FieldError("expected an array");
+    if (!j.is_array()) throw FieldError("expected an array" + detail::Found(j));
     out.clear();
+    // Sized once: element addresses must stay put for references resolved later.
     out.resize(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
+      const std::string step = std::to_string(i);
+      PointerStep scope(ctx, step);
       try {
         FieldCodec<T>::Read(j[i], out[i], ctx);
       } catch (const FieldError& e) {
-        throw e.Nested(std::to_string(i));
+        throw e.Nested(step);
       }
     }
   }
@@ -221,11 +320,15 @@ struct FieldCodec<Ref<Node>> {
     if (j.is_object() && j.size() == 1 && j.contains("prefab") && j["prefab"].is_string()) {
       const std::string name = j["prefab"].get<std::string>();
       Node* prefab = ctx.FindPrefab(name);
-      if (!prefab) throw FieldError("expected a known prefab, found \"" + name + "\"", "/prefab");
+      if (!prefab)
+        throw FieldError("expected a known prefab, found \"" + name + "\"" +
+                             CloseNamesNote(name, ctx.PrefabNames()),
+                         "/prefab");
       out = prefab;
       return;
     }
-    if (!j.is_string()) throw FieldError("expected a node path or {\"prefab\": name}");
+    if (!j.is_string())
+      throw FieldError("expected a node path or {\"prefab\": name}" + detail::Found(j));
     Ref<Node>* target = &out;
     ctx.ResolveNode(j.get<std::string>(), [target](Node* node) {
       *target = node;
@@ -234,7 +337,8 @@ struct FieldCodec<Ref<Node>> {
   }
 };
 
-/// Component references: the path of the node that carries the component.
+/// Component references: the path of the node that carries the component (its
+/// first component of that type).
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void Read(const Json& j, Ref<T>& out, LoadContext& ctx) {
@@ -242,11 +346,17 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       out = nullptr;
       return;
     }
-    if (!j.is_string()) throw FieldError("expected the path of a node with the component");
+    if (!j.is_string())
+      throw FieldError("expected the path of a node with the component" + detail::Found(j));
     Ref<T>* target = &out;
     ctx.ResolveNode(j.get<std::string>(), [target](Node* node) {
       T* component = node->GetComponent<T>();
-      if (!component) return std::string("node '") + node->Name() + "' has no such component";
+      if (!component) {
+        std::string typeName = "such component";
+        if constexpr (detail::HasStaticTypeName<T>::value)
+          typeName = std::string(T::StaticTypeName());
+        return "node \"" + node->Name() + "\" has no " + typeName;
+      }
       *target = component;
       return std::string();
     });
@@ -261,10 +371,14 @@ struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<detail::HasAssetKind<A>::
       out.reset();
       return;
     }
-    if (!j.is_string()) throw FieldError("expected the name of a " + std::string(A::AssetKind()));
+    if (!j.is_string())
+      throw FieldError("expected the name of a " + std::string(A::AssetKind()) + detail::Found(j));
     const std::string name = j.get<std::string>();
-    auto asset = ctx.FindAsset(std::type_index(typeid(A)), name);
-    if (!asset) throw FieldError("expected a known " + std::string(A::AssetKind()) + ", found \"" + name + "\"");
+    const std::type_index kind(typeid(A));
+    auto asset = ctx.FindAsset(kind, name);
+    if (!asset)
+      throw FieldError("expected a known " + std::string(A::AssetKind()) + ", found \"" + name +
+                       "\"" + CloseNamesNote(name, ctx.AssetNames(kind)));
     out = std::static_pointer_cast<A>(asset);
   }
 };
@@ -295,26 +409,32 @@ class StructFields {
 };
 
 /// Plain structs with a static Describe(StructFields<S>&): an object whose keys
-/// are the described fields; unknown keys are refused.
+/// are the described fields; unknown keys are refused, absent ones keep their
+/// defaults, present ones are applied in the order Describe lists them.
 template <class S>
 struct FieldCodec<S, std::enable_if_t<detail::HasDescribe<S>::value>> {
   static void Read(const Json& j, S& out, LoadContext& ctx) {
-    if (!j.is_object()) throw FieldError("expected an object");
+    if (!j.is_object()) throw FieldError("expected an object" + detail::Found(j));
     StructFields<S> fields;
     S::Describe(fields);
-    for (const auto& [key, value] : j.items()) {
-      const FieldReader<S>* reader = nullptr;
-      for (const auto& f : fields.Fields())
-        if (f.name == key) reader = &f;
-      if (!reader) {
-        std::string known;
-        for (const auto& f : fields.Fields()) known += (known.empty() ? "" : ", ") + f.name;
-        throw FieldError("unknown field \"" + key + "\" (known: " + known + ")", "/" + key);
-      }
+    for (const auto& item : j.items()) {
+      bool known = false;
+      for (const auto& f : fields.Fields()) known = known || f.name == item.key();
+      if (known) continue;
+      std::vector<std::string> names;
+      for (const auto& f : fields.Fields()) names.push_back(f.name);
+      throw FieldError("unknown field \"" + item.key() + "\"" + CloseNamesNote(item.key(), names) +
+                           "; fields: " + JoinNames(names),
+                       "/" + item.key());
+    }
+    for (const auto& f : fields.Fields()) {
+      const auto it = j.find(f.name);
+      if (it == j.end()) continue;
+      PointerStep scope(ctx, f.name);
       try {
-        reader->read(out, value, ctx);
+        f.read(out, *it, ctx);
       } catch (const FieldError& e) {
-        throw e.Nested(key);
+        throw e.Nested(f.name);
       }
     }
   }
@@ -324,12 +444,12 @@ struct FieldCodec<S, std::enable_if_t<detail::HasDescribe<S>::value>> {
 
 /// Gives an enumeration its names in files:
 /// ENUM_NAMES(PoolType, {PoolType::Obj, "Obj"}, {PoolType::UI, "UI"})
-#define ENUM_NAMES(EnumType, ...)                                                    \
-  template <>                                                                        \
-  struct engine::EnumNames<EnumType> {                                               \
-    static constexpr bool kDefined = true;                                           \
-    static std::span<const std::pair<EnumType, std::string_view>> Values() {        \
-      static const std::pair<EnumType, std::string_view> values[] = {__VA_ARGS__};   \
-      return values;                                                                 \
-    }                                                                                \
+#define ENUM_NAMES(EnumType, ...)                                                  \
+  template <>                                                                      \
+  struct engine::EnumNames<EnumType> {                                             \
+    static constexpr bool kDefined = true;                                         \
+    static std::span<const std::pair<EnumType, std::string_view>> Values() {       \
+      static const std::pair<EnumType, std::string_view> values[] = {__VA_ARGS__}; \
+      return values;                                                               \
+    }                                                                              \
   };

@@ -1,5 +1,6 @@
 #include "engine/core/StandardServices.h"
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/events/EventBus.h"
 #include "engine/storage/StorageServices.h"
@@ -15,6 +16,7 @@ void InstallStandardServices(Engine& engine) {
   // The interface takes the pointer before the scene's pointer router.
   engine.EmplaceService<UiEventSystem>(engine);
   engine.EmplaceService<TweenEngine>(engine);
+  engine.EmplaceService<AssetLibrary>();  // no phases: content by name
 }
 
 }  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/assets/StrictJson.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "engine/assets/ContentError.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds the document from parser events, as nlohmann's own parse does, and
+// notes the first key an object repeats (the plain parse keeps the last value
+// without a word).
+class StrictBuilder : public nlohmann::json_sax<Json> {
+ public:
+  explicit StrictBuilder(Json& root) : root_(root) {}
+
+  bool null() override { return Put(nullptr); }
+  bool boolean(bool value) override { return Put(value); }
+  bool number_integer(number_integer_t value) override { return Put(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+  bool string(string_t& value) override { return Put(std::move(value)); }
+  bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+
+  bool start_object(std::size_t) override { return Open(Json::value_t::object); }
+  bool key(string_t& key) override {
+    Json& object = *open_.back();
+    if (!duplicate_ && object.contains(key)) duplicate_ = PointerTo(key);
+    keys_.back() = key;
+    slot_ = &object[key];
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Json::value_t::array); }
+  bool end_array() override { return Close(); }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    error_ = e.what();
+    return false;
+  }
+
+  const std::string& Error() const { return error_; }
+  const std::optional<std::string>& Duplicate() const { return duplicate_; }
+
+ private:
+  // Places a value where the parser is: the root, the end of the open array,
+  // or the slot of the last key.
+  template <class V>
+  Json* Place(V&& value) {
+    if (open_.empty()) {
+      root_ = Json(std::forward<V>(value));
+      return &root_;
+    }
+    Json& top = *open_.back();
+    if (top.is_array()) {
+      top.emplace_back(std::forward<V>(value));
+      return &top.back();
+    }
+    *slot_ = Json(std::forward<V>(value));
+    return slot_;
+  }
+  template <class V>
+  bool Put(V&& value) {
+    Place(std::forward<V>(value));
+    return true;
+  }
+  bool Open(Json::value_t type) {
+    open_.push_back(Place(type));
+    keys_.emplace_back();
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    keys_.pop_back();
+    return true;
+  }
+  // The pointer of `key` in the innermost open object.
+  std::string PointerTo(const std::string& key) const {
+    std::string out;
+    for (std::size_t i = 1; i < open_.size(); ++i) {
+      out += '/';
+      // An open array's element being read is its last one.
+      out += open_[i - 1]->is_array() ? std::to_string(open_[i - 1]->size() - 1)
+                                      : EscapePointerStep(keys_[i - 1]);
+    }
+    out += '/';
+    out += EscapePointerStep(key);
+    return out;
+  }
+
+  Json& root_;
+  std::vector<Json*> open_;        // open objects and arrays, outermost first
+  std::vector<std::string> keys_;  // per open object, the key being read
+  Json* slot_ = nullptr;           // where the value of the last key goes
+  std::string error_;
+  std::optional<std::string> duplicate_;
+};
+
+}  // namespace
+
+nlohmann::json ParseStrictJson(std::string_view text) {
+  Json result;
+  StrictBuilder builder(result);
+  const bool parsed =
+      Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+                      /*strict=*/true, /*ignore_comments=*/false);
+  if (!parsed) {
+    // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag.
+    std::string message =
+        builder.Error().empty() ? std::string("the text is not JSON") : builder.Error();
+    if (const auto tagEnd = message.find("] ");
+        message.rfind("[json.exception.", 0) == 0 && tagEnd != std::string::npos)
+      message.erase(0, tagEnd + 2);
+    throw ContentError("", message);
+  }
+  if (builder.Duplicate())
+    throw ContentError(*builder.Duplicate(), "the key appears twice in this object; keep one");
+  return result;
+}
+
+std::string ReadContentFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError("", std::string("cannot open the file: ") + std::strerror(errno));
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw ContentError("", "cannot read the file");
+  return bytes.str();
+}
+
+std::string EscapePointerStep(std::string_view key) {
+  std::string out;
+  out.reserve(key.size());
+  for (const char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace engine
