@@ -7,5 +7,7 @@ namespace engine {
 class ComponentRegistry;
 
 void RegisterRenderComponents(ComponentRegistry& registry);
+void RegisterAudioComponents(ComponentRegistry& registry);
+void RegisterAnimComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -1,23 +1,14 @@
 #include "engine/render/MaterialFile.h"
 
 #include "engine/render/JsonFile.h"
+#include "engine/render/NoReferencesContext.h"
 
 namespace engine {
 
 namespace {
 
-// Field readers want a load context; a material file names no nodes or assets.
-class NoReferences : public LoadContext {
- public:
-  void ResolveNode(const std::string&, std::function<std::string(Node*)>) override {
-    throw FieldError("expected no node reference in a material file");
-  }
-  Node* FindPrefab(const std::string&) override { return nullptr; }
-  std::shared_ptr<void> FindAsset(std::type_index, const std::string&) override { return nullptr; }
-};
-
 Color ReadColor(const Json& j, const std::string& pointer) {
-  NoReferences ctx;
+  NoReferencesContext ctx;
   Color c{};
   try {
     FieldCodec<Color>::Read(j, c, ctx);
