@@ -10,13 +10,14 @@ void RegisterAnimComponents(ComponentRegistry& registry) {
       .Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed)
       // A controller written inline in the scene instead of naming a controller file.
-      .Setter<AnimatorControllerDef>("definition", [](Animator& animator, const AnimatorControllerDef& def) {
-        std::string error;
-        auto built = AnimatorControllerAsset::Build(def, animator.NodePtr() ? animator.NodePtr()->Name() : "inline",
-                                                    error);
-        if (!built) throw FieldError(error);
-        animator.controller = std::move(built);
-      });
+      .Setter<AnimatorControllerDef>(
+          "definition", [](Animator& animator, const AnimatorControllerDef& def) {
+            std::string error;
+            auto built = AnimatorControllerAsset::Build(
+                def, animator.NodePtr() ? animator.NodePtr()->Name() : "inline", error);
+            if (!built) throw FieldError(error);
+            animator.controller = std::move(built);
+          });
 
   registry.Register<Animation>()
       .Field("clip", &Animation::clip)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimatorIKHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -37,7 +38,8 @@ void Animator::Bind() const {
   rt.fadeLength = rt.fadeElapsed = 0.0f;
   if (!controller) return;
   for (const AnimatorParameterDef& p : controller->Parameters())
-    rt.values.push_back({p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
+    rt.values.push_back(
+        {p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
   rt.current.state = controller->DefaultState();
 }
 
@@ -45,18 +47,22 @@ Animator::Value* Animator::Parameter(std::string_view name, AnimatorParameterTyp
                                      const char* operation) const {
   Bind();
   const int index = controller ? controller->FindParameter(name) : -1;
-  const bool fits = index >= 0 && (controller->Parameters()[static_cast<std::size_t>(index)].type == type);
+  const bool fits =
+      index >= 0 && (controller->Parameters()[static_cast<std::size_t>(index)].type == type);
   if (fits) return &rt_->values[static_cast<std::size_t>(index)];
   // A wrong name in game code would otherwise repeat every frame: say it once.
   const std::string key = std::string(operation) + ":" + std::string(name);
   if (rt_->reportedMissing.insert(key).second) {
-    std::string text = "Animator on '" + GetNode().Path() + "': " + operation + "(\"" + std::string(name) + "\") ";
+    std::string text =
+        "Animator on '" + GetNode().Path() + "': " + operation + "(\"" + std::string(name) + "\") ";
     if (!controller)
       text += "has no controller to act on; give the animator a controller first";
     else if (index < 0)
-      text += "names no parameter of its controller '" + controller->name + "'; add it to the controller's parameters";
+      text += "names no parameter of its controller '" + controller->name +
+              "'; add it to the controller's parameters";
     else
-      text += std::string("needs a ") + ParameterTypeName(type) + " parameter, but \"" + std::string(name) + "\" is a " +
+      text += std::string("needs a ") + ParameterTypeName(type) + " parameter, but \"" +
+              std::string(name) + "\" is a " +
               ParameterTypeName(controller->Parameters()[static_cast<std::size_t>(index)].type);
     Log::Error(text);
   }
@@ -106,10 +112,13 @@ int Animator::StateIndex(std::string_view state, const char* operation) const {
   Bind();
   const int index = controller ? controller->FindState(state) : -1;
   if (index < 0) {
-    Log::Error("Animator on '" + GetNode().Path() + "': " + operation + "(\"" + std::string(state) + "\") " +
-               (controller ? "names no state of controller '" + controller->name +
-                                 "' (states: " + controller->StateNames() + ")"
-                           : std::string("has no controller to act on; give the animator a controller first")));
+    Log::Error(
+        "Animator on '" + GetNode().Path() + "': " + operation + "(\"" + std::string(state) +
+        "\") " +
+        (controller
+             ? "names no state of controller '" + controller->name +
+                   "' (states: " + controller->StateNames() + ")"
+             : std::string("has no controller to act on; give the animator a controller first")));
   }
   return index;
 }
@@ -117,7 +126,8 @@ int Animator::StateIndex(std::string_view state, const char* operation) const {
 namespace {
 
 // Where a state stands at a normalised time: whole passes and seconds into the pass.
-void PlaceAt(const AnimationClip& clip, float normalizedTime, int& pass, float& local, bool& finished) {
+void PlaceAt(const AnimationClip& clip, float normalizedTime, int& pass, float& local,
+             bool& finished) {
   normalizedTime = std::max(normalizedTime, 0.0f);
   if (clip.length <= 0.0f) {
     pass = 0;
@@ -144,8 +154,8 @@ void Animator::Play(std::string_view state, float normalizedTime) {
   Runtime& rt = *rt_;
   rt.current = {};
   rt.current.state = index;
-  PlaceAt(*controller->States()[static_cast<std::size_t>(index)].clip, normalizedTime, rt.current.pass,
-          rt.current.local, rt.current.finished);
+  PlaceAt(*controller->States()[static_cast<std::size_t>(index)].clip, normalizedTime,
+          rt.current.pass, rt.current.local, rt.current.finished);
   rt.next = {};
   rt.fadeLength = rt.fadeElapsed = 0.0f;
 }
@@ -158,8 +168,8 @@ void Animator::StartFade(int state, float seconds, float normalizedTime) {
   }
   rt.next = {};
   rt.next.state = state;
-  PlaceAt(*controller->States()[static_cast<std::size_t>(state)].clip, normalizedTime, rt.next.pass, rt.next.local,
-          rt.next.finished);
+  PlaceAt(*controller->States()[static_cast<std::size_t>(state)].clip, normalizedTime, rt.next.pass,
+          rt.next.local, rt.next.finished);
   rt.fadeLength = seconds;
   rt.fadeElapsed = 0.0f;
 }
@@ -218,7 +228,8 @@ bool Animator::Holds(const AnimatorControllerAsset::Transition& t) const {
   const Runtime& rt = *rt_;
   for (const auto& c : t.conditions) {
     const Value& v = rt.values[static_cast<std::size_t>(c.parameter)];
-    const bool isInt = controller->Parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Int;
+    const bool isInt = controller->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+                       AnimatorParameterType::Int;
     const float number = isInt ? static_cast<float>(v.i) : v.f;
     bool ok = false;
     switch (c.mode) {
@@ -301,7 +312,8 @@ void Animator::Advance(float seconds) {
         }
     if (taken) {
       for (const auto& c : taken->conditions)
-        if (controller->Parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
+        if (controller->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+            AnimatorParameterType::Trigger)
           rt.values[static_cast<std::size_t>(c.parameter)].b = false;
       StartFade(taken->to, taken->duration, 0.0f);
     }
@@ -319,6 +331,29 @@ void Animator::Advance(float seconds) {
     }
   }
   Dispatch(fired);
+  // Gathered first: a handler may add components to the node.
+  std::vector<AnimatorIKHandler*> handlers;
+  for (const auto& component : GetNode().Components())
+    if (auto* handler = dynamic_cast<AnimatorIKHandler*>(component.get());
+        handler && component->Enabled())
+      handlers.push_back(handler);
+  for (AnimatorIKHandler* handler : handlers) handler->OnAnimatorIK(0);
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+  rt_->ikWeight[static_cast<std::size_t>(goal)] = std::clamp(weight, 0.0f, 1.0f);
+}
+
+float Animator::GetIKPositionWeight(AvatarIKGoal goal) const {
+  return rt_->ikWeight[static_cast<std::size_t>(goal)];
+}
+
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vec3& position) {
+  rt_->ikPosition[static_cast<std::size_t>(goal)] = position;
+}
+
+Vec3 Animator::GetIKPosition(AvatarIKGoal goal) const {
+  return rt_->ikPosition[static_cast<std::size_t>(goal)];
 }
 
 void Animator::Dispatch(const std::vector<AnimationEvent>& fired) {
@@ -343,9 +378,12 @@ void Animator::SetEventHandler(std::string functionName, EventHandler handler) {
 }
 
 void Animator::RemoveEventHandler(std::string_view functionName) {
-  if (const auto it = rt_->handlers.find(functionName); it != rt_->handlers.end()) rt_->handlers.erase(it);
+  if (const auto it = rt_->handlers.find(functionName); it != rt_->handlers.end())
+    rt_->handlers.erase(it);
 }
 
-void Animator::LateUpdate() { Advance(Engine::Current().time.DeltaTime()); }
+void Animator::LateUpdate() {
+  Advance(Engine::Current().time.DeltaTime());
+}
 
 }  // namespace engine

@@ -14,8 +14,10 @@
 // of a clip), and a cross-fade that has run its length completes. During a
 // cross-fade the current state info is the state faded from and the next
 // state info the state faded to, and both fire their events. Handlers run
-// after the frame's step, so they may start other states safely.
+// after the frame's step, so they may start other states safely; then every
+// enabled AnimatorIKHandler on the node gets its IK pass.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,9 +28,13 @@
 
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/render/ResetOnCopy.h"
 
 namespace engine {
+
+/// The limbs an IK pass can place.
+enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 
 /// What a state is doing, as the game reads it.
 struct AnimatorStateInfo {
@@ -81,6 +87,14 @@ class Animator : public Component {
   /// Moves the state machine on by `seconds` (LateUpdate does this each frame).
   void Advance(float seconds);
 
+  // --- inverse kinematics (read by the front end; set by AnimatorIKHandlers) ---
+  /// How much the goal position overrides the animation, 0..1.
+  void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+  float GetIKPositionWeight(AvatarIKGoal goal) const;
+  /// The world position a limb reaches for.
+  void SetIKPosition(AvatarIKGoal goal, const Vec3& position);
+  Vec3 GetIKPosition(AvatarIKGoal goal) const;
+
   // --- clips and events --------------------------------------------------------
   /// Every clip of the controller.
   std::vector<std::shared_ptr<AnimationClip>> AnimationClips() const;
@@ -98,9 +112,10 @@ class Animator : public Component {
   };
   struct Playing {
     int state = -1;
-    int pass = 0;          // whole passes completed (looping clips)
-    float local = 0.0f;    // seconds into the current pass (beyond the end for finished one-pass clips)
-    bool finished = false; // a one-pass clip has reached its end
+    int pass = 0;  // whole passes completed (looping clips)
+    float local =
+        0.0f;  // seconds into the current pass (beyond the end for finished one-pass clips)
+    bool finished = false;  // a one-pass clip has reached its end
   };
   struct Runtime {
     const AnimatorControllerAsset* boundTo = nullptr;
@@ -111,6 +126,8 @@ class Animator : public Component {
     float fadeElapsed = 0.0f;
     std::map<std::string, EventHandler, std::less<>> handlers;
     std::set<std::string, std::less<>> reportedMissing;
+    std::array<float, 4> ikWeight{};
+    std::array<Vec3, 4> ikPosition{};
   };
 
   void Bind() const;

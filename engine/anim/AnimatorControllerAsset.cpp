@@ -31,23 +31,27 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
 
 }  // namespace
 
-std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::BuildOrThrow(const AnimatorControllerDef& def,
-                                                                               std::string name) {
+std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::BuildOrThrow(
+    const AnimatorControllerDef& def, std::string name) {
   auto asset = std::make_shared<AnimatorControllerAsset>();
   asset->name = std::move(name);
   {
     for (std::size_t i = 0; i < def.parameters.size(); ++i) {
       const AnimatorParameterDef& p = def.parameters[i];
-      if (p.name.empty()) throw FieldError("expected a parameter name", At("parameters", i, "name"));
+      if (p.name.empty())
+        throw FieldError("expected a parameter name", At("parameters", i, "name"));
       if (asset->FindParameter(p.name) >= 0)
-        throw FieldError("parameter \"" + p.name + "\" is listed twice", At("parameters", i, "name"));
+        throw FieldError("parameter \"" + p.name + "\" is listed twice",
+                         At("parameters", i, "name"));
       asset->parameters_.push_back(p);
     }
     for (std::size_t i = 0; i < def.clips.size(); ++i) {
       const AnimationClipDef& c = def.clips[i];
       if (c.name.empty()) throw FieldError("expected a clip name", At("clips", i, "name"));
-      if (asset->FindClip(c.name)) throw FieldError("clip \"" + c.name + "\" is listed twice", At("clips", i, "name"));
-      if (!(c.length >= 0.0f)) throw FieldError("expected a length of 0 seconds or more", At("clips", i, "length"));
+      if (asset->FindClip(c.name))
+        throw FieldError("clip \"" + c.name + "\" is listed twice", At("clips", i, "name"));
+      if (!(c.length >= 0.0f))
+        throw FieldError("expected a length of 0 seconds or more", At("clips", i, "length"));
       auto clip = std::make_shared<AnimationClip>(c.name, c.length, c.loop);
       for (const AnimationEvent& e : c.events) clip->AddEvent(e);
       asset->clips_.push_back(std::move(clip));
@@ -64,8 +68,8 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::BuildOrThrow(c
       if (!clip) {
         std::string known;
         for (const auto& c : asset->clips_) known += (known.empty() ? "" : ", ") + c->name;
-        throw FieldError("no clip named \"" + clipName + "\" (clips: " + (known.empty() ? "none" : known) +
-                             "); add it to \"clips\"",
+        throw FieldError("no clip named \"" + clipName + "\" (clips: " +
+                             (known.empty() ? "none" : known) + "); add it to \"clips\"",
                          At("states", i, "clip"));
       }
       asset->states_.push_back({s.name, std::move(clip), s.speed});
@@ -76,7 +80,8 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::BuildOrThrow(c
       if (t.from != kAnyState) {
         built.from = asset->FindState(t.from);
         if (built.from < 0)
-          throw FieldError("no state named \"" + t.from + "\" (states: " + asset->StateNames() + ", or AnyState)",
+          throw FieldError("no state named \"" + t.from + "\" (states: " + asset->StateNames() +
+                               ", or AnyState)",
                            At("transitions", i, "from"));
       }
       built.to = asset->FindState(t.to);
@@ -88,10 +93,12 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::BuildOrThrow(c
         const std::string here = At("transitions", i) + "/conditions/" + std::to_string(k);
         const int parameter = asset->FindParameter(c.parameter);
         if (parameter < 0)
-          throw FieldError("no parameter named \"" + c.parameter + "\"; add it to \"parameters\"", here + "/parameter");
+          throw FieldError("no parameter named \"" + c.parameter + "\"; add it to \"parameters\"",
+                           here + "/parameter");
         if (!ModeFits(c.mode, asset->parameters_[static_cast<std::size_t>(parameter)].type))
           throw FieldError("this mode cannot test parameter \"" + c.parameter +
-                               "\" (If/IfNot test bools, If triggers, Greater/Less numbers, Equals/NotEqual ints)",
+                               "\" (If/IfNot test bools, If triggers, Greater/Less numbers, "
+                               "Equals/NotEqual ints)",
                            here + "/mode");
         built.conditions.push_back({parameter, c.mode, c.threshold});
       }
@@ -103,15 +110,16 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::BuildOrThrow(c
     if (!def.defaultState.empty()) {
       asset->defaultState_ = asset->FindState(def.defaultState);
       if (asset->defaultState_ < 0)
-        throw FieldError("no state named \"" + def.defaultState + "\" (states: " + asset->StateNames() + ")",
-                         "/defaultState");
+        throw FieldError(
+            "no state named \"" + def.defaultState + "\" (states: " + asset->StateNames() + ")",
+            "/defaultState");
     }
   }
   return asset;
 }
 
-std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Build(const AnimatorControllerDef& def,
-                                                                        std::string name, std::string& error) {
+std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Build(
+    const AnimatorControllerDef& def, std::string name, std::string& error) {
   const std::string source = "animator controller '" + name + "'";
   try {
     return BuildOrThrow(def, std::move(name));
@@ -121,8 +129,8 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Build(const An
   }
 }
 
-std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::FromJson(const Json& json, const std::string& source,
-                                                                           std::string name, std::string& error) {
+std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::FromJson(
+    const Json& json, const std::string& source, std::string name, std::string& error) {
   try {
     AnimatorControllerDef def;
     NoReferencesContext ctx;
@@ -134,14 +142,16 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::FromJson(const
   }
 }
 
-std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Load(const std::string& path, std::string& error) {
+std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Load(const std::string& path,
+                                                                       std::string& error) {
   Json json;
   if (!ReadJsonFile(path, json, error)) return nullptr;
   return FromJson(json, path, AssetNameFromPath(path), error);
 }
 
 std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(std::string_view text,
-                                                                        const std::string& source, std::string name,
+                                                                        const std::string& source,
+                                                                        std::string name,
                                                                         std::string& error) {
   Json json;
   if (!ParseJsonText(text, source, json, error)) return nullptr;

@@ -81,7 +81,8 @@ struct AnimatorConditionDef {
 
   template <class Fields>
   static void Describe(Fields& f) {
-    f.Field("parameter", &AnimatorConditionDef::parameter).Field("mode", &AnimatorConditionDef::mode);
+    f.Field("parameter", &AnimatorConditionDef::parameter)
+        .Field("mode", &AnimatorConditionDef::mode);
     f.Field("threshold", &AnimatorConditionDef::threshold);
   }
 };
@@ -102,7 +103,8 @@ struct AnimatorTransitionDef {
     f.Field("from", &AnimatorTransitionDef::from).Field("to", &AnimatorTransitionDef::to);
     f.Field("conditions", &AnimatorTransitionDef::conditions);
     f.Field("hasExitTime", &AnimatorTransitionDef::hasExitTime);
-    f.Field("exitTime", &AnimatorTransitionDef::exitTime).Field("duration", &AnimatorTransitionDef::duration);
+    f.Field("exitTime", &AnimatorTransitionDef::exitTime)
+        .Field("duration", &AnimatorTransitionDef::duration);
   }
 };
 
@@ -116,7 +118,8 @@ struct AnimatorControllerDef {
 
   template <class Fields>
   static void Describe(Fields& f) {
-    f.Field("parameters", &AnimatorControllerDef::parameters).Field("clips", &AnimatorControllerDef::clips);
+    f.Field("parameters", &AnimatorControllerDef::parameters)
+        .Field("clips", &AnimatorControllerDef::clips);
     f.Field("states", &AnimatorControllerDef::states);
     f.Field("transitions", &AnimatorControllerDef::transitions);
     f.Field("defaultState", &AnimatorControllerDef::defaultState);
@@ -151,13 +154,14 @@ class AnimatorControllerAsset {
   std::string name;
 
   /// Checks and builds a controller; null with `error` ("at /states/2/clip: ...") when refused.
-  static std::shared_ptr<AnimatorControllerAsset> Build(const AnimatorControllerDef& def, std::string name,
-                                                        std::string& error);
+  static std::shared_ptr<AnimatorControllerAsset> Build(const AnimatorControllerDef& def,
+                                                        std::string name, std::string& error);
   /// Reads a controller file (named after the file).
   static std::shared_ptr<AnimatorControllerAsset> Load(const std::string& path, std::string& error);
   /// Parses controller JSON text; `source` names it in errors.
-  static std::shared_ptr<AnimatorControllerAsset> Parse(std::string_view text, const std::string& source,
-                                                        std::string name, std::string& error);
+  static std::shared_ptr<AnimatorControllerAsset> Parse(std::string_view text,
+                                                        const std::string& source, std::string name,
+                                                        std::string& error);
 
   const std::vector<AnimatorParameterDef>& Parameters() const { return parameters_; }
   const std::vector<std::shared_ptr<AnimationClip>>& Clips() const { return clips_; }
@@ -175,8 +179,10 @@ class AnimatorControllerAsset {
   std::string StateNames() const;
 
  private:
-  static std::shared_ptr<AnimatorControllerAsset> BuildOrThrow(const AnimatorControllerDef& def, std::string name);
-  static std::shared_ptr<AnimatorControllerAsset> FromJson(const Json& json, const std::string& source,
+  static std::shared_ptr<AnimatorControllerAsset> BuildOrThrow(const AnimatorControllerDef& def,
+                                                               std::string name);
+  static std::shared_ptr<AnimatorControllerAsset> FromJson(const Json& json,
+                                                           const std::string& source,
                                                            std::string name, std::string& error);
 
   std::vector<AnimatorParameterDef> parameters_;
@@ -189,9 +195,12 @@ class AnimatorControllerAsset {
 }  // namespace engine
 
 ENUM_NAMES(engine::AnimatorParameterType, {engine::AnimatorParameterType::Float, "Float"},
-           {engine::AnimatorParameterType::Int, "Int"}, {engine::AnimatorParameterType::Bool, "Bool"},
+           {engine::AnimatorParameterType::Int, "Int"},
+           {engine::AnimatorParameterType::Bool, "Bool"},
            {engine::AnimatorParameterType::Trigger, "Trigger"})
 ENUM_NAMES(engine::AnimatorConditionMode, {engine::AnimatorConditionMode::If, "If"},
-           {engine::AnimatorConditionMode::IfNot, "IfNot"}, {engine::AnimatorConditionMode::Greater, "Greater"},
-           {engine::AnimatorConditionMode::Less, "Less"}, {engine::AnimatorConditionMode::Equals, "Equals"},
+           {engine::AnimatorConditionMode::IfNot, "IfNot"},
+           {engine::AnimatorConditionMode::Greater, "Greater"},
+           {engine::AnimatorConditionMode::Less, "Less"},
+           {engine::AnimatorConditionMode::Equals, "Equals"},
            {engine::AnimatorConditionMode::NotEqual, "NotEqual"})

@@ -28,8 +28,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSecon
   return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels,
-                                                  int frequency) {
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples,
+                                                  int channels, int frequency) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->channels = channels < 1 ? 1 : channels;

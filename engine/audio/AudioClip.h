@@ -29,8 +29,8 @@ class AudioClip {
   /// A clip known only by name and length (tests, silent stand-ins).
   static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds);
   /// A clip of interleaved samples; its length follows from their count.
-  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels,
-                                                int frequency);
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples,
+                                                int channels, int frequency);
   /// Reads a WAV file's header for its length and format (the samples stay in
   /// the file); null with `error` set when it is not a readable PCM WAV file.
   static std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string& error);

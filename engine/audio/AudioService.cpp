@@ -9,7 +9,8 @@
 namespace engine {
 
 AudioService::AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend)
-    : engine_(engine), backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
+    : engine_(engine),
+      backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
 
 void AudioService::SetBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
@@ -41,8 +42,8 @@ void AudioService::EndOfFramePhase() {
     if (it == sent_.end()) {
       backend_->StartVoice(v);
       sent_.emplace(v.id, v);
-    } else if (it->second.volume != v.volume || it->second.pitch != v.pitch || it->second.loop != v.loop ||
-               it->second.paused != v.paused) {
+    } else if (it->second.volume != v.volume || it->second.pitch != v.pitch ||
+               it->second.loop != v.loop || it->second.paused != v.paused) {
       backend_->UpdateVoice(v);
       it->second = v;
     }

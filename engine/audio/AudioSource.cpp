@@ -44,7 +44,9 @@ void AudioSource::Pause() {
   if (state_->main || !state_->oneShots.empty()) state_->paused = true;
 }
 
-void AudioSource::UnPause() { state_->paused = false; }
+void AudioSource::UnPause() {
+  state_->paused = false;
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volumeScale) {
   if (!oneShotClip) return;
@@ -55,7 +57,9 @@ bool AudioSource::IsPlaying() const {
   return !state_->paused && (state_->main.has_value() || !state_->oneShots.empty());
 }
 
-float AudioSource::Time() const { return state_->main ? state_->main->time : 0.0f; }
+float AudioSource::Time() const {
+  return state_->main ? state_->main->time : 0.0f;
+}
 
 void AudioSource::SetTime(float seconds) {
   if (!state_->main) return;
@@ -71,7 +75,9 @@ void AudioSource::Advance(float seconds) {
   const float step = seconds * std::max(pitch, 0.0f);
   if (s.main && !AdvanceVoice(s.main->time, s.main->clip->length, loop, step)) s.main.reset();
   s.oneShots.erase(std::remove_if(s.oneShots.begin(), s.oneShots.end(),
-                                  [step](Voice& v) { return !AdvanceVoice(v.time, v.clip->length, false, step); }),
+                                  [step](Voice& v) {
+                                    return !AdvanceVoice(v.time, v.clip->length, false, step);
+                                  }),
                    s.oneShots.end());
 }
 

@@ -18,6 +18,8 @@ enum class HapticTypes {
 }  // namespace engine
 
 ENUM_NAMES(engine::HapticTypes, {engine::HapticTypes::Selection, "Selection"},
-           {engine::HapticTypes::LightImpact, "LightImpact"}, {engine::HapticTypes::MediumImpact, "MediumImpact"},
-           {engine::HapticTypes::HeavyImpact, "HeavyImpact"}, {engine::HapticTypes::Success, "Success"},
-           {engine::HapticTypes::Warning, "Warning"}, {engine::HapticTypes::Failure, "Failure"})
+           {engine::HapticTypes::LightImpact, "LightImpact"},
+           {engine::HapticTypes::MediumImpact, "MediumImpact"},
+           {engine::HapticTypes::HeavyImpact, "HeavyImpact"},
+           {engine::HapticTypes::Success, "Success"}, {engine::HapticTypes::Warning, "Warning"},
+           {engine::HapticTypes::Failure, "Failure"})

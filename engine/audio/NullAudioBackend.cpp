@@ -8,18 +8,21 @@ constexpr std::size_t kMaxEvents = 1024;
 
 void NullAudioBackend::Record(Event event) {
   // Long headless runs must not grow without bound: keep the newest calls.
-  if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
+  if (events_.size() >= kMaxEvents)
+    events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
   events_.push_back(std::move(event));
 }
 
 void NullAudioBackend::StartVoice(const AudioVoice& voice) {
   voices_[voice.id] = voice;
-  Record({Event::Kind::Start, voice.id, voice.clip ? voice.clip->name : std::string(), voice.volume});
+  Record(
+      {Event::Kind::Start, voice.id, voice.clip ? voice.clip->name : std::string(), voice.volume});
 }
 
 void NullAudioBackend::UpdateVoice(const AudioVoice& voice) {
   voices_[voice.id] = voice;
-  Record({Event::Kind::Update, voice.id, voice.clip ? voice.clip->name : std::string(), voice.volume});
+  Record(
+      {Event::Kind::Update, voice.id, voice.clip ? voice.clip->name : std::string(), voice.volume});
 }
 
 void NullAudioBackend::StopVoice(std::uint64_t voiceId) {

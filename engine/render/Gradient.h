@@ -2,7 +2,8 @@
 // A colour ramp over 0..1, built from colour keys (RGB) and alpha keys kept
 // apart, so a trail can fade its alpha independently of the colours it blends.
 // Line and trail renderers colour their length with it; files describe it as
-// {"colorKeys": [{"color": ..., "time": t}], "alphaKeys": [{"alpha": a, "time": t}], "mode": "Blend"}.
+// {"colorKeys": [{"color": ..., "time": t}], "alphaKeys": [{"alpha": a, "time": t}], "mode":
+// "Blend"}.
 
 #include <vector>
 

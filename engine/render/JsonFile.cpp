@@ -6,7 +6,8 @@
 
 namespace engine {
 
-bool ParseJsonText(std::string_view text, const std::string& source, Json& out, std::string& error) {
+bool ParseJsonText(std::string_view text, const std::string& source, Json& out,
+                   std::string& error) {
   try {
     out = Json::parse(text.begin(), text.end());
     return true;
@@ -28,7 +29,8 @@ bool ReadJsonFile(const std::string& path, Json& out, std::string& error) {
   return ParseJsonText(text.str(), path, out, error);
 }
 
-std::string AssetFileError(const std::string& source, const std::string& pointer, const std::string& what) {
+std::string AssetFileError(const std::string& source, const std::string& pointer,
+                           const std::string& what) {
   return source + ": " + (pointer.empty() ? std::string() : "at " + pointer + ": ") + what;
 }
 

@@ -18,7 +18,8 @@ bool ParseJsonText(std::string_view text, const std::string& source, Json& out, 
 bool ReadJsonFile(const std::string& path, Json& out, std::string& error);
 
 /// "<source>: at <pointer>: <what>" (the pointer left out when empty).
-std::string AssetFileError(const std::string& source, const std::string& pointer, const std::string& what);
+std::string AssetFileError(const std::string& source, const std::string& pointer,
+                           const std::string& what);
 
 /// The file name without folders and extension ("content/meshes/plug.json" -> "plug").
 std::string AssetNameFromPath(const std::string& path);

@@ -12,7 +12,9 @@ void LineRenderer::SetPositionCount(int count) {
   positions.resize(static_cast<std::size_t>(count < 0 ? 0 : count), Vec3(0.0f));
 }
 
-void LineRenderer::SetPositions(std::span<const Vec3> points) { positions.assign(points.begin(), points.end()); }
+void LineRenderer::SetPositions(std::span<const Vec3> points) {
+  positions.assign(points.begin(), points.end());
+}
 
 void LineRenderer::SetPosition(int index, const Vec3& point) {
   if (index < 0 || index >= PositionCount()) {

@@ -11,7 +11,9 @@ void Material::SetFloat(std::string_view property, float value) {
   floats_.insert_or_assign(std::string(property), value);
 }
 
-bool Material::HasFloat(std::string_view property) const { return floats_.count(property) > 0; }
+bool Material::HasFloat(std::string_view property) const {
+  return floats_.count(property) > 0;
+}
 
 Color Material::GetColor(std::string_view property) const {
   const auto it = colors_.find(property);
@@ -22,7 +24,9 @@ void Material::SetColor(std::string_view property, const Color& color) {
   colors_.insert_or_assign(std::string(property), color);
 }
 
-bool Material::HasColor(std::string_view property) const { return colors_.count(property) > 0; }
+bool Material::HasColor(std::string_view property) const {
+  return colors_.count(property) > 0;
+}
 
 std::string Material::GetTexture(std::string_view property) const {
   const auto it = textures_.find(property);

@@ -42,7 +42,8 @@ std::shared_ptr<Material> MaterialFile::FromJson(const Json& json, const std::st
   auto material = std::make_shared<Material>();
   material->name = std::move(name);
   try {
-    if (!json.is_object()) throw FieldError("expected a material object {\"shader\": ..., \"floats\": {...}}");
+    if (!json.is_object())
+      throw FieldError("expected a material object {\"shader\": ..., \"floats\": {...}}");
     for (const auto& [key, value] : json.items()) {
       const std::string at = "/" + key;
       if (key == "shader") {
@@ -66,13 +67,14 @@ std::shared_ptr<Material> MaterialFile::FromJson(const Json& json, const std::st
       } else if (key == "textures") {
         RequireObject(value, at, "texture names by name");
         for (const auto& [property, texture] : value.items()) {
-          if (!texture.is_string()) throw FieldError("expected a texture name", at + "/" + property);
+          if (!texture.is_string())
+            throw FieldError("expected a texture name", at + "/" + property);
           material->SetTexture(property, texture.get<std::string>());
         }
       } else {
-        throw FieldError("unknown key \"" + key +
-                             "\" (known: shader, color, texture, floats, colors, textures)",
-                         at);
+        throw FieldError(
+            "unknown key \"" + key + "\" (known: shader, color, texture, floats, colors, textures)",
+            at);
       }
     }
   } catch (const FieldError& e) {

@@ -40,11 +40,12 @@ std::string Mesh::Validate() const {
     return "has " + std::to_string(uvs.size()) + " uvs for " + std::to_string(n) +
            " vertices; give one uv per vertex or none";
   if (indices.size() % 3 != 0)
-    return "has " + std::to_string(indices.size()) + " indices, which is not a whole number of triangles";
+    return "has " + std::to_string(indices.size()) +
+           " indices, which is not a whole number of triangles";
   for (std::size_t i = 0; i < indices.size(); ++i)
     if (indices[i] >= n)
-      return "index " + std::to_string(i) + " is " + std::to_string(indices[i]) + " but there are only " +
-             std::to_string(n) + " vertices";
+      return "index " + std::to_string(i) + " is " + std::to_string(indices[i]) +
+             " but there are only " + std::to_string(n) + " vertices";
   for (std::size_t i = 0; i < normals.size(); ++i) {
     const float length = glm::length(normals[i]);
     if (!std::isfinite(length) || length < 1e-6f)

@@ -13,7 +13,8 @@ template <int N, class V>
 std::vector<V> ReadVectors(const Json& j, const std::string& key) {
   const std::string at = "/" + key;
   if (!j.is_array())
-    throw FieldError("expected an array of [" + std::string(N == 3 ? "x, y, z" : "u, v") + "] arrays", at);
+    throw FieldError(
+        "expected an array of [" + std::string(N == 3 ? "x, y, z" : "u, v") + "] arrays", at);
   std::vector<V> out;
   out.reserve(j.size());
   for (std::size_t i = 0; i < j.size(); ++i) {
@@ -34,14 +35,16 @@ std::vector<V> ReadVectors(const Json& j, const std::string& key) {
 }
 
 std::vector<std::uint32_t> ReadIndices(const Json& j) {
-  if (!j.is_array()) throw FieldError("expected an array of vertex indices, three per triangle", "/indices");
+  if (!j.is_array())
+    throw FieldError("expected an array of vertex indices, three per triangle", "/indices");
   std::vector<std::uint32_t> out;
   out.reserve(j.size());
   for (std::size_t i = 0; i < j.size(); ++i) {
     const Json& e = j[i];
     if (!e.is_number_integer() || e.get<std::int64_t>() < 0 ||
         e.get<std::int64_t>() > std::numeric_limits<std::uint32_t>::max())
-      throw FieldError("expected a vertex index (a whole number from 0)", "/indices/" + std::to_string(i));
+      throw FieldError("expected a vertex index (a whole number from 0)",
+                       "/indices/" + std::to_string(i));
     out.push_back(static_cast<std::uint32_t>(e.get<std::int64_t>()));
   }
   return out;
@@ -55,22 +58,24 @@ std::shared_ptr<Mesh> MeshFile::Load(const std::string& path, std::string& error
   return FromJson(json, path, AssetNameFromPath(path), error);
 }
 
-std::shared_ptr<Mesh> MeshFile::Parse(std::string_view text, const std::string& source, std::string name,
-                                      std::string& error) {
+std::shared_ptr<Mesh> MeshFile::Parse(std::string_view text, const std::string& source,
+                                      std::string name, std::string& error) {
   Json json;
   if (!ParseJsonText(text, source, json, error)) return nullptr;
   return FromJson(json, source, std::move(name), error);
 }
 
-std::shared_ptr<Mesh> MeshFile::FromJson(const Json& json, const std::string& source, std::string name,
-                                         std::string& error) {
+std::shared_ptr<Mesh> MeshFile::FromJson(const Json& json, const std::string& source,
+                                         std::string name, std::string& error) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = std::move(name);
   try {
-    if (!json.is_object()) throw FieldError("expected a mesh object with \"format\": \"plugs-mesh\"");
+    if (!json.is_object())
+      throw FieldError("expected a mesh object with \"format\": \"plugs-mesh\"");
     if (!json.contains("format") || json["format"] != kFormat)
       throw FieldError("expected \"format\": \"plugs-mesh\"; this is not a mesh file", "/format");
-    if (!json.contains("version") || !json["version"].is_number_integer() || json["version"] != kVersion)
+    if (!json.contains("version") || !json["version"].is_number_integer() ||
+        json["version"] != kVersion)
       throw FieldError("expected \"version\": 1; re-export the mesh with this version", "/version");
     if (!json.contains("vertices")) throw FieldError("expected \"vertices\": [[x, y, z], ...]");
     if (!json.contains("indices")) throw FieldError("expected \"indices\": [a, b, c, ...]");
@@ -85,8 +90,9 @@ std::shared_ptr<Mesh> MeshFile::FromJson(const Json& json, const std::string& so
       } else if (key == "indices") {
         mesh->indices = ReadIndices(value);
       } else {
-        throw FieldError("unknown key \"" + key + "\" (known: format, version, vertices, normals, uvs, indices)",
-                         "/" + key);
+        throw FieldError(
+            "unknown key \"" + key + "\" (known: format, version, vertices, normals, uvs, indices)",
+            "/" + key);
       }
     }
     if (const std::string problem = mesh->Validate(); !problem.empty())

@@ -32,11 +32,11 @@ class MeshFile {
   /// Reads a mesh file; null with `error` set when it is refused. The mesh is named after the file.
   static std::shared_ptr<Mesh> Load(const std::string& path, std::string& error);
   /// Parses mesh JSON text; `source` names it in errors.
-  static std::shared_ptr<Mesh> Parse(std::string_view text, const std::string& source, std::string name,
-                                     std::string& error);
+  static std::shared_ptr<Mesh> Parse(std::string_view text, const std::string& source,
+                                     std::string name, std::string& error);
   /// Builds a mesh from parsed JSON.
-  static std::shared_ptr<Mesh> FromJson(const Json& json, const std::string& source, std::string name,
-                                        std::string& error);
+  static std::shared_ptr<Mesh> FromJson(const Json& json, const std::string& source,
+                                        std::string name, std::string& error);
   /// The file text of a mesh (what Load reads back).
   static std::string ToText(const Mesh& mesh);
 };

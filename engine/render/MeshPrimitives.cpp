@@ -22,7 +22,8 @@ const Face kBoxFaces[6] = {
 // triangles per cell; `place` gives the position and normal of a grid point.
 // Triangles (p00, p10, p11) and (p00, p11, p01) wind along cross(u, v).
 template <class Place>
-void AddGrid(Mesh& mesh, const std::vector<float>& sCoords, const std::vector<float>& tCoords, Place place) {
+void AddGrid(Mesh& mesh, const std::vector<float>& sCoords, const std::vector<float>& tCoords,
+             Place place) {
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
   const auto ns = static_cast<std::uint32_t>(sCoords.size());
   const auto nt = static_cast<std::uint32_t>(tCoords.size());
@@ -58,7 +59,8 @@ std::vector<float> RoundedAxis(float half, float radius, int segments) {
   std::vector<float> out;
   const float flat = half - radius;
   for (int k = 0; k <= segments; ++k) {
-    const float angle = 0.25f * kPi * static_cast<float>(segments - k) / static_cast<float>(segments);
+    const float angle =
+        0.25f * kPi * static_cast<float>(segments - k) / static_cast<float>(segments);
     out.push_back(-flat - radius * std::tan(angle));
   }
   for (int k = 0; k <= segments; ++k) {
@@ -69,7 +71,9 @@ std::vector<float> RoundedAxis(float half, float radius, int segments) {
   return out;
 }
 
-float AxisOf(const Vec3& axis, const Vec3& v) { return std::abs(glm::dot(axis, v)); }
+float AxisOf(const Vec3& axis, const Vec3& v) {
+  return std::abs(glm::dot(axis, v));
+}
 
 }  // namespace
 
@@ -104,7 +108,8 @@ std::shared_ptr<Mesh> MeshPrimitives::RoundedBox(const Vec3& size, float radius,
     const Vec3 v = glm::cross(f.normal, f.u);
     const float hn = AxisOf(f.normal, half);
     AddGrid(*mesh, RoundedAxis(AxisOf(f.u, half), radius, segments),
-            RoundedAxis(AxisOf(v, half), radius, segments), [&](float s, float t, Vec3& p, Vec3& n) {
+            RoundedAxis(AxisOf(v, half), radius, segments),
+            [&](float s, float t, Vec3& p, Vec3& n) {
               // Push each point of the flat face out from the inner box by the radius.
               const Vec3 onFace = f.normal * hn + f.u * s + v * t;
               const Vec3 core = glm::clamp(onFace, -inner, inner);
@@ -173,7 +178,8 @@ std::shared_ptr<Mesh> MeshPrimitives::Sphere(float radius, int longitudes, int l
     const float polar = kPi * static_cast<float>(j) / static_cast<float>(lat);  // 0 at the top
     for (std::uint32_t i = 0; i <= lon; ++i) {
       const float around = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(lon);
-      const Vec3 n(std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around));
+      const Vec3 n(std::sin(polar) * std::cos(around), std::cos(polar),
+                   std::sin(polar) * std::sin(around));
       mesh->vertices.push_back(n * radius);
       mesh->normals.push_back(n);
       mesh->uvs.emplace_back(static_cast<float>(i) / static_cast<float>(lon),
@@ -198,7 +204,8 @@ std::shared_ptr<Mesh> MeshPrimitives::Plane(const Vec2& size, int subdivisions) 
   mesh->name = "Plane";
   const Vec3 up(0, 1, 0), u(1, 0, 0), v = glm::cross(up, u);
   AddGrid(*mesh, Even(-size.x * 0.5f, size.x * 0.5f, subdivisions),
-          Even(-size.y * 0.5f, size.y * 0.5f, subdivisions), [&](float s, float t, Vec3& p, Vec3& n) {
+          Even(-size.y * 0.5f, size.y * 0.5f, subdivisions),
+          [&](float s, float t, Vec3& p, Vec3& n) {
             p = u * s + v * t;
             n = up;
           });

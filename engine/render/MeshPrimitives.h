@@ -18,7 +18,8 @@ class MeshPrimitives {
   /// smallest side) with `segments` steps per quarter round.
   static std::shared_ptr<Mesh> RoundedBox(const Vec3& size, float radius, int segments = 4);
   /// A capped cylinder along Y with `segments` around.
-  static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 24);
+  static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f,
+                                        int segments = 24);
   /// A sphere of `longitudes` steps around and `latitudes` steps pole to pole.
   static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int longitudes = 24, int latitudes = 16);
   /// A flat rectangle in XZ facing +Y, cut into `subdivisions` squares per side.

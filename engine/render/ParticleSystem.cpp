@@ -30,7 +30,8 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& action) {
     return;
   }
   // Systems on this node and below, in hierarchy order (this one among them).
-  for (ParticleSystem* system : GetNode().GetComponentsInChildren<ParticleSystem>()) action(*system);
+  for (ParticleSystem* system : GetNode().GetComponentsInChildren<ParticleSystem>())
+    action(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -75,7 +76,9 @@ void ParticleSystem::OnEnable() {
   if (main.playOnAwake) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() { Stop(false, ParticleStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+  Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+}
 
 float ParticleSystem::Random01() {
   std::uint32_t& x = state_->rng;
@@ -100,7 +103,8 @@ void ParticleSystem::Emit(float ageAtFrameEnd) {
     const float out = std::sqrt(Random01()), around = 2.0f * kPi * Random01();
     const float lean = shape.angle * kDegToRad * out;
     position = Vec3(std::cos(around), std::sin(around), 0.0f) * (shape.radius * out);
-    direction = Vec3(std::sin(lean) * std::cos(around), std::sin(lean) * std::sin(around), std::cos(lean));
+    direction =
+        Vec3(std::sin(lean) * std::cos(around), std::sin(lean) * std::sin(around), std::cos(lean));
   }
   Particle p;
   p.velocity = direction * main.startSpeed;
@@ -157,7 +161,8 @@ void ParticleSystem::Simulate(const FrameTime& frameTime) {
   if (dt <= 0.0f) return;
 
   Vec3 gravity = kGravity * main.gravityModifier;
-  if (main.simulationSpace == ParticleSimulationSpace::Local) gravity = GetNode().InverseTransformDirection(gravity);
+  if (main.simulationSpace == ParticleSimulationSpace::Local)
+    gravity = GetNode().InverseTransformDirection(gravity);
   for (Particle& p : s.particles) {
     p.age += dt;
     p.velocity += gravity * dt;
@@ -192,7 +197,8 @@ void ParticleSystem::Gather(RenderFrame& frame) const {
     point.position = local ? Vec3(toWorld * Vec4(p.position, 1.0f)) : p.position;
     point.size = p.size;
     point.color = p.color;
-    if (colorOverLifetime.enabled) point.color *= colorOverLifetime.color.Evaluate(p.age / p.lifetime);
+    if (colorOverLifetime.enabled)
+      point.color *= colorOverLifetime.color.Evaluate(p.age / p.lifetime);
     draw.particles.push_back(point);
   }
   draw.material = DrawMaterial();

@@ -55,7 +55,8 @@ struct ParticleSystemMain {
     f.Field("duration", &ParticleSystemMain::duration).Field("loop", &ParticleSystemMain::loop);
     f.Field("startDelay", &ParticleSystemMain::startDelay);
     f.Field("startLifetime", &ParticleSystemMain::startLifetime);
-    f.Field("startSpeed", &ParticleSystemMain::startSpeed).Field("startSize", &ParticleSystemMain::startSize);
+    f.Field("startSpeed", &ParticleSystemMain::startSpeed)
+        .Field("startSize", &ParticleSystemMain::startSize);
     f.Field("startColor", &ParticleSystemMain::startColor);
     f.Field("gravityModifier", &ParticleSystemMain::gravityModifier);
     f.Field("maxParticles", &ParticleSystemMain::maxParticles);
@@ -85,7 +86,8 @@ struct ParticleEmission {
 
   template <class Fields>
   static void Describe(Fields& f) {
-    f.Field("enabled", &ParticleEmission::enabled).Field("rateOverTime", &ParticleEmission::rateOverTime);
+    f.Field("enabled", &ParticleEmission::enabled)
+        .Field("rateOverTime", &ParticleEmission::rateOverTime);
     f.Field("bursts", &ParticleEmission::bursts);
   }
 };
@@ -111,7 +113,8 @@ struct ParticleColorOverLifetime {
 
   template <class Fields>
   static void Describe(Fields& f) {
-    f.Field("enabled", &ParticleColorOverLifetime::enabled).Field("color", &ParticleColorOverLifetime::color);
+    f.Field("enabled", &ParticleColorOverLifetime::enabled)
+        .Field("color", &ParticleColorOverLifetime::color);
   }
 };
 
@@ -127,13 +130,15 @@ class ParticleSystem : public Renderer {
   /// Starts (or resumes when paused) this system and, by default, every system below it.
   void Play(bool withChildren = true);
   /// Ends emission; particles already out live on unless told to clear.
-  void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
+  void Stop(bool withChildren = true,
+            ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
   /// Freezes the system where it is.
   void Pause(bool withChildren = true);
   /// Removes every particle now.
   void Clear(bool withChildren = true);
 
-  /// Emitting, or (non-looping) waiting for its last particles to die; false when paused or stopped.
+  /// Emitting, or (non-looping) waiting for its last particles to die; false when paused or
+  /// stopped.
   bool IsPlaying() const { return state_->playing && !state_->paused; }
   bool IsPaused() const { return state_->paused; }
   bool IsEmitting() const { return state_->emitting && !state_->paused; }

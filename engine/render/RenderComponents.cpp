@@ -15,7 +15,8 @@ namespace {
 template <class T>
 ComponentTypeBuilder<T> RegisterRenderer(ComponentRegistry& registry) {
   ComponentTypeBuilder<T> builder = registry.Register<T>();
-  builder.Field("material", &Renderer::sharedMaterial).Field("sortingOrder", &Renderer::sortingOrder);
+  builder.Field("material", &Renderer::sharedMaterial)
+      .Field("sortingOrder", &Renderer::sortingOrder);
   return builder;
 }
 

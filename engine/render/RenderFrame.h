@@ -106,7 +106,9 @@ struct RenderFrame {
     texts.clear();
   }
   /// Number of draw records of every kind.
-  std::size_t DrawCount() const { return meshes.size() + lines.size() + particles.size() + texts.size(); }
+  std::size_t DrawCount() const {
+    return meshes.size() + lines.size() + particles.size() + texts.size();
+  }
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 namespace engine {
 
 RenderService::RenderService(Engine& engine, std::unique_ptr<RenderBackend> backend)
-    : engine_(engine), backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
+    : engine_(engine),
+      backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
 
 void RenderService::SetBackend(std::unique_ptr<RenderBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();

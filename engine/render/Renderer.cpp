@@ -11,7 +11,8 @@ Renderer::Renderer(const Renderer& other)
 
 Material& Renderer::GetMaterial() {
   if (!HasOwnMaterial()) {
-    own_ = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+    own_ =
+        sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
     if (sharedMaterial) own_->name = sharedMaterial->name + " (Instance)";
     ownSource_ = sharedMaterial;
   }
@@ -24,7 +25,9 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
   ownSource_.reset();
 }
 
-bool Renderer::HasOwnMaterial() const { return own_ && ownSource_ == sharedMaterial; }
+bool Renderer::HasOwnMaterial() const {
+  return own_ && ownSource_ == sharedMaterial;
+}
 
 std::shared_ptr<const Material> Renderer::DrawMaterial() const {
   if (HasOwnMaterial()) return own_;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-bool ScreenCapture::CaptureScreenshot(const std::string& path, std::function<void(const CaptureResult&)> done) {
+bool ScreenCapture::CaptureScreenshot(const std::string& path,
+                                      std::function<void(const CaptureResult&)> done) {
   Engine* engine = Engine::CurrentOrNull();
   RenderService* service = engine ? engine->FindService<RenderService>() : nullptr;
   if (!service) {

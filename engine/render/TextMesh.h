@@ -50,9 +50,13 @@ class TextMesh : public Renderer {
 }  // namespace engine
 
 ENUM_NAMES(engine::TextAnchor, {engine::TextAnchor::UpperLeft, "UpperLeft"},
-           {engine::TextAnchor::UpperCenter, "UpperCenter"}, {engine::TextAnchor::UpperRight, "UpperRight"},
-           {engine::TextAnchor::MiddleLeft, "MiddleLeft"}, {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
-           {engine::TextAnchor::MiddleRight, "MiddleRight"}, {engine::TextAnchor::LowerLeft, "LowerLeft"},
-           {engine::TextAnchor::LowerCenter, "LowerCenter"}, {engine::TextAnchor::LowerRight, "LowerRight"})
+           {engine::TextAnchor::UpperCenter, "UpperCenter"},
+           {engine::TextAnchor::UpperRight, "UpperRight"},
+           {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
+           {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
+           {engine::TextAnchor::MiddleRight, "MiddleRight"},
+           {engine::TextAnchor::LowerLeft, "LowerLeft"},
+           {engine::TextAnchor::LowerCenter, "LowerCenter"},
+           {engine::TextAnchor::LowerRight, "LowerRight"})
 ENUM_NAMES(engine::TextAlignment, {engine::TextAlignment::Left, "Left"},
            {engine::TextAlignment::Center, "Center"}, {engine::TextAlignment::Right, "Right"})

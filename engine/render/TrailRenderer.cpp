@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void TrailRenderer::Clear() { points_->clear(); }
+void TrailRenderer::Clear() {
+  points_->clear();
+}
 
 Vec3 TrailRenderer::GetPosition(int index) const {
   if (index < 0 || index >= PositionCount()) return Vec3(0.0f);
@@ -17,7 +19,8 @@ Vec3 TrailRenderer::GetPosition(int index) const {
 void TrailRenderer::Simulate(const FrameTime& frameTime) {
   std::vector<Point>& points = *points_;
   for (Point& p : points) p.age += frameTime.deltaTime;
-  points.erase(std::remove_if(points.begin(), points.end(), [this](const Point& p) { return p.age >= time; }),
+  points.erase(std::remove_if(points.begin(), points.end(),
+                              [this](const Point& p) { return p.age >= time; }),
                points.end());
   if (!emitting) return;
   const Vec3 here = GetNode().Position();
@@ -33,7 +36,8 @@ void TrailRenderer::Gather(RenderFrame& frame) const {
   const Vec3 head = GetNode().Position();
   if (emitting) draw.points.push_back(head);
   for (auto it = points.rbegin(); it != points.rend(); ++it)
-    if (draw.points.empty() || it->position != draw.points.back()) draw.points.push_back(it->position);
+    if (draw.points.empty() || it->position != draw.points.back())
+      draw.points.push_back(it->position);
   if (draw.points.size() < 2) return;
   draw.startWidth = startWidth;
   draw.endWidth = endWidth;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorIKHandler.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/NoReferencesContext.h"
@@ -101,7 +102,8 @@ TEST_F(AnimatorTest, CrossFadeTakesItsTimeThenPlaysTheTarget) {
   Frames(1);
   EXPECT_FALSE(animator->IsInTransition());
   EXPECT_EQ(Current(), "Run");
-  EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 1.0f) << "0.5 s into a 0.5 s clip";
+  EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 1.0f)
+      << "0.5 s into a 0.5 s clip";
   EXPECT_FALSE(animator->GetBool("Run")) << "CrossFade sets no parameter";
 }
 
@@ -134,32 +136,62 @@ TEST_F(AnimatorTest, PlayJumpsAndUnknownNamesAreReportedOnce) {
   animator->SetFloat("Run", 1.0f);
   animator->Play("Fly");
   ASSERT_EQ(log.Lines().size(), 3u);
-  EXPECT_TRUE(log.ContainsFragment("SetBool(\"Runn\") names no parameter of its controller 'Character'"));
-  EXPECT_TRUE(log.ContainsFragment("SetFloat(\"Run\") needs a Float parameter, but \"Run\" is a Bool"));
-  EXPECT_TRUE(log.ContainsFragment("Play(\"Fly\") names no state of controller 'Character' (states: Idle, Run, Jump)"));
+  EXPECT_TRUE(
+      log.ContainsFragment("SetBool(\"Runn\") names no parameter of its controller 'Character'"));
+  EXPECT_TRUE(
+      log.ContainsFragment("SetFloat(\"Run\") needs a Float parameter, but \"Run\" is a Bool"));
+  EXPECT_TRUE(log.ContainsFragment(
+      "Play(\"Fly\") names no state of controller 'Character' (states: Idle, Run, Jump)"));
   EXPECT_EQ(Current(), "Jump") << "a bad call changes nothing";
 }
 
+// Pins the right hand to a point during the IK pass.
+class Reacher : public engine::Component, public engine::AnimatorIKHandler {
+  COMPONENT_TYPE(Reacher)
+ public:
+  void OnAnimatorIK(int) override {
+    auto* a = GetNode().GetComponent<Animator>();
+    a->SetIKPositionWeight(engine::AvatarIKGoal::RightHand, 1.0f);
+    a->SetIKPosition(engine::AvatarIKGoal::RightHand, engine::Vec3(1, 2, 3));
+  }
+};
+
+TEST_F(AnimatorTest, IKPassRunsAfterTheStatesAdvance) {
+  animator->GetNode().AddComponent<Reacher>();
+  EXPECT_EQ(animator->GetIKPositionWeight(engine::AvatarIKGoal::RightHand), 0.0f);
+  Frames(1);
+  EXPECT_EQ(animator->GetIKPositionWeight(engine::AvatarIKGoal::RightHand), 1.0f);
+  EXPECT_EQ(animator->GetIKPosition(engine::AvatarIKGoal::RightHand), engine::Vec3(1, 2, 3));
+  EXPECT_EQ(animator->GetIKPositionWeight(engine::AvatarIKGoal::LeftHand), 0.0f);
+}
+
 TEST(AnimatorControllerTest, RefusesBadDefinitionsWithThePlace) {
-  const std::string clips = R"("clips": [{"name": "Idle"}], "parameters": [{"name": "Run", "type": "Bool"}], )";
+  const std::string clips =
+      R"("clips": [{"name": "Idle"}], "parameters": [{"name": "Run", "type": "Bool"}], )";
   struct Case {
     std::string text;
     const char* expected;
   };
   const Case cases[] = {
       {R"({"states": []})", "at /states: expected at least one state"},
-      {"{" + clips + R"("states": [{"name": "Walk"}]})", "at /states/0/clip: no clip named \"Walk\" (clips: Idle)"},
-      {"{" + clips + R"("states": [{"name": "Idle"}, {"name": "Idle"}]})", "at /states/1/name: state \"Idle\" is listed twice"},
-      {"{" + clips + R"("states": [{"name": "Idle"}], "transitions": [{"from": "Idle", "to": "Run"}]})",
+      {"{" + clips + R"("states": [{"name": "Walk"}]})",
+       "at /states/0/clip: no clip named \"Walk\" (clips: Idle)"},
+      {"{" + clips + R"("states": [{"name": "Idle"}, {"name": "Idle"}]})",
+       "at /states/1/name: state \"Idle\" is listed twice"},
+      {"{" + clips +
+           R"("states": [{"name": "Idle"}], "transitions": [{"from": "Idle", "to": "Run"}]})",
        "at /transitions/0/to: no state named \"Run\""},
-      {"{" + clips + R"("states": [{"name": "Idle"}], "transitions": [{"from": "AnyState", "to": "Idle",
+      {"{" + clips +
+           R"("states": [{"name": "Idle"}], "transitions": [{"from": "AnyState", "to": "Idle",
         "conditions": [{"parameter": "Jump"}]}]})",
        "at /transitions/0/conditions/0/parameter: no parameter named \"Jump\""},
       {"{" + clips + R"("states": [{"name": "Idle"}], "transitions": [{"from": "Idle", "to": "Idle",
         "conditions": [{"parameter": "Run", "mode": "Greater"}]}]})",
        "at /transitions/0/conditions/0/mode: this mode cannot test parameter \"Run\""},
-      {"{" + clips + R"("states": [{"name": "Idle", "motion": "Idle"}]})", "at /states/0/motion: unknown field \"motion\""},
-      {"{" + clips + R"("states": [{"name": "Idle"}], "defaultState": "Run"})", "at /defaultState: no state named \"Run\""},
+      {"{" + clips + R"("states": [{"name": "Idle", "motion": "Idle"}]})",
+       "at /states/0/motion: unknown field \"motion\""},
+      {"{" + clips + R"("states": [{"name": "Idle"}], "defaultState": "Run"})",
+       "at /defaultState: no state named \"Run\""},
   };
   for (const Case& c : cases) {
     std::string error;

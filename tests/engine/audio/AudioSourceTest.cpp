@@ -37,7 +37,9 @@ class AudioSourceTest : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Frame(kFrame);
   }
-  NullAudioBackend& Backend() { return dynamic_cast<NullAudioBackend&>(engine.Service<AudioService>().Backend()); }
+  NullAudioBackend& Backend() {
+    return dynamic_cast<NullAudioBackend&>(engine.Service<AudioService>().Backend());
+  }
   Engine engine;
   std::shared_ptr<AudioClip> click = AudioClip::Create("OnClickBtn", 0.5f);
   std::shared_ptr<AudioClip> music = AudioClip::Create("DefaultBgm", 1.0f);
@@ -52,8 +54,8 @@ TEST_F(AudioSourceTest, PlaysForExactlyTheClipsLength) {
     bool playing;
   };
   const Case cases[] = {
-      {1.0f, false, 1.0f, 7, true},  {1.0f, false, 1.0f, 8, false}, {1.0f, true, 1.0f, 80, true},
-      {1.0f, false, 2.0f, 3, true},  {1.0f, false, 2.0f, 4, false}, {0.0f, false, 1.0f, 1, false},
+      {1.0f, false, 1.0f, 7, true}, {1.0f, false, 1.0f, 8, false}, {1.0f, true, 1.0f, 80, true},
+      {1.0f, false, 2.0f, 3, true}, {1.0f, false, 2.0f, 4, false}, {0.0f, false, 1.0f, 1, false},
   };
   for (const Case& c : cases) {
     AudioSource* source = AddSource(AudioClip::Create("Clip", c.length), c.loop);
@@ -62,7 +64,8 @@ TEST_F(AudioSourceTest, PlaysForExactlyTheClipsLength) {
     EXPECT_TRUE(source->IsPlaying());
     Frames(c.frames);
     EXPECT_EQ(source->IsPlaying(), c.playing)
-        << "length " << c.length << " loop " << c.loop << " pitch " << c.pitch << " after " << c.frames << " frames";
+        << "length " << c.length << " loop " << c.loop << " pitch " << c.pitch << " after "
+        << c.frames << " frames";
     engine.DestroyImmediate(&source->GetNode());
   }
 }

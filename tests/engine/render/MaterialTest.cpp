@@ -55,7 +55,8 @@ TEST_F(MaterialInstanceTest, CopiesMadeByInstantiateOwnTheirMaterial) {
   Node* copy = engine.Instantiate(original->GetNode());
   auto* copied = copy->GetComponent<MeshRenderer>();
   ASSERT_NE(copied, nullptr);
-  EXPECT_EQ(copied->DrawMaterial()->GetFloat("_Opacity"), 0.7f) << "the copy starts with the original's look";
+  EXPECT_EQ(copied->DrawMaterial()->GetFloat("_Opacity"), 0.7f)
+      << "the copy starts with the original's look";
   copied->GetMaterial().SetFloat("_Opacity", 1.0f);
   EXPECT_EQ(original->DrawMaterial()->GetFloat("_Opacity"), 0.7f);
   EXPECT_NE(copied->DrawMaterial(), original->DrawMaterial());

@@ -25,7 +25,9 @@ struct PrimitiveCase {
   Vec3 size;  // of the bounds
 };
 
-void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PrimitiveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MeshPrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
@@ -48,7 +50,8 @@ TEST_P(MeshPrimitiveTest, IsWellFormedWithOutwardUnitNormals) {
   // Every triangle has an area and faces the way its vertex normals point.
   for (std::size_t t = 0; t < mesh->TriangleCount(); ++t) {
     const auto i = [&](int k) { return mesh->indices[3 * t + static_cast<std::size_t>(k)]; };
-    const Vec3 face = glm::cross(mesh->vertices[i(1)] - mesh->vertices[i(0)], mesh->vertices[i(2)] - mesh->vertices[i(0)]);
+    const Vec3 face = glm::cross(mesh->vertices[i(1)] - mesh->vertices[i(0)],
+                                 mesh->vertices[i(2)] - mesh->vertices[i(0)]);
     const Vec3 normals = mesh->normals[i(0)] + mesh->normals[i(1)] + mesh->normals[i(2)];
     ASSERT_GT(glm::length(face), 1e-9f) << c.name << " triangle " << t;
     ASSERT_GT(glm::dot(face, normals), 0.0f) << c.name << " triangle " << t << " faces inwards";
@@ -62,20 +65,27 @@ TEST_P(MeshPrimitiveTest, IsWellFormedWithOutwardUnitNormals) {
 INSTANTIATE_TEST_SUITE_P(
     Primitives, MeshPrimitiveTest,
     ::testing::Values(
-        PrimitiveCase{"Box", [] { return MeshPrimitives::Box(Vec3(1, 2, 3)); }, 24, 12, Vec3(1, 2, 3)},
+        PrimitiveCase{"Box", [] { return MeshPrimitives::Box(Vec3(1, 2, 3)); }, 24, 12,
+                      Vec3(1, 2, 3)},
         // 6 faces of (2 * 4 + 2)^2 points each.
-        PrimitiveCase{"RoundedBox", [] { return MeshPrimitives::RoundedBox(Vec3(2, 1, 1.5f), 0.2f, 4); }, 600, 972,
-                      Vec3(2, 1, 1.5f)},
+        PrimitiveCase{"RoundedBox",
+                      [] { return MeshPrimitives::RoundedBox(Vec3(2, 1, 1.5f), 0.2f, 4); }, 600,
+                      972, Vec3(2, 1, 1.5f)},
         // A radius of half the smallest side leaves no flat cell across that side.
-        PrimitiveCase{"RoundedBoxFullRadius", [] { return MeshPrimitives::RoundedBox(Vec3(1), 0.5f, 2); }, 6 * 25,
-                      6 * 32, Vec3(1)},
-        PrimitiveCase{"RoundedBoxNoRadius", [] { return MeshPrimitives::RoundedBox(Vec3(1), 0.0f, 3); }, 24, 12,
+        PrimitiveCase{"RoundedBoxFullRadius",
+                      [] { return MeshPrimitives::RoundedBox(Vec3(1), 0.5f, 2); }, 6 * 25, 6 * 32,
                       Vec3(1)},
-        PrimitiveCase{"Cylinder", [] { return MeshPrimitives::Cylinder(0.5f, 2.0f, 16); }, 4 * 16 + 6, 4 * 16,
-                      Vec3(1, 2, 1)},
-        PrimitiveCase{"Sphere", [] { return MeshPrimitives::Sphere(1.0f, 12, 8); }, 13 * 9, 2 * 12 * 7, Vec3(2, 2, 2)},
-        PrimitiveCase{"Plane", [] { return MeshPrimitives::Plane(Vec2(4, 2), 3); }, 16, 18, Vec3(4, 0, 2)}),
-    [](const ::testing::TestParamInfo<PrimitiveCase>& param) { return std::string(param.param.name); });
+        PrimitiveCase{"RoundedBoxNoRadius",
+                      [] { return MeshPrimitives::RoundedBox(Vec3(1), 0.0f, 3); }, 24, 12, Vec3(1)},
+        PrimitiveCase{"Cylinder", [] { return MeshPrimitives::Cylinder(0.5f, 2.0f, 16); },
+                      4 * 16 + 6, 4 * 16, Vec3(1, 2, 1)},
+        PrimitiveCase{"Sphere", [] { return MeshPrimitives::Sphere(1.0f, 12, 8); }, 13 * 9,
+                      2 * 12 * 7, Vec3(2, 2, 2)},
+        PrimitiveCase{"Plane", [] { return MeshPrimitives::Plane(Vec2(4, 2), 3); }, 16, 18,
+                      Vec3(4, 0, 2)}),
+    [](const ::testing::TestParamInfo<PrimitiveCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST(MeshPrimitives, RoundedBoxCornersAreRound) {
   const auto mesh = MeshPrimitives::RoundedBox(Vec3(2), 0.5f, 4);
@@ -101,8 +111,8 @@ TEST(MeshFile, ReadsBackWhatItWrites) {
 TEST(MeshFile, ComputesMissingNormals) {
   std::string error;
   const auto mesh = MeshFile::Parse(
-      R"({"format": "plugs-mesh", "version": 1, "vertices": [[0,0,0],[0,0,1],[1,0,0]], "indices": [0,1,2]})", "t.json",
-      "t", error);
+      R"({"format": "plugs-mesh", "version": 1, "vertices": [[0,0,0],[0,0,1],[1,0,0]], "indices": [0,1,2]})",
+      "t.json", "t", error);
   ASSERT_TRUE(mesh) << error;
   ASSERT_EQ(mesh->normals.size(), 3u);
   EXPECT_EQ(mesh->normals[0], Vec3(0, 1, 0));
@@ -116,16 +126,25 @@ TEST(MeshFile, RefusesBadFilesWithThePlace) {
   };
   const Case cases[] = {
       {"{" + head + R"("vertices": [[0,0,0]], "indices": [0, 0)", "not valid JSON"},
-      {R"({"format": "obj", "version": 1, "vertices": [], "indices": []})", "at /format: expected \"format\""},
-      {R"({"format": "plugs-mesh", "version": 2, "vertices": [], "indices": []})", "at /version: expected \"version\": 1"},
+      {R"({"format": "obj", "version": 1, "vertices": [], "indices": []})",
+       "at /format: expected \"format\""},
+      {R"({"format": "plugs-mesh", "version": 2, "vertices": [], "indices": []})",
+       "at /version: expected \"version\": 1"},
       {"{" + head + R"("vertices": [[0,0,0]]})", "expected \"indices\""},
-      {"{" + head + R"("vertices": [[0,0,0],[1,0]], "indices": []})", "at /vertices/1: expected an array of 3 numbers"},
-      {"{" + head + R"("vertices": [[0,"a",0]], "indices": []})", "at /vertices/0/1: expected a finite number"},
-      {"{" + head + R"("vertices": [[0,0,0]], "indices": [0, -1, 0]})", "at /indices/1: expected a vertex index"},
-      {"{" + head + R"("vertices": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1, 3]})", "index 2 is 3 but there are only 3 vertices"},
-      {"{" + head + R"("vertices": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1]})", "not a whole number of triangles"},
-      {"{" + head + R"("vertices": [[0,0,0]], "normals": [], "uvs": [[0,0],[1,1]], "indices": []})", "2 uvs for 1 vertices"},
-      {"{" + head + R"("vertices": [[0,0,0]], "normals": [[0,0,0]], "indices": []})", "normal 0 has no direction"},
+      {"{" + head + R"("vertices": [[0,0,0],[1,0]], "indices": []})",
+       "at /vertices/1: expected an array of 3 numbers"},
+      {"{" + head + R"("vertices": [[0,"a",0]], "indices": []})",
+       "at /vertices/0/1: expected a finite number"},
+      {"{" + head + R"("vertices": [[0,0,0]], "indices": [0, -1, 0]})",
+       "at /indices/1: expected a vertex index"},
+      {"{" + head + R"("vertices": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1, 3]})",
+       "index 2 is 3 but there are only 3 vertices"},
+      {"{" + head + R"("vertices": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1]})",
+       "not a whole number of triangles"},
+      {"{" + head + R"("vertices": [[0,0,0]], "normals": [], "uvs": [[0,0],[1,1]], "indices": []})",
+       "2 uvs for 1 vertices"},
+      {"{" + head + R"("vertices": [[0,0,0]], "normals": [[0,0,0]], "indices": []})",
+       "normal 0 has no direction"},
       {"{" + head + R"("vertices": [], "indices": [], "colours": []})", "at /colours: unknown key"},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,9 @@ using engine::Vec3;
 
 class RenderServiceTest : public ::testing::Test {
  protected:
-  NullRenderBackend& Backend() { return dynamic_cast<NullRenderBackend&>(engine.Service<RenderService>().Backend()); }
+  NullRenderBackend& Backend() {
+    return dynamic_cast<NullRenderBackend&>(engine.Service<RenderService>().Backend());
+  }
   MeshRenderer* AddMesh(Node* parent, const char* name) {
     auto* r = parent->CreateChild(name)->AddComponent<MeshRenderer>();
     r->mesh = box;
@@ -66,7 +68,8 @@ TEST_F(RenderServiceTest, NullBackendReceivesTheFramesRenderables) {
   EXPECT_EQ(frame.cameras.size(), 1u);
   ASSERT_EQ(frame.meshes.size(), 2u) << "disabled renderers and inactive nodes draw nothing";
   EXPECT_EQ(Vec3(frame.meshes[0].localToWorld[3]), Vec3(1, 2, 3)) << "hierarchy order";
-  EXPECT_EQ(frame.meshes[0].material->GetFloat("_Opacity"), 0.5f) << "drawn with the renderer's own copy";
+  EXPECT_EQ(frame.meshes[0].material->GetFloat("_Opacity"), 0.5f)
+      << "drawn with the renderer's own copy";
   EXPECT_EQ(frame.meshes[1].material, material);
   EXPECT_EQ(frame.meshes[1].layer, 7);
   ASSERT_EQ(frame.lines.size(), 1u);
@@ -78,8 +81,8 @@ TEST_F(RenderServiceTest, NullBackendReceivesTheFramesRenderables) {
 
 TEST_F(RenderServiceTest, CaptureIsReportedOnceTheFrameIsDrawn) {
   std::vector<CaptureResult> results;
-  ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot("shots/1080x1920_a.png",
-                                                       [&](const CaptureResult& r) { results.push_back(r); }));
+  ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(
+      "shots/1080x1920_a.png", [&](const CaptureResult& r) { results.push_back(r); }));
   EXPECT_TRUE(results.empty()) << "served at the end of the frame";
   engine.Frame(0.02);
   ASSERT_EQ(results.size(), 1u);
