@@ -20,7 +20,9 @@ class Animation : public Component {
 
   /// Plays the clip from its start; false without a clip.
   bool Play();
+  /// Stops and rewinds.
   void Stop();
+  /// Whether the clip is running.
   bool IsPlaying() const { return state_->playing; }
   /// Seconds into the clip.
   float Time() const { return state_->time; }

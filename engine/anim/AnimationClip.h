@@ -21,6 +21,7 @@ struct AnimationEvent {
   int intParameter = 0;
   std::string stringParameter;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("time", &AnimationEvent::time).Field("functionName", &AnimationEvent::functionName);
@@ -32,6 +33,7 @@ struct AnimationEvent {
 
 class AnimationClip {
  public:
+  /// The kind files and the asset table name these assets by.
   static constexpr std::string_view AssetKind() { return "animationClip"; }
 
   AnimationClip() = default;

@@ -61,14 +61,21 @@ class Animator : public Component {
 
   // --- parameters (unknown names and wrong types are logged and ignored) ---
   void SetBool(std::string_view parameter, bool value);
+  /// A bool parameter (false when unknown).
   bool GetBool(std::string_view parameter) const;
+  /// Sets a float parameter.
   void SetFloat(std::string_view parameter, float value);
+  /// A float parameter (0 when unknown).
   float GetFloat(std::string_view parameter) const;
+  /// Sets an int parameter.
   void SetInteger(std::string_view parameter, int value);
+  /// An int parameter (0 when unknown).
   int GetInteger(std::string_view parameter) const;
   /// Sets a trigger; it stays set until a transition uses it.
   void SetTrigger(std::string_view parameter);
+  /// Clears a trigger that no transition has used yet.
   void ResetTrigger(std::string_view parameter);
+  /// Whether the controller has a parameter of that name.
   bool HasParameter(std::string_view parameter) const;
 
   // --- states ----------------------------------------------------------------
@@ -76,9 +83,11 @@ class Animator : public Component {
   void Play(std::string_view state, float normalizedTime = 0.0f);
   /// Fades from the playing state to `state` over `seconds`, starting it at `normalizedTime`.
   void CrossFade(std::string_view state, float seconds, float normalizedTime = 0.0f);
+  /// The playing state (during a cross-fade: the one faded from).
   AnimatorStateInfo GetCurrentStateInfo() const;
   /// The state being faded to, or an empty info.
   AnimatorStateInfo GetNextStateInfo() const;
+  /// Whether a cross-fade runs.
   bool IsInTransition() const;
   /// How far the running cross-fade is, 0..1 (0 without one).
   float TransitionProgress() const;
@@ -90,9 +99,11 @@ class Animator : public Component {
   // --- inverse kinematics (read by the front end; set by AnimatorIKHandlers) ---
   /// How much the goal position overrides the animation, 0..1.
   void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+  /// The weight last set for a goal (0 at first).
   float GetIKPositionWeight(AvatarIKGoal goal) const;
   /// The world position a limb reaches for.
   void SetIKPosition(AvatarIKGoal goal, const Vec3& position);
+  /// The position last set for a goal.
   Vec3 GetIKPosition(AvatarIKGoal goal) const;
 
   // --- clips and events --------------------------------------------------------
@@ -100,6 +111,7 @@ class Animator : public Component {
   std::vector<std::shared_ptr<AnimationClip>> AnimationClips() const;
   /// Calls `handler` for clip events named `functionName` (replacing an earlier one).
   void SetEventHandler(std::string functionName, EventHandler handler);
+  /// Forgets the handler of that name.
   void RemoveEventHandler(std::string_view functionName);
 
   void LateUpdate() override;

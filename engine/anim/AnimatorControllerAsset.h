@@ -39,6 +39,7 @@ struct AnimatorParameterDef {
   int defaultInt = 0;
   bool defaultBool = false;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("name", &AnimatorParameterDef::name).Field("type", &AnimatorParameterDef::type);
@@ -54,6 +55,7 @@ struct AnimationClipDef {
   bool loop = false;
   std::vector<AnimationEvent> events;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("name", &AnimationClipDef::name).Field("length", &AnimationClipDef::length);
@@ -67,6 +69,7 @@ struct AnimatorStateDef {
   std::string clip;
   float speed = 1.0f;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("name", &AnimatorStateDef::name).Field("clip", &AnimatorStateDef::clip);
@@ -79,6 +82,7 @@ struct AnimatorConditionDef {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   float threshold = 0.0f;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("parameter", &AnimatorConditionDef::parameter)
@@ -98,6 +102,7 @@ struct AnimatorTransitionDef {
   /// Cross-fade length in seconds.
   float duration = 0.1f;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("from", &AnimatorTransitionDef::from).Field("to", &AnimatorTransitionDef::to);
@@ -116,6 +121,7 @@ struct AnimatorControllerDef {
   /// Empty means the first state.
   std::string defaultState;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("parameters", &AnimatorControllerDef::parameters)
@@ -128,6 +134,7 @@ struct AnimatorControllerDef {
 
 class AnimatorControllerAsset {
  public:
+  /// The kind files and the asset table name these assets by.
   static constexpr std::string_view AssetKind() { return "animatorController"; }
   /// The "from" of transitions that leave any state.
   static constexpr std::string_view kAnyState = "AnyState";
@@ -163,10 +170,15 @@ class AnimatorControllerAsset {
                                                         const std::string& source, std::string name,
                                                         std::string& error);
 
+  /// The parameters with their defaults, in file order.
   const std::vector<AnimatorParameterDef>& Parameters() const { return parameters_; }
+  /// Every clip, in file order.
   const std::vector<std::shared_ptr<AnimationClip>>& Clips() const { return clips_; }
+  /// Every state, in file order.
   const std::vector<State>& States() const { return states_; }
+  /// Every transition, in file order.
   const std::vector<Transition>& Transitions() const { return transitions_; }
+  /// Index of the state an animator starts in.
   int DefaultState() const { return defaultState_; }
 
   /// Index of a state by name, or -1.

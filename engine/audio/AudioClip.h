@@ -13,6 +13,7 @@ namespace engine {
 
 class AudioClip {
  public:
+  /// The kind files and the asset table name these assets by.
   static constexpr std::string_view AssetKind() { return "audioClip"; }
 
   std::string name;

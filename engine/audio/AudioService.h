@@ -25,6 +25,7 @@ class AudioService : public EngineService {
   /// Replaces the backend (the front end installs its mixer at start-up); voices
   /// the old one was playing are started again on the new one next frame.
   void SetBackend(std::unique_ptr<AudioBackend> backend);
+  /// The backend in use.
   AudioBackend& Backend() const { return *backend_; }
   /// Voices the backend is playing as far as the service knows.
   std::size_t ActiveVoiceCount() const { return sent_.size(); }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+
 namespace engine {
 
 namespace {
@@ -28,8 +31,16 @@ bool AdvanceVoice(float& time, float length, bool looping, float seconds) {
 
 }  // namespace
 
+bool AudioSource::CanPlay() const {
+  if (IsActiveAndEnabled()) return true;
+  // Such a source would never be advanced and would seem to play for ever.
+  Log::Error("AudioSource on '" + GetNode().Path() +
+             "' cannot play while it is disabled or its node is inactive; enable it first");
+  return false;
+}
+
 void AudioSource::Play() {
-  if (!clip) return;
+  if (!clip || !CanPlay()) return;
   state_->main = Voice{NextVoiceId(), clip, 1.0f, 0.0f};
   state_->paused = false;
 }
@@ -49,7 +60,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volumeScale) {
-  if (!oneShotClip) return;
+  if (!oneShotClip || !CanPlay()) return;
   state_->oneShots.push_back(Voice{NextVoiceId(), std::move(oneShotClip), volumeScale, 0.0f});
 }
 

@@ -34,7 +34,8 @@ class AudioSource : public Component {
   bool mute = false;
   bool playOnAwake = true;
 
-  /// Plays `clip` from its start (restarting it when it already plays); nothing without a clip.
+  /// Plays `clip` from its start (restarting it when it already plays); nothing
+  /// without a clip, and refused with a log line while the source is disabled.
   void Play();
   /// Stops the clip and every one-shot.
   void Stop();
@@ -47,6 +48,7 @@ class AudioSource : public Component {
 
   /// The clip or a one-shot is sounding (false while paused).
   bool IsPlaying() const;
+  /// Whether Pause holds it.
   bool IsPaused() const { return state_->paused; }
   /// Seconds into the clip (0 when it does not play).
   float Time() const;
@@ -74,6 +76,7 @@ class AudioSource : public Component {
     std::vector<Voice> oneShots;
   };
   AudioVoice MakeVoice(const Voice& v, bool oneShot) const;
+  bool CanPlay() const;
 
   ResetOnCopy<State> state_;
 };

@@ -27,6 +27,7 @@ class HapticsService : public EngineService {
 
   /// The kinds played while enabled, oldest first (the newest 64 at most).
   const std::vector<HapticTypes>& Played() const { return played_; }
+  /// Forgets the kinds played so far.
   void ClearPlayed() { played_.clear(); }
 
  private:

@@ -31,6 +31,7 @@ class NullAudioBackend : public AudioBackend {
   const std::map<std::uint64_t, AudioVoice>& Voices() const { return voices_; }
   /// The calls received since the last ClearEvents (the newest 1024 at most).
   const std::vector<Event>& Events() const { return events_; }
+  /// Forgets the calls received so far.
   void ClearEvents() { events_.clear(); }
   /// Names of clips started since the last ClearEvents, in order.
   std::vector<std::string> StartedClips() const;

@@ -17,6 +17,7 @@ struct GradientColorKey {
   Color color{1.0f};
   float time = 0.0f;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("color", &GradientColorKey::color).Field("time", &GradientColorKey::time);
@@ -28,6 +29,7 @@ struct GradientAlphaKey {
   float alpha = 1.0f;
   float time = 0.0f;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("alpha", &GradientAlphaKey::alpha).Field("time", &GradientAlphaKey::time);
@@ -51,6 +53,7 @@ class Gradient {
   /// The colour at t (clamped to 0..1); no keys give white and opaque.
   Color Evaluate(float t) const;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("colorKeys", &Gradient::colorKeys).Field("alphaKeys", &Gradient::alphaKeys);

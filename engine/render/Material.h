@@ -16,6 +16,7 @@ namespace engine {
 
 class Material {
  public:
+  /// The kind files and the asset table name these assets by.
   static constexpr std::string_view AssetKind() { return "material"; }
   /// Name of the main colour value.
   static constexpr std::string_view kBaseColor = "_BaseColor";
@@ -39,16 +40,22 @@ class Material {
 
   /// A named float, or `fallback` when the material has none of that name.
   float GetFloat(std::string_view property, float fallback = 0.0f) const;
+  /// Sets (or adds) a named float.
   void SetFloat(std::string_view property, float value);
+  /// Whether a named float is set.
   bool HasFloat(std::string_view property) const;
   /// A named colour, or white when the material has none of that name.
   Color GetColor(std::string_view property) const;
+  /// Sets (or adds) a named colour.
   void SetColor(std::string_view property, const Color& color);
+  /// Whether a named colour is set.
   bool HasColor(std::string_view property) const;
   /// A named texture's name, or empty.
   std::string GetTexture(std::string_view property) const;
+  /// Sets (or adds) a named texture by its name.
   void SetTexture(std::string_view property, std::string texture);
 
+  /// Every named value, for the front end to hand to its shader.
   const std::map<std::string, float, std::less<>>& Floats() const { return floats_; }
   const std::map<std::string, Color, std::less<>>& Colors() const { return colors_; }
   const std::map<std::string, std::string, std::less<>>& Textures() const { return textures_; }

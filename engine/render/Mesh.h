@@ -18,12 +18,15 @@ namespace engine {
 struct Bounds {
   Vec3 min{0.0f};
   Vec3 max{0.0f};
+  /// The middle of the box.
   Vec3 Center() const { return (min + max) * 0.5f; }
+  /// The extent along each axis.
   Vec3 Size() const { return max - min; }
 };
 
 class Mesh {
  public:
+  /// The kind files and the asset table name these assets by.
   static constexpr std::string_view AssetKind() { return "mesh"; }
 
   std::string name;
@@ -35,6 +38,7 @@ class Mesh {
   /// Three per triangle.
   std::vector<std::uint32_t> indices;
 
+  /// Number of triangles.
   std::size_t TriangleCount() const { return indices.size() / 3; }
   /// Area-weighted vertex normals from the triangles.
   void RecalculateNormals();

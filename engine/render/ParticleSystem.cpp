@@ -39,6 +39,8 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::PlaySelf() {
+  // An inactive system is never simulated: playing it would never end.
+  if (!GetNode().ActiveInHierarchy()) return;
   State& s = *state_;
   if (s.paused) {
     s.paused = false;

@@ -50,6 +50,7 @@ struct ParticleSystemMain {
   bool useUnscaledTime = false;
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("duration", &ParticleSystemMain::duration).Field("loop", &ParticleSystemMain::loop);
@@ -71,6 +72,7 @@ struct ParticleBurst {
   float time = 0.0f;
   int count = 30;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
@@ -84,6 +86,7 @@ struct ParticleEmission {
   float rateOverTime = 10.0f;
   std::vector<ParticleBurst> bursts;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("enabled", &ParticleEmission::enabled)
@@ -99,6 +102,7 @@ struct ParticleShape {
   float angle = 25.0f;
   float radius = 1.0f;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("shapeType", &ParticleShape::shapeType).Field("angle", &ParticleShape::angle);
@@ -111,6 +115,7 @@ struct ParticleColorOverLifetime {
   bool enabled = false;
   Gradient color;
 
+  /// Fields as files spell them.
   template <class Fields>
   static void Describe(Fields& f) {
     f.Field("enabled", &ParticleColorOverLifetime::enabled)
@@ -140,7 +145,9 @@ class ParticleSystem : public Renderer {
   /// Emitting, or (non-looping) waiting for its last particles to die; false when paused or
   /// stopped.
   bool IsPlaying() const { return state_->playing && !state_->paused; }
+  /// Whether Pause holds it.
   bool IsPaused() const { return state_->paused; }
+  /// Whether new particles still come out.
   bool IsEmitting() const { return state_->emitting && !state_->paused; }
   /// Not playing and no particle left.
   bool IsStopped() const { return !state_->playing && state_->particles.empty(); }
@@ -148,6 +155,7 @@ class ParticleSystem : public Renderer {
   bool IsAlive() const { return state_->playing || !state_->particles.empty(); }
   /// Seconds since Play, delay included.
   float Time() const { return state_->time; }
+  /// Number of live particles.
   int ParticleCount() const { return static_cast<int>(state_->particles.size()); }
 
   void OnEnable() override;

@@ -27,6 +27,7 @@ class RenderService : public EngineService {
 
   /// Replaces the backend (the front end installs its own at start-up).
   void SetBackend(std::unique_ptr<RenderBackend> backend);
+  /// The backend in use.
   RenderBackend& Backend() const { return *backend_; }
 
   /// Asks for the screen to be saved at `path` once this frame is drawn;

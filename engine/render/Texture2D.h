@@ -15,6 +15,7 @@ namespace engine {
 
 class Texture2D {
  public:
+  /// The kind files and the asset table name these assets by.
   static constexpr std::string_view AssetKind() { return "texture"; }
 
   Texture2D() = default;
@@ -23,6 +24,7 @@ class Texture2D {
 
   std::string name;
 
+  /// Size in pixels.
   int Width() const { return width_; }
   int Height() const { return height_; }
   /// The pixel at (x, y), coordinates clamped to the picture; transparent for an empty texture.

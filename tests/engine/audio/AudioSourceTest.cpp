@@ -147,6 +147,11 @@ TEST_F(AudioSourceTest, BackendHearsStartsChangesAndStops) {
   engine.Frame(kFrame);
   EXPECT_EQ(Backend().Events().back().kind, Kind::Stop);
   EXPECT_EQ(engine.Service<AudioService>().ActiveVoiceCount(), 0u);
+
+  engine::LogCapture log;
+  source->PlayOneShot(click);
+  EXPECT_FALSE(source->IsPlaying()) << "an inactive source cannot play";
+  EXPECT_TRUE(log.ContainsFragment("cannot play while it is disabled"));
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenEnabledAndCopiesStartFresh) {
