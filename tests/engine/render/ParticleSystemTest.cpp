@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/render/NoReferencesContext.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -122,6 +124,31 @@ TEST_F(ParticleSystemTest, PausedSystemKeepsItsTime) {
   EXPECT_EQ(ps->ParticleCount(), count);
   ps->Play();
   EXPECT_TRUE(ps->IsPlaying());
+}
+
+TEST(ParticleSystemFields, ReadFromFilesByTheirNames) {
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  const engine::ComponentType* type = registry.Find("ParticleSystem");
+  ASSERT_NE(type, nullptr);
+  ParticleSystem ps;
+  engine::NoReferencesContext ctx;
+  type->FindField("main")->read(
+      ps, engine::Json::parse(R"({"loop": false, "duration": 2, "simulationSpace": "World"})"),
+      ctx);
+  type->FindField("shape")->read(ps, engine::Json::parse(R"({"shapeType": "Sphere"})"), ctx);
+  EXPECT_FALSE(ps.main.loop);
+  EXPECT_EQ(ps.main.duration, 2.0f);
+  EXPECT_EQ(ps.main.simulationSpace, engine::ParticleSimulationSpace::World);
+  EXPECT_EQ(ps.shape.shapeType, engine::ParticleShapeType::Sphere);
+  try {
+    type->FindField("main")->read(ps, engine::Json::parse(R"({"lifetime": 1})"), ctx);
+    FAIL() << "an unknown setting must be refused";
+  } catch (const engine::FieldError& e) {
+    EXPECT_EQ(e.Pointer(), "/lifetime");
+    EXPECT_NE(std::string(e.what()).find("startLifetime"), std::string::npos)
+        << "the known names are listed";
+  }
 }
 
 }  // namespace
