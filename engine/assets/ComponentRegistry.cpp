@@ -37,6 +37,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterRenderComponents(registry);
   RegisterCameraComponents(registry);
   RegisterUiComponents(registry);
+  RegisterAudioComponents(registry);
+  RegisterAnimComponents(registry);
 }
 
 }  // namespace engine

@@ -9,5 +9,7 @@ class ComponentRegistry;
 void RegisterRenderComponents(ComponentRegistry& registry);
 void RegisterCameraComponents(ComponentRegistry& registry);
 void RegisterUiComponents(ComponentRegistry& registry);
+void RegisterAudioComponents(ComponentRegistry& registry);
+void RegisterAnimComponents(ComponentRegistry& registry);
 
 }  // namespace engine

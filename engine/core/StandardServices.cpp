@@ -6,6 +6,10 @@
 #include "engine/storage/StorageServices.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/HapticsService.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderService.h"
 
 namespace engine {
 
@@ -17,6 +21,9 @@ void InstallStandardServices(Engine& engine) {
   engine.EmplaceService<UiEventSystem>(engine);
   engine.EmplaceService<TweenEngine>(engine);
   engine.EmplaceService<AssetLibrary>();  // no phases: content by name
+  engine.EmplaceService<HapticsService>();
+  engine.EmplaceService<AudioService>(engine);
+  engine.EmplaceService<RenderService>(engine);
 }
 
 }  // namespace engine

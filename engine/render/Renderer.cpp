@@ -1,0 +1,37 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      sharedMaterial(other.sharedMaterial),
+      sortingOrder(other.sortingOrder),
+      own_(other.own_ ? std::make_shared<Material>(*other.own_) : nullptr),
+      ownSource_(other.ownSource_) {}
+
+Material& Renderer::GetMaterial() {
+  if (!HasOwnMaterial()) {
+    own_ =
+        sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+    if (sharedMaterial) own_->name = sharedMaterial->name + " (Instance)";
+    ownSource_ = sharedMaterial;
+  }
+  return *own_;
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+  sharedMaterial = std::move(material);
+  own_.reset();
+  ownSource_.reset();
+}
+
+bool Renderer::HasOwnMaterial() const {
+  return own_ && ownSource_ == sharedMaterial;
+}
+
+std::shared_ptr<const Material> Renderer::DrawMaterial() const {
+  if (HasOwnMaterial()) return own_;
+  return sharedMaterial;
+}
+
+}  // namespace engine
