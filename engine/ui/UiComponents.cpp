@@ -102,7 +102,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   auto image = registry.Register<Image>();
   GraphicFields(image);
   image.Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component itself in files
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)

@@ -77,7 +77,7 @@ TEST_F(UiComponentsTest, FieldsReadAsFilesSpellThem) {
   EXPECT_EQ(placed->AnchoredPosition3D(), Vec3(1.0f, 2.0f, 3.0f));
 
   auto image = Load<Image>(Json::parse(
-      R"({"sprite": "coin", "color": "#FF000080", "type": "Filled", "fillMethod": "Vertical", "fillAmount": 1.5})"));
+      R"({"sprite": "coin", "color": "#FF000080", "imageType": "Filled", "fillMethod": "Vertical", "fillAmount": 1.5})"));
   EXPECT_EQ(image->sprite->textureName, "ui_atlas");
   EXPECT_EQ(image->type, Image::Type::Filled);
   EXPECT_EQ(image->fillMethod, Image::FillMethod::Vertical);
@@ -104,7 +104,8 @@ TEST_F(UiComponentsTest, BadValuesAreRefusedWithWhatWasExpected) {
     FAIL() << "an unknown render mode was accepted";
   } catch (const FieldError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "expected one of ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace (or its number)");
+              "expected one of ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace (or its number), "
+              "found \"Overlay\"");
   }
   const ComponentType* image = registry.Find("Image");
   auto picture = image->create();
