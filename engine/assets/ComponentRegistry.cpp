@@ -35,6 +35,7 @@ std::vector<std::string> ComponentRegistry::Names() const {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   // Each engine folder describes its own component types; see EngineComponents.h.
   RegisterRenderComponents(registry);
+  RegisterPhysicsComponents(registry);
 }
 
 }  // namespace engine

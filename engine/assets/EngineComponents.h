@@ -7,5 +7,6 @@ namespace engine {
 class ComponentRegistry;
 
 void RegisterRenderComponents(ComponentRegistry& registry);
+void RegisterPhysicsComponents(ComponentRegistry& registry);
 
 }  // namespace engine

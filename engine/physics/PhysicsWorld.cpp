@@ -1,0 +1,285 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Engine& engine) {
+  // Colliders enabled before the world existed (a world added late, or one
+  // replacing another) join now, in scene order.
+  for (Collider* collider : engine.GetScene().FindComponents<Collider>())
+    if (collider->IsActiveAndEnabled()) AddCollider(*collider);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Proxy& proxy : proxies_)
+    if (Collider* c = proxy.collider.Get(); c && c->world_ == this) c->world_ = nullptr;
+}
+
+std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+// --- joining and leaving ----------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  if (collider.world_ == this) return;
+  if (collider.world_) collider.world_->RemoveCollider(collider);
+  collider.world_ = this;
+  collider.physicsId_ = ++nextId_;
+  collider.proxyIndex_ = proxies_.size();
+  Proxy proxy;
+  proxy.collider = &collider;
+  proxy.id = collider.physicsId_;
+  proxies_.push_back(std::move(proxy));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  if (collider.world_ != this) return;
+  const std::size_t slot = collider.proxyIndex_;
+  if (slot + 1 != proxies_.size()) {
+    proxies_[slot] = std::move(proxies_.back());
+    if (Collider* moved = proxies_[slot].collider.Get()) moved->proxyIndex_ = slot;
+  }
+  proxies_.pop_back();
+  const std::uint32_t id = collider.physicsId_;
+  collider.world_ = nullptr;
+  collider.physicsId_ = 0;
+
+  // Take every contact of this collider out first, then notify: receivers may
+  // switch off further colliders, which comes back here.
+  std::vector<std::pair<std::uint64_t, Contact>> ended;
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    const auto low = static_cast<std::uint32_t>(it->first >> 32);
+    const auto high = static_cast<std::uint32_t>(it->first & 0xFFFFFFFFu);
+    if (low == id || high == id) {
+      if (it->second.entered) ended.emplace_back(it->first, std::move(it->second));
+      it = contacts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (shutDown_) return;
+  for (const auto& [key, contact] : ended) SendToBoth(Notice::Exit, key, contact.first, contact.second);
+}
+
+bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
+  if (a.world_ != this || b.world_ != this) return false;
+  const auto it = contacts_.find(PairKey(a.physicsId_, b.physicsId_));
+  return it != contacts_.end() && it->second.entered;
+}
+
+// --- the step ------------------------------------------------------------------------
+
+void PhysicsWorld::Step() {
+  if (stepping_) {
+    Log::Error("PhysicsWorld::Step was called from inside a physics notice; ignored (move or "
+               "switch things in the notice and let the next step measure them)");
+    return;
+  }
+  if (shutDown_) return;
+  stepping_ = true;
+  RefreshProxies();
+  for (auto& [key, contact] : contacts_) contact.overlapping = false;
+  FindOverlaps();
+
+  // The keys are taken before any notice: what receivers start or end is
+  // checked against the live table at every delivery.
+  stepKeys_.clear();
+  for (const auto& [key, contact] : contacts_) stepKeys_.push_back(key);
+
+  for (const std::uint64_t key : stepKeys_) {
+    const auto it = contacts_.find(key);
+    if (it == contacts_.end() || it->second.overlapping) continue;
+    const Contact ended = std::move(it->second);
+    contacts_.erase(it);
+    if (ended.entered) SendToBoth(Notice::Exit, key, ended.first, ended.second);
+  }
+  for (const std::uint64_t key : stepKeys_) {
+    auto it = contacts_.find(key);
+    if (it == contacts_.end() || !it->second.overlapping) continue;
+    // Copies: the table may change under the delivery.
+    const Ref<Collider> first = it->second.first;
+    const Ref<Collider> second = it->second.second;
+    if (!it->second.entered) {
+      it->second.entered = true;
+      SendToBoth(Notice::Enter, key, first, second);
+      if (!contacts_.contains(key)) continue;
+    }
+    SendToBoth(Notice::Stay, key, first, second);
+  }
+  stepping_ = false;
+}
+
+void PhysicsWorld::RefreshProxies() {
+  for (Proxy& proxy : proxies_) {
+    Collider* collider = proxy.collider.Get();
+    proxy.live = false;
+    if (!collider) continue;
+    proxy.shape = collider->WorldShape();
+    proxy.bounds = proxy.shape.GetBounds();
+    proxy.node = collider->NodePtr();
+    proxy.layer = collider->Layer();
+    proxy.trigger = collider->isTrigger;
+    // A node moved to a non-finite place meets nothing rather than upsetting the sweep.
+    const Vec3 extent = proxy.bounds.max - proxy.bounds.min;
+    proxy.live = std::isfinite(extent.x) && std::isfinite(extent.y) && std::isfinite(extent.z) &&
+                 std::isfinite(proxy.bounds.min.x + proxy.bounds.min.y + proxy.bounds.min.z);
+  }
+}
+
+void PhysicsWorld::FindOverlaps() {
+  // Broad phase: sort and sweep along the axis on which the colliders are
+  // spread widest (for a level seen from above, x or z).
+  sweepOrder_.clear();
+  Vec3 mean(0.0f);
+  for (std::size_t i = 0; i < proxies_.size(); ++i) {
+    if (!proxies_[i].live) continue;
+    sweepOrder_.push_back({0.0f, static_cast<std::uint32_t>(i)});
+    mean += (proxies_[i].bounds.min + proxies_[i].bounds.max) * 0.5f;
+  }
+  const std::size_t n = sweepOrder_.size();
+  if (n < 2) return;
+  mean /= static_cast<float>(n);
+  Vec3 spread(0.0f);
+  for (const auto& entry : sweepOrder_) {
+    const Proxy& p = proxies_[entry.second];
+    const Vec3 d = (p.bounds.min + p.bounds.max) * 0.5f - mean;
+    spread += d * d;
+  }
+  int axis = 0;
+  if (spread.y > spread[axis]) axis = 1;
+  if (spread.z > spread[axis]) axis = 2;
+
+  for (auto& entry : sweepOrder_) entry.first = proxies_[entry.second].bounds.min[axis];
+  std::sort(sweepOrder_.begin(), sweepOrder_.end());
+
+  for (std::size_t i = 0; i < n; ++i) {
+    const Proxy& a = proxies_[sweepOrder_[i].second];
+    const float reach = a.bounds.max[axis];
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (sweepOrder_[j].first > reach) break;
+      const Proxy& b = proxies_[sweepOrder_[j].second];
+      if (!a.trigger && !b.trigger) continue;
+      if (!a.bounds.Overlaps(b.bounds) || a.node == b.node) continue;
+      if (!matrix_.LayersMeet(a.layer, b.layer)) continue;
+      if (a.shape.Overlaps(b.shape)) MarkOverlap(a, b);
+    }
+  }
+}
+
+void PhysicsWorld::MarkOverlap(const Proxy& a, const Proxy& b) {
+  auto [it, added] = contacts_.try_emplace(PairKey(a.id, b.id));
+  if (added) {
+    it->second.first = a.id < b.id ? a.collider : b.collider;
+    it->second.second = a.id < b.id ? b.collider : a.collider;
+  }
+  it->second.overlapping = true;
+}
+
+// --- delivery --------------------------------------------------------------------------
+
+void PhysicsWorld::SendToBoth(Notice notice, std::uint64_t key, const Ref<Collider>& first,
+                              const Ref<Collider>& second) {
+  SendToNode(notice, key, first, second);
+  SendToNode(notice, key, second, first);
+}
+
+void PhysicsWorld::SendToNode(Notice notice, std::uint64_t key, const Ref<Collider>& self,
+                              const Ref<Collider>& other) {
+  Collider* own = self.Get();
+  if (!own || shutDown_) return;
+  // A snapshot of the receivers: a notice may add or remove components.
+  const auto& components = own->GetNode().Components();
+  std::vector<Ref<Component>> receivers;
+  receivers.reserve(components.size());
+  for (const auto& component : components) receivers.emplace_back(component.get());
+
+  for (const Ref<Component>& receiver : receivers) {
+    Collider* party = other.Get();
+    if (!party) return;  // the other side was destroyed by an earlier receiver
+    if (notice != Notice::Exit && !contacts_.contains(key)) return;  // ended meanwhile
+    Component* component = receiver.Get();
+    if (!component) continue;
+    switch (notice) {
+      case Notice::Enter: component->OnTriggerEnter(*party); break;
+      case Notice::Stay: component->OnTriggerStay(*party); break;
+      case Notice::Exit: component->OnTriggerExit(*party); break;
+    }
+  }
+}
+
+// --- ray casts ---------------------------------------------------------------------------
+
+bool PhysicsWorld::Hits(const Proxy& proxy, const Ray& ray, float maxDistance, int layerMask,
+                        TriggerQuery triggers, RaycastHit& hit) const {
+  Collider* collider = proxy.collider.Get();
+  if (!collider) return false;
+  if (collider->isTrigger && triggers == TriggerQuery::Ignore) return false;
+  const int layer = collider->Layer();
+  if (layer == kIgnoreRaycastLayer) return false;
+  if (((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) == 0) return false;
+  // Fresh shapes: things may have moved since the last step.
+  float distance = 0.0f;
+  Vec3 normal(0.0f);
+  if (!collider->WorldShape().Raycast(ray, maxDistance, distance, normal)) return false;
+  hit.collider = collider;
+  hit.point = ray.GetPoint(distance);
+  hit.distance = distance;
+  hit.normal = normal;
+  return true;
+}
+
+namespace {
+bool NormaliseRay(Ray& ray) {
+  const float len2 = glm::dot(ray.direction, ray.direction);
+  if (!(len2 > 1e-20f) || !std::isfinite(len2)) return false;
+  ray.direction /= std::sqrt(len2);
+  return true;
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                                TriggerQuery triggers) const {
+  Ray unit = ray;
+  if (!NormaliseRay(unit)) return std::nullopt;
+  std::optional<RaycastHit> best;
+  std::uint32_t bestId = 0;
+  RaycastHit hit;
+  for (const Proxy& proxy : proxies_) {
+    if (!Hits(proxy, unit, maxDistance, layerMask, triggers, hit)) continue;
+    if (!best || hit.distance < best->distance ||
+        (hit.distance == best->distance && proxy.id < bestId)) {
+      best = hit;
+      bestId = proxy.id;
+    }
+  }
+  return best;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                 TriggerQuery triggers) const {
+  Ray unit = ray;
+  std::vector<std::pair<std::uint32_t, RaycastHit>> found;
+  if (!NormaliseRay(unit)) return {};
+  RaycastHit hit;
+  for (const Proxy& proxy : proxies_)
+    if (Hits(proxy, unit, maxDistance, layerMask, triggers, hit)) found.emplace_back(proxy.id, hit);
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.second.distance != b.second.distance ? a.second.distance < b.second.distance
+                                                  : a.first < b.first;
+  });
+  std::vector<RaycastHit> out;
+  out.reserve(found.size());
+  for (auto& [id, h] : found) out.push_back(std::move(h));
+  return out;
+}
+
+}  // namespace engine
