@@ -39,10 +39,11 @@ void ScenePointerRouter::BeginPress() {
   const float range = camera->farClipPlane - camera->nearClipPlane;
   const auto hit = world->Raycast(ray, range, camera->cullingMask,
                                   hitTriggers ? TriggerQuery::Collide : TriggerQuery::Ignore);
-  if (!hit || !hit->collider) return;
-  Node& node = hit->collider->GetNode();
-  pressed_ = &node;
-  for (const auto& component : node.Components()) receivers_.emplace_back(component.get());
+  Collider* collider = hit ? hit->collider.Get() : nullptr;
+  Node* node = collider ? collider->NodePtr() : nullptr;
+  if (!node) return;
+  pressed_ = node;
+  for (const auto& component : node->Components()) receivers_.emplace_back(component.get());
   pressing_ = true;
   Send(Notice::Down);
 }

@@ -5,9 +5,11 @@
 namespace engine {
 
 ColliderShape BoxCollider::WorldShape() const {
-  const Node& node = GetNode();
-  const Vec3 scale = node.LossyScale();
-  return ColliderShape::Box(node.TransformPoint(center), node.Rotation(),
+  Mat4 toWorld;
+  Quat rotation;
+  Vec3 scale;
+  WorldPose(GetNode(), toWorld, rotation, scale);
+  return ColliderShape::Box(Vec3(toWorld * Vec4(center, 1.0f)), rotation,
                             glm::abs(size * scale) * 0.5f);
 }
 

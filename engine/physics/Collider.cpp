@@ -5,6 +5,18 @@
 
 namespace engine {
 
+void Collider::WorldPose(const Node& node, Mat4& toWorld, Quat& rotation, Vec3& lossyScale) {
+  toWorld = node.LocalMatrix();
+  rotation = node.LocalRotation();
+  lossyScale = node.LocalScale();
+  for (const Node* up = node.Parent(); up; up = up->Parent()) {
+    toWorld = up->LocalMatrix() * toWorld;
+    rotation = up->LocalRotation() * rotation;
+    lossyScale = up->LocalScale() * lossyScale;
+  }
+  rotation = glm::normalize(rotation);
+}
+
 int Collider::Layer() const { return GetNode().Layer(); }
 
 PhysicsWorld* Collider::FindWorld() const {

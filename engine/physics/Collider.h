@@ -43,6 +43,11 @@ class Collider : public Component {
   void OnEnable() final;
   void OnDisable() final;
 
+ protected:
+  /// The node's local-to-world matrix, world rotation and lossy scale, found in
+  /// one walk up the tree (the same values Node gives one by one).
+  static void WorldPose(const Node& node, Mat4& toWorld, Quat& rotation, Vec3& lossyScale);
+
  private:
   friend class PhysicsWorld;
   PhysicsWorld* FindWorld() const;

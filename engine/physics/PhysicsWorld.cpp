@@ -39,6 +39,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   proxy.collider = &collider;
   proxy.id = collider.physicsId_;
   proxies_.push_back(std::move(proxy));
+  sweepStale_ = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -49,6 +50,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (Collider* moved = proxies_[slot].collider.Get()) moved->proxyIndex_ = slot;
   }
   proxies_.pop_back();
+  sweepStale_ = true;
   const std::uint32_t id = collider.physicsId_;
   collider.world_ = nullptr;
   collider.physicsId_ = 0;
@@ -138,19 +140,18 @@ void PhysicsWorld::RefreshProxies() {
 void PhysicsWorld::FindOverlaps() {
   // Broad phase: sort and sweep along the axis on which the colliders are
   // spread widest (for a level seen from above, x or z).
-  sweepOrder_.clear();
+  std::size_t live = 0;
   Vec3 mean(0.0f);
-  for (std::size_t i = 0; i < proxies_.size(); ++i) {
-    if (!proxies_[i].live) continue;
-    sweepOrder_.push_back({0.0f, static_cast<std::uint32_t>(i)});
-    mean += (proxies_[i].bounds.min + proxies_[i].bounds.max) * 0.5f;
+  for (const Proxy& p : proxies_) {
+    if (!p.live) continue;
+    ++live;
+    mean += (p.bounds.min + p.bounds.max) * 0.5f;
   }
-  const std::size_t n = sweepOrder_.size();
-  if (n < 2) return;
-  mean /= static_cast<float>(n);
+  if (live < 2) return;
+  mean /= static_cast<float>(live);
   Vec3 spread(0.0f);
-  for (const auto& entry : sweepOrder_) {
-    const Proxy& p = proxies_[entry.second];
+  for (const Proxy& p : proxies_) {
+    if (!p.live) continue;
     const Vec3 d = (p.bounds.min + p.bounds.max) * 0.5f - mean;
     spread += d * d;
   }
@@ -158,19 +159,49 @@ void PhysicsWorld::FindOverlaps() {
   if (spread.y > spread[axis]) axis = 1;
   if (spread.z > spread[axis]) axis = 2;
 
-  for (auto& entry : sweepOrder_) entry.first = proxies_[entry.second].bounds.min[axis];
-  std::sort(sweepOrder_.begin(), sweepOrder_.end());
+  if (sweepStale_ || axis != sweepAxis_ || live != proxies_.size() || sweep_.size() != live) {
+    sweep_.clear();
+    for (std::size_t i = 0; i < proxies_.size(); ++i)
+      if (proxies_[i].live) sweep_.push_back(SweepEntry{0.0f, 0.0f, static_cast<std::uint32_t>(i), false});
+    sweepAxis_ = axis;
+    // A list with non-finite members is rebuilt every step until they are gone.
+    sweepStale_ = live != proxies_.size();
+  }
+  for (SweepEntry& e : sweep_) {
+    const Proxy& p = proxies_[e.slot];
+    e.min = p.bounds.min[axis];
+    e.max = p.bounds.max[axis];
+    e.trigger = p.trigger;
+  }
+  // Insertion sort: linear on the nearly sorted list of a scene that moved a little.
+  for (std::size_t i = 1; i < sweep_.size(); ++i) {
+    const SweepEntry e = sweep_[i];
+    std::size_t j = i;
+    for (; j > 0 && sweep_[j - 1].min > e.min; --j) sweep_[j] = sweep_[j - 1];
+    sweep_[j] = e;
+  }
 
-  for (std::size_t i = 0; i < n; ++i) {
-    const Proxy& a = proxies_[sweepOrder_[i].second];
-    const float reach = a.bounds.max[axis];
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (sweepOrder_[j].first > reach) break;
-      const Proxy& b = proxies_[sweepOrder_[j].second];
-      if (!a.trigger && !b.trigger) continue;
-      if (!a.bounds.Overlaps(b.bounds) || a.node == b.node) continue;
-      if (!matrix_.LayersMeet(a.layer, b.layer)) continue;
-      if (a.shape.Overlaps(b.shape)) MarkOverlap(a, b);
+  // Only pairs with a trigger count, so a trigger is swept against everything
+  // after it and a solid only against the triggers after it.
+  triggerSweep_.clear();
+  for (const SweepEntry& e : sweep_)
+    if (e.trigger) triggerSweep_.push_back(e);
+  const auto test = [this](const SweepEntry& a, const SweepEntry& b) {
+    const Proxy& pa = proxies_[a.slot];
+    const Proxy& pb = proxies_[b.slot];
+    if (!pa.bounds.Overlaps(pb.bounds) || pa.node == pb.node) return;
+    if (!matrix_.LayersMeet(pa.layer, pb.layer)) return;
+    if (pa.shape.Overlaps(pb.shape)) MarkOverlap(pa, pb);
+  };
+  std::size_t triggersBefore = 0;  // triggers up to and including the current entry
+  for (std::size_t i = 0; i < sweep_.size(); ++i) {
+    const SweepEntry& a = sweep_[i];
+    if (a.trigger) {
+      ++triggersBefore;
+      for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].min <= a.max; ++j) test(a, sweep_[j]);
+    } else {
+      for (std::size_t k = triggersBefore; k < triggerSweep_.size() && triggerSweep_[k].min <= a.max; ++k)
+        test(a, triggerSweep_[k]);
     }
   }
 }
@@ -197,15 +228,15 @@ void PhysicsWorld::SendToNode(Notice notice, std::uint64_t key, const Ref<Collid
   Collider* own = self.Get();
   if (!own || shutDown_) return;
   // A snapshot of the receivers: a notice may add or remove components.
-  const auto& components = own->GetNode().Components();
-  std::vector<Ref<Component>> receivers;
-  receivers.reserve(components.size());
-  for (const auto& component : components) receivers.emplace_back(component.get());
-
+  if (receiverLists_.size() <= sendDepth_) receiverLists_.emplace_back();
+  std::vector<Ref<Component>>& receivers = receiverLists_[sendDepth_];
+  receivers.clear();
+  for (const auto& component : own->GetNode().Components()) receivers.emplace_back(component.get());
+  ++sendDepth_;
   for (const Ref<Component>& receiver : receivers) {
     Collider* party = other.Get();
-    if (!party) return;  // the other side was destroyed by an earlier receiver
-    if (notice != Notice::Exit && !contacts_.contains(key)) return;  // ended meanwhile
+    if (!party) break;  // the other side was destroyed by an earlier receiver
+    if (notice != Notice::Exit && !contacts_.contains(key)) break;  // ended meanwhile
     Component* component = receiver.Get();
     if (!component) continue;
     switch (notice) {
@@ -214,6 +245,8 @@ void PhysicsWorld::SendToNode(Notice notice, std::uint64_t key, const Ref<Collid
       case Notice::Exit: component->OnTriggerExit(*party); break;
     }
   }
+  --sendDepth_;
+  receivers.clear();
 }
 
 // --- ray casts ---------------------------------------------------------------------------

@@ -35,6 +35,7 @@
 // layer 2 ("Ignore Raycast"), and report the nearest entry first.
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <map>
 #include <optional>
@@ -144,9 +145,23 @@ class PhysicsWorld : public EngineService {
   std::uint32_t nextId_ = 0;
   bool stepping_ = false;
   bool shutDown_ = false;
-  // Scratch buffers of Step, kept to spare allocations.
-  std::vector<std::pair<float, std::uint32_t>> sweepOrder_;  // (sort key, proxy slot)
+  // The broad phase's list, sorted by bounds along one axis. Kept from step to
+  // step: things move little, so re-sorting it is nearly free.
+  struct SweepEntry {
+    float min = 0.0f;
+    float max = 0.0f;
+    std::uint32_t slot = 0;
+    bool trigger = false;
+  };
+  std::vector<SweepEntry> sweep_;
+  std::vector<SweepEntry> triggerSweep_;  // the triggers of sweep_, in the same order
+  int sweepAxis_ = -1;
+  bool sweepStale_ = true;  // colliders joined or left since it was built
+  // Scratch buffers, kept to spare allocations; one receiver list per nesting
+  // depth of notices (a receiver may end contacts, which notifies again).
   std::vector<std::uint64_t> stepKeys_;
+  std::deque<std::vector<Ref<Component>>> receiverLists_;
+  std::size_t sendDepth_ = 0;
 };
 
 }  // namespace engine

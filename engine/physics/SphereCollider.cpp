@@ -8,10 +8,13 @@
 namespace engine {
 
 ColliderShape SphereCollider::WorldShape() const {
-  const Node& node = GetNode();
-  const Vec3 scale = glm::abs(node.LossyScale());
+  Mat4 toWorld;
+  Quat rotation;
+  Vec3 scale;
+  WorldPose(GetNode(), toWorld, rotation, scale);
+  scale = glm::abs(scale);
   const float largest = std::max({scale.x, scale.y, scale.z});
-  return ColliderShape::Sphere(node.TransformPoint(center), std::abs(radius) * largest);
+  return ColliderShape::Sphere(Vec3(toWorld * Vec4(center, 1.0f)), std::abs(radius) * largest);
 }
 
 }  // namespace engine
