@@ -29,7 +29,7 @@ class NoticeCounter : public engine::Component {
 };
 
 constexpr int kGroups = 25;
-constexpr int kPerGroup = 20;  // 500 colliders
+constexpr int kPerGroup = 20;      // 500 colliders
 constexpr int kTriggerEvery = 10;  // 50 of them triggers
 constexpr float kArea = 40.0f;
 

@@ -54,9 +54,15 @@ void ScenePointerRouter::Send(Notice notice) {
     Component* component = receiver.Get();
     if (!component || !component->IsActiveAndEnabled()) continue;
     switch (notice) {
-      case Notice::Down: component->OnMouseDown(); break;
-      case Notice::Drag: component->OnMouseDrag(); break;
-      case Notice::Up: component->OnMouseUp(); break;
+      case Notice::Down:
+        component->OnMouseDown();
+        break;
+      case Notice::Drag:
+        component->OnMouseDrag();
+        break;
+      case Notice::Up:
+        component->OnMouseUp();
+        break;
     }
   }
 }

@@ -17,7 +17,9 @@ void Collider::WorldPose(const Node& node, Mat4& toWorld, Quat& rotation, Vec3& 
   rotation = glm::normalize(rotation);
 }
 
-int Collider::Layer() const { return GetNode().Layer(); }
+int Collider::Layer() const {
+  return GetNode().Layer();
+}
 
 PhysicsWorld* Collider::FindWorld() const {
   Scene* scene = GetNode().GetScene();

@@ -29,7 +29,8 @@ class Collider : public Component {
 
   Collider() = default;
   /// Copies configuration only; a copy joins the physics world on its own.
-  Collider(const Collider& other) : Component(other), center(other.center), isTrigger(other.isTrigger) {}
+  Collider(const Collider& other)
+      : Component(other), center(other.center), isTrigger(other.isTrigger) {}
 
   /// The node's layer (0..31).
   int Layer() const;

@@ -14,7 +14,8 @@ constexpr float kParallelSlack = 1e-6f;
 constexpr float kParallelRay = 1e-9f;
 }  // namespace
 
-ColliderShape ColliderShape::Box(const Vec3& center, const Quat& rotation, const Vec3& halfExtents) {
+ColliderShape ColliderShape::Box(const Vec3& center, const Quat& rotation,
+                                 const Vec3& halfExtents) {
   ColliderShape s;
   s.kind_ = Kind::Box;
   s.center_ = center;
@@ -109,7 +110,8 @@ bool ColliderShape::BoxOverlapsBox(const ColliderShape& b) const {
   return true;
 }
 
-bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const {
+bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance,
+                            Vec3& normal) const {
   if (maxDistance < 0.0f) return false;
   return kind_ == Kind::Box ? RaycastBox(ray, maxDistance, distance, normal)
                             : RaycastSphere(ray, maxDistance, distance, normal);
@@ -159,8 +161,8 @@ bool ColliderShape::RaycastSphere(const Ray& ray, float maxDistance, float& dist
   const Vec3 m = ray.origin - center_;
   const float b = glm::dot(m, ray.direction);
   const float c = glm::dot(m, m) - radius_ * radius_;
-  if (c < 0.0f) return false;           // starts inside
-  if (b > 0.0f) return false;           // outside and pointing away
+  if (c < 0.0f) return false;  // starts inside
+  if (b > 0.0f) return false;  // outside and pointing away
   const float disc = b * b - c;
   if (disc < 0.0f) return false;
   const float t = std::max(-b - std::sqrt(disc), 0.0f);

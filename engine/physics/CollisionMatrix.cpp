@@ -20,7 +20,9 @@ int ReadLayer(const Json& value, std::size_t pairIndex, std::size_t side) {
 }
 }  // namespace
 
-CollisionMatrix::CollisionMatrix() { meets_.fill(0xFFFFFFFFu); }
+CollisionMatrix::CollisionMatrix() {
+  meets_.fill(0xFFFFFFFFu);
+}
 
 CollisionMatrix CollisionMatrix::FromJson(const Json& json) {
   if (!json.is_object()) throw FieldError(std::string("expected an object ") + kShape);

@@ -10,6 +10,22 @@
 
 namespace engine {
 
+namespace {
+// Puts a counter or flag back when a scope ends, also if a receiver throws.
+template <class T>
+class Restore {
+ public:
+  Restore(T& value, T then) : value_(value), then_(then) {}
+  ~Restore() { value_ = then_; }
+  Restore(const Restore&) = delete;
+  Restore& operator=(const Restore&) = delete;
+
+ private:
+  T& value_;
+  T then_;
+};
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(Engine& engine) {
   // Colliders enabled before the world existed (a world added late, or one
   // replacing another) join now, in scene order.
@@ -69,7 +85,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
   }
   if (shutDown_) return;
-  for (const auto& [key, contact] : ended) SendToBoth(Notice::Exit, key, contact.first, contact.second);
+  for (const auto& [key, contact] : ended)
+    SendToBoth(Notice::Exit, key, contact.first, contact.second);
 }
 
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
@@ -82,12 +99,14 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::Step() {
   if (stepping_) {
-    Log::Error("PhysicsWorld::Step was called from inside a physics notice; ignored (move or "
-               "switch things in the notice and let the next step measure them)");
+    Log::Error(
+        "PhysicsWorld::Step was called from inside a physics notice; ignored (move or "
+        "switch things in the notice and let the next step measure them)");
     return;
   }
   if (shutDown_) return;
   stepping_ = true;
+  const Restore<bool> done(stepping_, false);
   RefreshProxies();
   for (auto& [key, contact] : contacts_) contact.overlapping = false;
   FindOverlaps();
@@ -117,7 +136,6 @@ void PhysicsWorld::Step() {
     }
     SendToBoth(Notice::Stay, key, first, second);
   }
-  stepping_ = false;
 }
 
 void PhysicsWorld::RefreshProxies() {
@@ -162,7 +180,8 @@ void PhysicsWorld::FindOverlaps() {
   if (sweepStale_ || axis != sweepAxis_ || live != proxies_.size() || sweep_.size() != live) {
     sweep_.clear();
     for (std::size_t i = 0; i < proxies_.size(); ++i)
-      if (proxies_[i].live) sweep_.push_back(SweepEntry{0.0f, 0.0f, static_cast<std::uint32_t>(i), false});
+      if (proxies_[i].live)
+        sweep_.push_back(SweepEntry{0.0f, 0.0f, static_cast<std::uint32_t>(i), false});
     sweepAxis_ = axis;
     // A list with non-finite members is rebuilt every step until they are gone.
     sweepStale_ = live != proxies_.size();
@@ -198,9 +217,11 @@ void PhysicsWorld::FindOverlaps() {
     const SweepEntry& a = sweep_[i];
     if (a.trigger) {
       ++triggersBefore;
-      for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].min <= a.max; ++j) test(a, sweep_[j]);
+      for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].min <= a.max; ++j)
+        test(a, sweep_[j]);
     } else {
-      for (std::size_t k = triggersBefore; k < triggerSweep_.size() && triggerSweep_[k].min <= a.max; ++k)
+      for (std::size_t k = triggersBefore;
+           k < triggerSweep_.size() && triggerSweep_[k].min <= a.max; ++k)
         test(a, triggerSweep_[k]);
     }
   }
@@ -232,6 +253,7 @@ void PhysicsWorld::SendToNode(Notice notice, std::uint64_t key, const Ref<Collid
   std::vector<Ref<Component>>& receivers = receiverLists_[sendDepth_];
   receivers.clear();
   for (const auto& component : own->GetNode().Components()) receivers.emplace_back(component.get());
+  const Restore<std::size_t> depth(sendDepth_, sendDepth_);
   ++sendDepth_;
   for (const Ref<Component>& receiver : receivers) {
     Collider* party = other.Get();
@@ -240,12 +262,17 @@ void PhysicsWorld::SendToNode(Notice notice, std::uint64_t key, const Ref<Collid
     Component* component = receiver.Get();
     if (!component) continue;
     switch (notice) {
-      case Notice::Enter: component->OnTriggerEnter(*party); break;
-      case Notice::Stay: component->OnTriggerStay(*party); break;
-      case Notice::Exit: component->OnTriggerExit(*party); break;
+      case Notice::Enter:
+        component->OnTriggerEnter(*party);
+        break;
+      case Notice::Stay:
+        component->OnTriggerStay(*party);
+        break;
+      case Notice::Exit:
+        component->OnTriggerExit(*party);
+        break;
     }
   }
-  --sendDepth_;
   receivers.clear();
 }
 

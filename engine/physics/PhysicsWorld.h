@@ -118,7 +118,7 @@ class PhysicsWorld : public EngineService {
   };
 
   struct Contact {
-    Ref<Collider> first;   // the collider with the lower join number
+    Ref<Collider> first;  // the collider with the lower join number
     Ref<Collider> second;
     bool entered = false;      // the enter notice has gone out
     bool overlapping = false;  // overlaps in the step being run

@@ -98,7 +98,7 @@ class ScenePointerRouterTest : public ::testing::Test {
 TEST_F(ScenePointerRouterTest, PressGoesToTheNearestAndStaysWithItUntilRelease) {
   FrameAt({0, 0, 0}, true);
   EXPECT_EQ(Take(), (Calls{"High.Down"}));
-  FrameAt({4, 0, 0}, true);  // off every collider
+  FrameAt({4, 0, 0}, true);     // off every collider
   FrameAt({0.8f, 0, 0}, true);  // over the low block only
   EXPECT_EQ(Take(), (Calls{"High.Drag", "High.Drag"}));
   FrameAt({0.8f, 0, 0}, false);

@@ -45,10 +45,10 @@ const Quat kTurn = QuatFromEuler(Vec3(0, 30, 20));
 INSTANTIATE_TEST_SUITE_P(
     Shapes, OverlapTest,
     ::testing::Values(
-        OverlapCase{"BoxesApart", Box({0, 0, 0}, {0, 0, 0}, {1, 1, 1}), Box({2.1f, 0, 0}, {0, 0, 0}, {1, 1, 1}),
-                    false},
-        OverlapCase{"BoxesTouching", Box({0, 0, 0}, {0, 0, 0}, {1, 1, 1}), Box({2, 0, 0}, {0, 0, 0}, {1, 1, 1}),
-                    true},
+        OverlapCase{"BoxesApart", Box({0, 0, 0}, {0, 0, 0}, {1, 1, 1}),
+                    Box({2.1f, 0, 0}, {0, 0, 0}, {1, 1, 1}), false},
+        OverlapCase{"BoxesTouching", Box({0, 0, 0}, {0, 0, 0}, {1, 1, 1}),
+                    Box({2, 0, 0}, {0, 0, 0}, {1, 1, 1}), true},
         // A thin diagonal stick and a small cube inside the stick's bounding box, off the stick.
         OverlapCase{"DiagonalStickMissesCube", Box({0, 0, 0}, {0, 45, 0}, {2, 0.1f, 0.1f}),
                     Box({1, 0, 1}, {0, 0, 0}, {0.25f, 0.25f, 0.25f}), false},

@@ -12,7 +12,8 @@ using engine::FieldError;
 using engine::Json;
 
 TEST(CollisionMatrixTest, ReadsIgnoredPairsBothWaysAndKeepsTheRest) {
-  const CollisionMatrix m = CollisionMatrix::FromJson(Json::parse(R"({"ignore": [[3, 7], [9, 8], [5, 5]]})"));
+  const CollisionMatrix m =
+      CollisionMatrix::FromJson(Json::parse(R"({"ignore": [[3, 7], [9, 8], [5, 5]]})"));
   EXPECT_FALSE(m.LayersMeet(3, 7));
   EXPECT_FALSE(m.LayersMeet(7, 3));
   EXPECT_FALSE(m.LayersMeet(8, 9));
@@ -48,17 +49,16 @@ TEST_P(BadMatrixTest, IsRefusedWithPlaceAndExpectation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, BadMatrixTest,
-    ::testing::Values(BadMatrix{"NotAnObject", "[[3, 7]]", "", "expected an object"},
-                      BadMatrix{"UnknownKey", R"({"allow": []})", "/allow", "unknown key"},
-                      BadMatrix{"PairsNotAList", R"({"ignore": 3})", "/ignore", "array of layer pairs"},
-                      BadMatrix{"ThreeLayers", R"({"ignore": [[1, 2, 3]]})", "/ignore/0", "pair"},
-                      BadMatrix{"LayerTooHigh", R"({"ignore": [[3, 7], [8, 32]]})", "/ignore/1/1",
-                                "0..31, found 32"},
-                      BadMatrix{"NegativeLayer", R"({"ignore": [[-1, 2]]})", "/ignore/0/0", "0..31"},
-                      BadMatrix{"LayerByName", R"({"ignore": [["Water", 2]]})", "/ignore/0/0",
-                                "layer number"},
-                      BadMatrix{"FractionalLayer", R"({"ignore": [[2.5, 2]]})", "/ignore/0/0",
-                                "layer number"}),
+    ::testing::Values(
+        BadMatrix{"NotAnObject", "[[3, 7]]", "", "expected an object"},
+        BadMatrix{"UnknownKey", R"({"allow": []})", "/allow", "unknown key"},
+        BadMatrix{"PairsNotAList", R"({"ignore": 3})", "/ignore", "array of layer pairs"},
+        BadMatrix{"ThreeLayers", R"({"ignore": [[1, 2, 3]]})", "/ignore/0", "pair"},
+        BadMatrix{"LayerTooHigh", R"({"ignore": [[3, 7], [8, 32]]})", "/ignore/1/1",
+                  "0..31, found 32"},
+        BadMatrix{"NegativeLayer", R"({"ignore": [[-1, 2]]})", "/ignore/0/0", "0..31"},
+        BadMatrix{"LayerByName", R"({"ignore": [["Water", 2]]})", "/ignore/0/0", "layer number"},
+        BadMatrix{"FractionalLayer", R"({"ignore": [[2.5, 2]]})", "/ignore/0/0", "layer number"}),
     [](const auto& param) { return param.param.name; });
 
 }  // namespace

@@ -41,7 +41,8 @@ class Recorder : public engine::Component {
 
  private:
   void Note(const std::string& notice, Collider& other) {
-    if (g_calls) g_calls->push_back(GetNode().Name() + "." + notice + "(" + other.GetNode().Name() + ")");
+    if (g_calls)
+      g_calls->push_back(GetNode().Name() + "." + notice + "(" + other.GetNode().Name() + ")");
     if (react) react(notice, other);
   }
 };
@@ -108,6 +109,22 @@ TEST_F(TriggerNoticeTest, OnlyPairsWithATriggerOnDifferentNodesMeet) {
   EXPECT_EQ(World().ContactCount(), 0u);
 }
 
+TEST_F(TriggerNoticeTest, CopiesAndReplacementWorldsPickUpColliders) {
+  Node* trigger = Box("T", {0, 0, 0}, true);
+  Box("S", {10, 0, 0}, false);
+  engine.Instantiate(*trigger, Vec3(10, 0, 0), engine::QuatIdentity());
+  World().Step();
+  EXPECT_EQ(Take().front(), "S.Enter(T(Clone))");  // the copy joined last
+
+  // A new world takes the enabled colliders over: the old contacts end, and
+  // begin again in the new world's first step.
+  engine.EmplaceService<PhysicsWorld>(engine);
+  EXPECT_EQ(Take(), (Calls{"S.Exit(T(Clone))", "T(Clone).Exit(S)"}));
+  EXPECT_EQ(World().ColliderCount(), 3u);
+  World().Step();
+  EXPECT_EQ(Take().size(), 4u);
+}
+
 // Ways a party of a contact goes away; each must end the contact at that moment.
 enum class Leave {
   DisableCollider,
@@ -137,10 +154,18 @@ TEST_P(LeaveTest, ExitReachesBothSidesAtOnceAndReentersWhenBack) {
   Take();
 
   switch (c.how) {
-    case Leave::DisableCollider: leaving->GetComponent<BoxCollider>()->SetEnabled(false); break;
-    case Leave::DeactivateNode: leaving->SetActive(false); break;
-    case Leave::DeactivateParent: parent->SetActive(false); break;
-    case Leave::DestroyImmediate: engine.DestroyImmediate(leaving); break;
+    case Leave::DisableCollider:
+      leaving->GetComponent<BoxCollider>()->SetEnabled(false);
+      break;
+    case Leave::DeactivateNode:
+      leaving->SetActive(false);
+      break;
+    case Leave::DeactivateParent:
+      parent->SetActive(false);
+      break;
+    case Leave::DestroyImmediate:
+      engine.DestroyImmediate(leaving);
+      break;
     case Leave::DestroyAtFrameEnd:
       engine.Destroy(parent);
       engine.Frame(0.0);  // no fixed step: the exit comes from the destruction itself
