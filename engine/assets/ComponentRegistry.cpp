@@ -39,6 +39,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterUiComponents(registry);
   RegisterAudioComponents(registry);
   RegisterAnimComponents(registry);
+  RegisterPhysicsComponents(registry);
 }
 
 }  // namespace engine

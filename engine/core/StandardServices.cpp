@@ -10,6 +10,8 @@
 #include "engine/audio/HapticsService.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderService.h"
+#include "engine/input/ScenePointerRouter.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -24,6 +26,10 @@ void InstallStandardServices(Engine& engine) {
   engine.EmplaceService<HapticsService>();
   engine.EmplaceService<AudioService>(engine);
   engine.EmplaceService<RenderService>(engine);
+  engine.EmplaceService<PhysicsWorld>(engine);
+  // After the interface's pointer service (above): it claims presses that
+  // start on its widgets, and the scene must see that claim.
+  engine.EmplaceService<ScenePointerRouter>(engine);
 }
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void Collider::WorldPose(const Node& node, Mat4& toWorld, Quat& rotation, Vec3& lossyScale) {
+  toWorld = node.LocalMatrix();
+  rotation = node.LocalRotation();
+  lossyScale = node.LocalScale();
+  for (const Node* up = node.Parent(); up; up = up->Parent()) {
+    toWorld = up->LocalMatrix() * toWorld;
+    rotation = up->LocalRotation() * rotation;
+    lossyScale = up->LocalScale() * lossyScale;
+  }
+  rotation = glm::normalize(rotation);
+}
+
+int Collider::Layer() const {
+  return GetNode().Layer();
+}
+
+PhysicsWorld* Collider::FindWorld() const {
+  Scene* scene = GetNode().GetScene();
+  Engine* engine = scene ? scene->GetEngine() : nullptr;
+  return engine ? engine->FindService<PhysicsWorld>() : nullptr;
+}
+
+void Collider::OnEnable() {
+  if (PhysicsWorld* world = FindWorld()) world->AddCollider(*this);
+}
+
+void Collider::OnDisable() {
+  if (world_) world_->RemoveCollider(*this);
+}
+
+}  // namespace engine
