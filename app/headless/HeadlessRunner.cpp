@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/GameContent.h"
 #include "app/headless/ScriptParser.h"
 #include "engine/events/EventBus.h"
 #include "engine/render/Camera.h"
@@ -80,6 +81,12 @@ bool HeadlessRunner::Boot(std::string& error) {
   booted_ = true;
   out_.flush();
   return true;
+}
+
+bool HeadlessRunner::LoadContent(std::string& error) {
+  const auto content = GameContent::ContentFolder(options_.contentDir);
+  const auto scene = GameContent::ScenePath(content, options_.scenePath);
+  return GameContent::Load(*engine_, content, scene, error);
 }
 
 int HeadlessRunner::RunScriptFile(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "engine/core/StandardServices.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/StandardAssetLoaders.h"
 #include "engine/core/Engine.h"
 #include "engine/events/EventBus.h"
 #include "engine/storage/StorageServices.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/HapticsService.h"
+#include "engine/assets/StandardAssetLoaders.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderService.h"
 #include "engine/input/ScenePointerRouter.h"
@@ -22,7 +24,7 @@ void InstallStandardServices(Engine& engine) {
   // The interface takes the pointer before the scene's pointer router.
   engine.EmplaceService<UiEventSystem>(engine);
   engine.EmplaceService<TweenEngine>(engine);
-  engine.EmplaceService<AssetLibrary>();  // no phases: content by name
+  RegisterStandardAssetLoaders(engine.EmplaceService<AssetLibrary>());  // no phases: content by name
   engine.EmplaceService<HapticsService>();
   engine.EmplaceService<AudioService>(engine);
   engine.EmplaceService<RenderService>(engine);

@@ -1,0 +1,65 @@
+#include "app/GameContent.h"
+
+#include <cstdlib>
+
+#include "app/demo/DemoComponents.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace app {
+
+std::filesystem::path GameContent::ContentFolder(const std::string& flag) {
+  if (!flag.empty()) return flag;
+  if (const char* env = std::getenv("PLUGS_CONTENT"); env && *env) return env;
+  return PLUGS_CONTENT_DIR;
+}
+
+std::filesystem::path GameContent::ScenePath(const std::filesystem::path& content,
+                                             const std::string& flag) {
+  if (!flag.empty()) return flag;
+  const auto main = content / "scenes" / "main.json";
+  if (std::filesystem::exists(main)) return main;
+  return content / "scenes" / "demo.json";
+}
+
+bool GameContent::Load(engine::Engine& engine, const std::filesystem::path& content,
+                       const std::filesystem::path& scene, std::string& error) {
+  engine::RegisterEngineComponents();
+  RegisterDemoComponents(engine::ComponentRegistry::Global());
+
+  if (!std::filesystem::is_directory(content)) {
+    error = "the content folder " + content.string() +
+            " does not exist (give another one with --content DIR)";
+    return false;
+  }
+  const engine::ContentLoadReport report =
+      engine.Service<engine::AssetLibrary>().LoadContent(content);
+  if (!report.Ok()) {
+    error = report.errors.front();
+    return false;
+  }
+
+  engine::SceneLoader loader(engine);
+  const engine::SceneLoadResult result = loader.LoadScene(scene);
+  if (!result) {
+    error = result.error;
+    return false;
+  }
+  if (!result.collisionMatrix.is_null()) {
+    try {
+      engine.Service<engine::PhysicsWorld>().SetCollisionMatrix(
+          engine::CollisionMatrix::FromJson(result.collisionMatrix));
+    } catch (const engine::FieldError& e) {
+      error = scene.string() + ": /collisionMatrix" + e.Pointer() + ": " + e.what();
+      engine.NewScene("Scene");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "app/demo/DemoComponents.h"
+
+#include "app/demo/DemoClickCounter.h"
+#include "app/demo/DemoPlug.h"
+#include "engine/assets/ComponentRegistry.h"
+
+namespace app {
+
+void RegisterDemoComponents(engine::ComponentRegistry& registry) {
+  registry.Register<DemoClickCounter>()
+      .Field("button", &DemoClickCounter::button)
+      .Field("label", &DemoClickCounter::label);
+  registry.Register<DemoPlug>()
+      .Field("liftHeight", &DemoPlug::liftHeight)
+      .Field("onColor", &DemoPlug::onColor);
+}
+
+}  // namespace app
