@@ -4,10 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/events/EventBus.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/core/LevelStep.h"
 
 namespace app {
 
@@ -41,6 +43,9 @@ void DemoPlug::OnMouseDrag() {
 }
 
 void DemoPlug::OnMouseUp() {
+  // Every release is one move, as in the game.
+  LevelStep step;
+  engine::EventBus::Current().Send(step);
   auto& tweens = engine::TweenEngine::Instance();
   if (engine::Node* socket = overSocket_.Get()) {
     pluggedInto_ = socket;

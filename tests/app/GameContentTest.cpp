@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameContent.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameContentTest, LoadsTheShippedContentAndDemoScene) {
+  engine::Engine engine;
+  const fs::path content = app::GameContent::ContentFolder("");
+  std::string error;
+  ASSERT_TRUE(app::GameContent::Load(engine, content, content / "scenes" / "demo.json", error))
+      << error;
+  EXPECT_EQ(engine.GetScene().Name(), "Demo");
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_LT(camera->GetNode().Forward().y, -0.9f) << "seen from above";
+  auto* plug = engine.GetScene().Find("Plugs/Plug1")->GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(plug, nullptr);
+  EXPECT_NE(plug->sharedMaterial, nullptr);
+  EXPECT_FALSE(engine.Service<engine::PhysicsWorld>().GetCollisionMatrix().LayersMeet(6, 6))
+      << "the scene's collision matrix is applied";
+}
+
+TEST(GameContentTest, RefusesAMissingFolderAndABadMatrixWithTheirPlace) {
+  const fs::path dir = fs::temp_directory_path() / "plugs-content-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "bad.json")
+      << R"({"nodes": [], "collisionMatrix": {"ignore": [[3, 40]]}})";
+  engine::Engine engine;
+  std::string error;
+  EXPECT_FALSE(app::GameContent::Load(engine, dir / "none", dir / "scenes" / "bad.json", error));
+  EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+  EXPECT_FALSE(app::GameContent::Load(engine, dir, dir / "scenes" / "bad.json", error));
+  EXPECT_NE(error.find("bad.json: /collisionMatrix/ignore/0/1"), std::string::npos) << error;
+  fs::remove_all(dir);
+}
+
+}  // namespace

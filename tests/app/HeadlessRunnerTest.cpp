@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/storage/PrefsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the real game binary headless, as a scenario would.
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class HeadlessRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* app = std::getenv("PLUGS_APP");
+    ASSERT_NE(app, nullptr) << "PLUGS_APP must name the game binary (ctest sets it)";
+    app_ = app;
+    dir_ = fs::temp_directory_path() /
+           ("plugs-runner-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Write(const std::string& name, const std::string& text) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  RunResult Run(const std::string& args) {
+    const fs::path out = dir_ / "out.txt";
+    const fs::path err = dir_ / "err.txt";
+    const std::string command =
+        app_ + " --headless " + args + " >" + out.string() + " 2>" + err.string() + " </dev/null";
+    const int status = std::system(command.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Read(out);
+    r.err = Read(err);
+    return r;
+  }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::string app_;
+  fs::path dir_;
+};
+
+TEST_F(HeadlessRunnerTest, SameScriptAndSeedGiveTheSameBytes) {
+  const auto script = Write("s.txt",
+                            "frames 3\nclick UI/Hud/CountButton\npress Plugs/Plug1\nframes 1\n"
+                            "drag PowerStrip/Socket2 0.25\nrelease\nwait 0.4\ndump\n");
+  const auto first = Run("--seed 5 --trace-events --prefs " + (dir_ / "a.db").string() +
+                         " --script " + script.string());
+  const auto second = Run("--seed 5 --trace-events --prefs " + (dir_ / "b.db").string() +
+                          " --script " + script.string());
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(first.out.find("dump {"), std::string::npos);
+  EXPECT_NE(first.out.find("event LevelStep {\"count\":1}"), std::string::npos);
+}
+
+TEST_F(HeadlessRunnerTest, ErrorsExitTwoAndLeaveThePrefsAsTheyWere) {
+  const auto db = dir_ / "p.db";
+  {
+    auto store = engine::PrefsStore::OpenFile(db);
+    store->SetInt("DemoClicks", 7);
+  }
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"click UI/Hud/CountButton\nfly away\n", "error: line 2: unknown command 'fly'"},
+      {"click UI/Hud/CountButton\nkey Shift\n", "error: line 2: unknown key 'Shift'"},
+      {"click UI/Hud/CountButton\n# note\ntap Nowhere/Plug\n",
+       "error: line 3: unknown path 'Nowhere/Plug'"},
+      {"frames 1\nclick UI/Hud/Title\n", "error: line 2: 'UI/Hud/Title' has no button"},
+  };
+  for (const auto& c : cases) {
+    const auto script = Write("bad.txt", c.script);
+    const auto r = Run("--prefs " + db.string() + " --script " + script.string());
+    EXPECT_EQ(r.exitCode, 2) << c.script;
+    EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << r.err;
+    auto store = engine::PrefsStore::OpenFile(db);
+    EXPECT_EQ(store->GetInt("DemoClicks", 0), 7) << "prefs changed by: " << c.script;
+  }
+  const auto bad = Run("--size huge");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.err.rfind("error: --size needs WxH", 0), 0u) << bad.err;
+}
+
+TEST_F(HeadlessRunnerTest, HiddenOrDisabledButtonsAreIgnoredWithTheReason) {
+  const auto script = Write(
+      "s.txt", "frames 1\nclick UI/Hud/LockedButton\nclick UI/Hud/CountButton\ndump\nquit\n");
+  const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + script.string());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("ignored: UI/Hud/LockedButton: not interactable\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("log info demo: clicked 1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"UI/Hud/LockedButton\":{\"interactable\":false}"), std::string::npos);
+}
+
+TEST_F(HeadlessRunnerTest, AnswersEachLineBeforeReadingTheNextOnStandardInput) {
+  int toChild[2];
+  int fromChild[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(fromChild), 0);
+  const std::string prefs = (dir_ / "p.db").string();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(toChild[0], 0);
+    ::dup2(fromChild[1], 1);
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    ::execl(app_.c_str(), app_.c_str(), "--headless", "--prefs", prefs.c_str(), "--script", "-",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(toChild[0]);
+  ::close(fromChild[1]);
+  FILE* out = ::fdopen(fromChild[0], "r");
+  const auto send = [&](const std::string& line) {
+    ASSERT_EQ(::write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  };
+  const auto readLine = [&] {
+    std::array<char, 8192> buffer{};
+    return std::string(std::fgets(buffer.data(), buffer.size(), out) ? buffer.data() : "");
+  };
+  // The runner is still waiting for more input when the answer arrives.
+  send("frames 2\ndump\n");
+  EXPECT_EQ(readLine().rfind("dump {\"frame\":2,", 0), 0u);
+  send("click UI/Hud/CountButton\n");
+  EXPECT_EQ(readLine(), "log info demo: clicked 1\n");
+  send("quit\n");
+  ::close(toChild[1]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::fclose(out);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
