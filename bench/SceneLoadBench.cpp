@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/demo/DemoComponents.h"
+
 #include <memory>
 #include <string>
 
@@ -69,10 +71,13 @@ std::string GeneratedScene() {
   return text + "]}";
 }
 
+// The demo scene with its content folder read once, as the game boots it.
 void LoadDemoScene(benchmark::State& state) {
   RegisterEngineComponents();
+  app::RegisterDemoComponents(ComponentRegistry::Global());
   Engine engine;
   engine.log.SetEnabled(false);
+  engine.Service<AssetLibrary>().LoadContent(PLUGS_CONTENT_DIR);
   SceneLoader loader(engine);
   const std::string path = std::string(PLUGS_CONTENT_DIR) + "/scenes/demo.json";
   for (auto _ : state) {
