@@ -8,21 +8,9 @@
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
-
-/// Which point of the text block sits at the node's origin.
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
 
 /// How lines of different widths line up within the block.
 enum class TextAlignment { Left, Center, Right };
@@ -49,14 +37,5 @@ class TextMesh : public Renderer {
 
 }  // namespace engine
 
-ENUM_NAMES(engine::TextAnchor, {engine::TextAnchor::UpperLeft, "UpperLeft"},
-           {engine::TextAnchor::UpperCenter, "UpperCenter"},
-           {engine::TextAnchor::UpperRight, "UpperRight"},
-           {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
-           {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
-           {engine::TextAnchor::MiddleRight, "MiddleRight"},
-           {engine::TextAnchor::LowerLeft, "LowerLeft"},
-           {engine::TextAnchor::LowerCenter, "LowerCenter"},
-           {engine::TextAnchor::LowerRight, "LowerRight"})
 ENUM_NAMES(engine::TextAlignment, {engine::TextAlignment::Left, "Left"},
            {engine::TextAlignment::Center, "Center"}, {engine::TextAlignment::Right, "Right"})

@@ -1,6 +1,8 @@
 #pragma once
 // Where content sits inside a rectangle: text inside its label, a block of
-// cells inside a grid.
+// cells inside a grid, a 3D text block at its node's origin.
+
+#include "engine/assets/FieldCodec.h"
 
 namespace engine {
 
@@ -26,3 +28,13 @@ inline constexpr float TextAnchorY(TextAnchor a) {
 }
 
 }  // namespace engine
+
+ENUM_NAMES(engine::TextAnchor, {engine::TextAnchor::UpperLeft, "UpperLeft"},
+           {engine::TextAnchor::UpperCenter, "UpperCenter"},
+           {engine::TextAnchor::UpperRight, "UpperRight"},
+           {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
+           {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
+           {engine::TextAnchor::MiddleRight, "MiddleRight"},
+           {engine::TextAnchor::LowerLeft, "LowerLeft"},
+           {engine::TextAnchor::LowerCenter, "LowerCenter"},
+           {engine::TextAnchor::LowerRight, "LowerRight"})

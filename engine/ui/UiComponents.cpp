@@ -20,15 +20,6 @@ ENUM_NAMES(engine::CanvasRenderMode,
            {engine::CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
            {engine::CanvasRenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
            {engine::CanvasRenderMode::WorldSpace, "WorldSpace"})
-ENUM_NAMES(engine::TextAnchor, {engine::TextAnchor::UpperLeft, "UpperLeft"},
-           {engine::TextAnchor::UpperCenter, "UpperCenter"},
-           {engine::TextAnchor::UpperRight, "UpperRight"},
-           {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
-           {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
-           {engine::TextAnchor::MiddleRight, "MiddleRight"},
-           {engine::TextAnchor::LowerLeft, "LowerLeft"},
-           {engine::TextAnchor::LowerCenter, "LowerCenter"},
-           {engine::TextAnchor::LowerRight, "LowerRight"})
 ENUM_NAMES(engine::Image::Type, {engine::Image::Type::Simple, "Simple"},
            {engine::Image::Type::Sliced, "Sliced"}, {engine::Image::Type::Filled, "Filled"})
 ENUM_NAMES(engine::Image::FillMethod, {engine::Image::FillMethod::Horizontal, "Horizontal"},
