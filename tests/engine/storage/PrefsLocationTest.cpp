@@ -22,6 +22,9 @@ struct Precedence {
   const char* origin;
 };
 
+// Test names show the case's name, not the raw bytes of its sources.
+void PrintTo(const Precedence& c, std::ostream* os) { *os << c.name; }
+
 class PrefsLocationPrecedence : public ::testing::TestWithParam<Precedence> {};
 
 TEST_P(PrefsLocationPrecedence, PicksTheFirstSourceGiven) {
