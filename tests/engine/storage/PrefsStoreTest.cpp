@@ -58,6 +58,9 @@ const std::vector<RoundTrip>& RoundTrips() {
   return cases;
 }
 
+// Test names show the case by its name.
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
+
 class PrefsRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(PrefsRoundTrip, InMemoryGivesBackWhatWasSet) {
@@ -90,6 +93,9 @@ struct Mismatch {
   Value stored;
   Value askedLike;  // the type read, and the default expected back
 };
+
+// Test names show the case by its name.
+void PrintTo(const Mismatch& c, std::ostream* os) { *os << c.name; }
 
 class PrefsTypeMismatch : public ::testing::TestWithParam<Mismatch> {};
 

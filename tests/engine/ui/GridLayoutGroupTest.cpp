@@ -21,6 +21,9 @@ struct GridCase {
   std::vector<Vec2> corners;
 };
 
+// Test names show the case by its name.
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
 class GridLayoutTest : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridLayoutTest, CellsFillRowsFromTheTopLeft) {
