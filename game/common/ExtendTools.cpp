@@ -29,7 +29,9 @@ std::string ShortestNumber(double value) {
   return text;
 }
 
-std::string FloatText(float value) { return ShortestNumber(static_cast<double>(value)); }
+std::string FloatText(float value) {
+  return ShortestNumber(static_cast<double>(value));
+}
 
 }  // namespace
 
@@ -169,6 +171,17 @@ void ExtendTools::LocalTranReset(engine::Node& node, const engine::Vec3& scale,
   node.SetLocalScale(scale);
   node.SetLocalPosition(engine::Vec3(0.0f));
   node.SetLocalRotation(engine::QuatIdentity());
+}
+
+void ExtendTools::SelfPlay(engine::ParticleSystem& particleSystem,
+                           const std::function<void()>& action) {
+  if (particleSystem.IsPlaying()) return;
+  particleSystem.Play();
+  if (action) action();
+}
+
+void ExtendTools::SelfStop(engine::ParticleSystem& particleSystem) {
+  if (!particleSystem.IsStopped()) particleSystem.Stop();
 }
 
 void ExtendTools::KeyDownTest(engine::KeyCode code, const std::function<void()>& callback) {

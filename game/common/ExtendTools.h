@@ -1,8 +1,8 @@
 #pragma once
 // Small shared helpers the game calls instead of repeating scene-graph, input,
 // timing and formatting code: the coin-amount formatter, the pointer-drag test
-// of the plugs, time-scale switches, rich-text tags, symbol arithmetic and a
-// few transform shortcuts.
+// of the plugs, time-scale switches, rich-text tags, symbol arithmetic, particle
+// shortcuts and a few transform shortcuts.
 
 #include <functional>
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/render/ParticleSystem.h"
 
 enum class CalculateType { Multiply = 2, Divide = 3 };
 
@@ -70,6 +71,12 @@ class ExtendTools {
   static void LocalTranReset(engine::Node& node, engine::Node* parent);
   /// Re-parents the node, then the given local scale, zero position, identity rotation.
   static void LocalTranReset(engine::Node& node, const engine::Vec3& scale, engine::Node* parent);
+
+  /// Plays the system, then calls the action; does nothing at all when it already plays.
+  static void SelfPlay(engine::ParticleSystem& particleSystem,
+                       const std::function<void()>& action = {});
+  /// Stops the system unless it is stopped already.
+  static void SelfStop(engine::ParticleSystem& particleSystem);
 
   /// Calls back when the key went down this frame.
   static void KeyDownTest(engine::KeyCode code, const std::function<void()>& callback);

@@ -1,13 +1,26 @@
 #pragma once
-// Finds components in a node's subtree by node name, and re-layers subtrees.
-// The search order is depth-first: the node itself, then each child's subtree
-// in child order. Only nodes active in the scene are searched unless a caller
-// asks for inactive ones too.
+// Finds components in a node's subtree by node name, re-layers subtrees,
+// recolours materials, and offers two small routines. The search order is
+// depth-first: the node itself, then each child's subtree in child order. Only
+// nodes active in the scene are searched unless a caller asks for inactive ones
+// too.
+//
+// DelayHide and DelayFunc are routines: the caller starts them on an owner
+// component (engine::StartRoutine(owner, SearchUtils::DelayFunc(...))), and they
+// stop, without calling anything, when that owner goes away or its node is
+// hidden. Both wait in scaled game time.
 
+#include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Routine.h"
 
 class SearchUtils {
  public:
@@ -45,4 +58,22 @@ class SearchUtils {
 
   /// Gives every node of the subtree the layer; children before their parent.
   static void ChangeLayer(engine::Node& node, int layer);
+
+  /// Sets the main colour ("_BaseColor") of each material, in order; an empty list
+  /// logs "The Materials is Null!!!". Pass renderers' own materials
+  /// (Renderer::GetMaterial) to recolour one object only. Null entries are skipped.
+  static void ChangeMatsColor(std::span<engine::Material* const> mats, const engine::Color& color);
+  /// Sets the main colour ("_BaseColor") of one material.
+  static void ChangeMatColor(engine::Material& mat, const engine::Color& color);
+
+  /// Routine: waits the system's main duration, then hides the system's node.
+  static engine::Routine DelayHide(engine::ParticleSystem& particleSystem) {
+    return DelayHideRoutine(engine::Ref<engine::ParticleSystem>(&particleSystem));
+  }
+  /// Routine: waits delayTime seconds, then calls the callback (when given).
+  static engine::Routine DelayFunc(float delayTime, std::function<void()> callback);
+
+ private:
+  // Holds a handle, not a reference: the system may go away while the routine waits.
+  static engine::Routine DelayHideRoutine(engine::Ref<engine::ParticleSystem> particleSystem);
 };

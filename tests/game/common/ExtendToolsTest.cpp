@@ -112,4 +112,22 @@ TEST(SearchUtilsTest, FirstMatchIsDepthFirstNodeFirstAndInactiveOnlyWhenAsked) {
   EXPECT_EQ(hiddenParent->FindChild("Target")->Layer(), 5);
 }
 
+TEST(ExtendToolsParticleTest, SelfPlayActsOnlyOnASystemThatIsNotPlaying) {
+  engine::Engine engine;
+  auto* spark = engine.GetScene().CreateRoot("Spark")->AddComponent<engine::ParticleSystem>();
+  spark->Stop();
+  int calls = 0;
+  ExtendTools::SelfPlay(*spark, [&calls] { ++calls; });
+  EXPECT_TRUE(spark->IsPlaying());
+  EXPECT_EQ(calls, 1);
+  ExtendTools::SelfPlay(*spark, [&calls] { ++calls; });  // already playing
+  EXPECT_EQ(calls, 1);
+  ExtendTools::SelfPlay(*spark);  // no action: fine
+
+  ExtendTools::SelfStop(*spark);
+  EXPECT_FALSE(spark->IsPlaying());
+  ExtendTools::SelfPlay(*spark, [&calls] { ++calls; });
+  EXPECT_EQ(calls, 2);
+}
+
 }  // namespace

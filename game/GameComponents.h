@@ -1,0 +1,10 @@
+#pragma once
+// The game's component types that scene and prefab files may place, with the
+// fields a file may configure, under the names the game uses. Call once at
+// start-up, after engine::RegisterEngineComponents.
+
+#include "engine/assets/ComponentRegistry.h"
+
+/// Registers the game's components (idempotent).
+void RegisterGameComponents(
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global());
