@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/GameComponents.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ std::filesystem::path GameContent::ScenePath(const std::filesystem::path& conten
 bool GameContent::Load(engine::Engine& engine, const std::filesystem::path& content,
                        const std::filesystem::path& scene, std::string& error) {
   engine::RegisterEngineComponents();
+  RegisterGameComponents();
   RegisterDemoComponents(engine::ComponentRegistry::Global());
 
   if (!std::filesystem::is_directory(content)) {

@@ -189,7 +189,7 @@ SceneLoadResult SceneLoader::BuildScene(const Json& file, const std::string& def
   // Everything is in place: only now does the tree meet the scene (and its hooks).
   Scene& scene =
       mode == SceneLoadMode::Single ? engine_->NewScene(result.name) : engine_->GetScene();
-  for (auto& root : roots) result.roots.emplace_back(scene.AddRoot(std::move(root)));
+  for (Node* root : scene.AddRoots(std::move(roots))) result.roots.emplace_back(root);
   return result;
 }
 

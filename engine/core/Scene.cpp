@@ -17,6 +17,22 @@ Node* Scene::AddRoot(std::unique_ptr<Node> root) {
   return roots_.back().get();
 }
 
+std::vector<Node*> Scene::AddRoots(std::vector<std::unique_ptr<Node>> roots) {
+  std::vector<Node*> added;
+  for (auto& root : roots) {
+    Node* raw = root.get();
+    raw->parent_ = nullptr;
+    roots_.push_back(std::move(root));
+    raw->SetSceneRecursive(this);
+    added.push_back(raw);
+  }
+  if (engine_) {
+    for (Node* raw : added)
+      if (raw->ActiveSelf()) engine_->OnNodeActivated(*raw);
+  }
+  return added;
+}
+
 void Scene::InsertRoot(std::unique_ptr<Node> root, std::size_t index) {
   Node* raw = root.get();
   raw->parent_ = nullptr;

@@ -30,6 +30,9 @@ class Scene {
   Node* CreateRoot(std::string name);
   /// Takes a detached tree as the last root; it wakes when the scene is live.
   Node* AddRoot(std::unique_ptr<Node> root);
+  /// Takes several trees as the last roots; all of them are in the scene before
+  /// the first one wakes, so every creation hook can find every other node.
+  std::vector<Node*> AddRoots(std::vector<std::unique_ptr<Node>> roots);
   const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
 
   /// A node by its path from the scene root ("Root/Child/Grandchild").

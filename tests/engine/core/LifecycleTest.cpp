@@ -187,3 +187,29 @@ TEST_F(LifecycleTest, DisabledBeforeStartStartsWhenEnabledAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts, at creation, how many roots the scene already holds.
+class RootCounter : public engine::Component {
+  COMPONENT_TYPE(RootCounter)
+ public:
+  std::size_t rootsSeen = 0;
+  void Awake() override { rootsSeen = GetNode().GetScene()->Roots().size(); }
+};
+
+TEST(SceneLoadTest, EveryRootIsInTheSceneBeforeTheFirstCreationHook) {
+  engine::EngineConfig config;
+  config.standardServices = false;
+  engine::Engine engine(config);
+  std::vector<std::unique_ptr<engine::Node>> roots;
+  for (const char* name : {"Managers", "Canvas", "Level"}) {
+    roots.push_back(engine::Node::CreateDetached(name));
+    roots.back()->AddComponent<RootCounter>();
+  }
+  const auto added = engine.GetScene().AddRoots(std::move(roots));
+  ASSERT_EQ(added.size(), 3u);
+  EXPECT_EQ(added[0]->GetComponent<RootCounter>()->rootsSeen, 3u);
+}
+
+}  // namespace
