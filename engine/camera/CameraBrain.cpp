@@ -20,8 +20,7 @@ void CameraBrain::OnDisable() {
 }
 
 void CameraBrain::LateUpdate() {
-  Scene* scene = GetNode().GetScene();
-  Engine* engine = scene ? scene->GetEngine() : nullptr;
+  Engine* engine = GetEngine();
   if (!engine) return;
   if (Camera* camera = GetNode().GetComponent<Camera>()) {
     Drive(*camera, ignoreTimeScale ? engine->time.UnscaledDeltaTime() : engine->time.DeltaTime());

@@ -8,15 +8,8 @@
 
 namespace engine {
 
-namespace {
-Engine* EngineOf(const Component& component) {
-  Scene* scene = component.GetNode().GetScene();
-  return scene ? scene->GetEngine() : nullptr;
-}
-}  // namespace
-
 Vec3 CameraShakeEffect::DrawPoint() {
-  Engine* engine = EngineOf(*this);
+  Engine* engine = GetEngine();
   if (!engine) return Vec3(0.0f);
   Random& random = engine->random;
   const float x = random.Range(-1.0f, 1.0f);
@@ -47,7 +40,7 @@ void CameraShakeEffect::LateUpdate() {
 }
 
 void CameraShakeEffect::ApplyShake() {
-  const Engine* engine = EngineOf(*this);
+  const Engine* engine = GetEngine();
   if (!engine || !IsActiveAndEnabled()) return;
   const std::int64_t frame = engine->time.FrameCount();
   if (frame == appliedFrame_) return;

@@ -6,13 +6,6 @@
 
 namespace engine {
 
-namespace {
-Engine* EngineOf(const Component& component) {
-  Scene* scene = component.GetNode().GetScene();
-  return scene ? scene->GetEngine() : nullptr;
-}
-}  // namespace
-
 FramingFollower* VirtualCamera::Framing() const {
   return GetNode().GetComponent<FramingFollower>();
 }
@@ -25,7 +18,7 @@ CameraState VirtualCamera::State() const {
 }
 
 void VirtualCamera::UpdateState(float deltaTime, float aspect, bool orthographic) {
-  if (const Engine* engine = EngineOf(*this)) {
+  if (const Engine* engine = GetEngine()) {
     const std::int64_t frame = engine->time.FrameCount();
     if (frame == updatedFrame_) return;
     updatedFrame_ = frame;
@@ -40,11 +33,11 @@ void VirtualCamera::OnEnable() {
   // from wherever it was left.
   previousStateValid_ = false;
   updatedFrame_ = -1;
-  if (Engine* engine = EngineOf(*this)) VirtualCameraRig::Of(*engine).Activate(*this);
+  if (Engine* engine = GetEngine()) VirtualCameraRig::Of(*engine).Activate(*this);
 }
 
 void VirtualCamera::OnDisable() {
-  if (Engine* engine = EngineOf(*this))
+  if (Engine* engine = GetEngine())
     if (VirtualCameraRig* rig = engine->FindService<VirtualCameraRig>()) rig->Deactivate(*this);
 }
 

@@ -9,9 +9,10 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!node_) return;
-  if (Engine* engine = node_->GetScene() ? node_->GetScene()->GetEngine() : nullptr)
-    engine->OnComponentEnabledChanged(*this);
+  if (Engine* engine = node_->GetEngine()) engine->OnComponentEnabledChanged(*this);
 }
+
+Engine* Component::GetEngine() const { return node_ ? node_->GetEngine() : nullptr; }
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && node_ && node_->ActiveInHierarchy();

@@ -34,6 +34,8 @@ class Component : public Object {
   Node& GetNode() const { return *node_; }
   /// Same as GetNode, as a pointer.
   Node* NodePtr() const { return node_; }
+  /// The engine running this component's scene, or null.
+  Engine* GetEngine() const;
 
   /// Whether the component itself is switched on.
   bool Enabled() const { return enabled_; }

@@ -36,13 +36,13 @@ bool Node::ActiveInHierarchy() const {
   return true;
 }
 
-Engine* Node::LiveEngine() const { return scene_ ? scene_->GetEngine() : nullptr; }
+Engine* Node::GetEngine() const { return scene_ ? scene_->GetEngine() : nullptr; }
 
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = ActiveInHierarchy();
   activeSelf_ = active;
-  Engine* engine = LiveEngine();
+  Engine* engine = GetEngine();
   if (!engine) return;
   const bool nowActive = ActiveInHierarchy();
   if (!wasActive && nowActive) engine->OnNodeActivated(*this);
@@ -85,7 +85,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   raw->parent_ = this;
   children_.push_back(std::move(child));
   raw->SetSceneRecursive(scene_);
-  if (Engine* engine = LiveEngine(); engine && raw->ActiveInHierarchy())
+  if (Engine* engine = GetEngine(); engine && raw->ActiveInHierarchy())
     engine->OnNodeActivated(*raw);
   return raw;
 }
@@ -129,7 +129,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
   const Vec3 worldPos = Position();
   const Quat worldRot = Rotation();
   const Vec3 worldScale = LossyScale();
-  Engine* oldEngine = LiveEngine();
+  Engine* oldEngine = GetEngine();
   const bool wasActive = ActiveInHierarchy();
   Scene* oldScene = scene_;
 
@@ -154,7 +154,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     localScale_ = Vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z));
   }
-  Engine* newEngine = LiveEngine();
+  Engine* newEngine = GetEngine();
   const bool nowActive = ActiveInHierarchy();
   if (oldEngine && wasActive && (!nowActive || newEngine != oldEngine))
     oldEngine->OnNodeDeactivated(*this);
@@ -245,7 +245,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->node_ = this;
   components_.push_back(std::move(component));
-  if (Engine* engine = LiveEngine()) engine->OnComponentAttached(*raw);
+  if (Engine* engine = GetEngine()) engine->OnComponentAttached(*raw);
   return raw;
 }
 

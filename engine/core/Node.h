@@ -51,6 +51,8 @@ class Node : public Object {
   /// The top node of this tree.
   Node& Root();
   Scene* GetScene() const { return scene_; }
+  /// The engine running this node's scene, or null for trees no engine runs.
+  Engine* GetEngine() const;
   std::size_t ChildCount() const { return children_.size(); }
   Node* GetChild(std::size_t index) const;
   const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
@@ -182,8 +184,6 @@ class Node : public Object {
     return true;
   }
   void SetSceneRecursive(Scene* scene);
-  /// The engine running this node's scene, or null for detached trees.
-  Engine* LiveEngine() const;
   std::unique_ptr<Node> DetachFromParent();
 
   std::string name_;

@@ -22,8 +22,7 @@ int Collider::Layer() const {
 }
 
 PhysicsWorld* Collider::FindWorld() const {
-  Scene* scene = GetNode().GetScene();
-  Engine* engine = scene ? scene->GetEngine() : nullptr;
+  Engine* engine = GetEngine();
   return engine ? engine->FindService<PhysicsWorld>() : nullptr;
 }
 
