@@ -13,13 +13,13 @@ struct RunnerOptions {
   bool headless = false;
   double dt = 1.0 / 120.0;
   std::uint64_t seed = 1;
-  std::string prefsPath;      // empty: the player's data folder (or PLUGS_PREFS)
+  std::string prefsPath;  // empty: the player's data folder (or PLUGS_PREFS)
   int width = 1080;
   int height = 1920;
-  std::string scriptPath;     // "-" reads standard input; empty: no script
+  std::string scriptPath;  // "-" reads standard input; empty: no script
   bool traceEvents = false;
-  std::string scenePath;      // empty: the game's main scene
-  std::string contentDir;     // empty: the built-in content folder
+  std::string scenePath;   // empty: the game's main scene
+  std::string contentDir;  // empty: the built-in content folder
   bool help = false;
   /// Commands to run when no script is given (used by the windowed stand-in).
   std::string inlineScript;

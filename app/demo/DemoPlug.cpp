@@ -17,7 +17,9 @@ namespace {
 constexpr int kSocketLayer = 7;
 }
 
-void DemoPlug::Start() { home_ = GetNode().Position(); }
+void DemoPlug::Start() {
+  home_ = GetNode().Position();
+}
 
 void DemoPlug::OnMouseDown() {
   engine::TweenEngine::Instance().KillAll(GetNode(), false);
@@ -33,8 +35,7 @@ void DemoPlug::OnMouseDown() {
 void DemoPlug::OnMouseDrag() {
   const engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
-  const engine::Ray ray =
-      camera->ScreenPointToRay(engine::Engine::Current().input.MousePosition());
+  const engine::Ray ray = camera->ScreenPointToRay(engine::Engine::Current().input.MousePosition());
   if (std::abs(ray.direction.y) < 1e-5f) return;
   // Follow the pointer on the carrying plane.
   const float distance = (liftHeight - ray.origin.y) / ray.direction.y;

@@ -220,8 +220,7 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       engine::Vec2 to;
       if (auto problem = ScreenPointOf(c.path, to)) return problem;
       const engine::Vec2 from = input.PendingPointerPosition();
-      const auto steps =
-          std::max<long long>(1, std::llround(c.seconds / options_.dt));
+      const auto steps = std::max<long long>(1, std::llround(c.seconds / options_.dt));
       for (long long i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         input.SetPointerPosition(from + (to - from) * t);

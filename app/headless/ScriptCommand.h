@@ -26,12 +26,12 @@ enum class CommandKind {
 struct ScriptCommand {
   CommandKind kind = CommandKind::Frames;
   int line = 0;
-  long long count = 0;             // frames
-  double seconds = 0.0;            // wait, drag
+  long long count = 0;   // frames
+  double seconds = 0.0;  // wait, drag
   engine::KeyCode key = engine::KeyCode::None;
-  double x = 0.0;                  // pointer
+  double x = 0.0;  // pointer
   double y = 0.0;
-  std::string path;                // press, drag, tap, click
+  std::string path;  // press, drag, tap, click
 };
 
 }  // namespace app

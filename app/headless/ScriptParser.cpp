@@ -44,7 +44,9 @@ ParsedLine Done(ScriptCommand command) {
   return p;
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string Quoted(std::string_view s) {
+  return "'" + std::string(s) + "'";
+}
 
 }  // namespace
 
@@ -94,10 +96,15 @@ ParsedLine ScriptParser::Parse(std::string_view line, int lineNumber) {
     return Done(c);
   }
   if (name == "press" || name == "tap" || name == "click") {
-    if (auto e = wantArgs(1, 1, name == "press" ? "press PATH" : name == "tap" ? "tap PATH" : "click PATH");
+    if (auto e = wantArgs(1, 1,
+                          name == "press" ? "press PATH"
+                          : name == "tap" ? "tap PATH"
+                                          : "click PATH");
         !e.empty())
       return Fail(e);
-    c.kind = name == "press" ? CommandKind::Press : name == "tap" ? CommandKind::Tap : CommandKind::Click;
+    c.kind = name == "press" ? CommandKind::Press
+             : name == "tap" ? CommandKind::Tap
+                             : CommandKind::Click;
     c.path = std::string(words[1]);
     return Done(c);
   }
@@ -113,8 +120,10 @@ ParsedLine ScriptParser::Parse(std::string_view line, int lineNumber) {
   const struct {
     const char* word;
     CommandKind kind;
-  } bare[] = {{"release", CommandKind::Release}, {"dump", CommandKind::Dump},
-              {"pause", CommandKind::Pause},     {"resume", CommandKind::Resume},
+  } bare[] = {{"release", CommandKind::Release},
+              {"dump", CommandKind::Dump},
+              {"pause", CommandKind::Pause},
+              {"resume", CommandKind::Resume},
               {"quit", CommandKind::Quit}};
   for (const auto& b : bare) {
     if (name != b.word) continue;

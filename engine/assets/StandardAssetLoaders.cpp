@@ -24,7 +24,8 @@ AssetFolderLoader FileLoader(std::string folder, std::string extension,
   return {std::move(folder), std::move(extension), [load](const AssetFile& file) {
             std::string error;
             std::shared_ptr<A> asset = load(file.path.string(), error);
-            if (!asset) throw std::runtime_error(error.empty() ? "the file could not be read" : error);
+            if (!asset)
+              throw std::runtime_error(error.empty() ? "the file could not be read" : error);
             file.library.Add<A>(file.name, std::move(asset));
           }};
 }

@@ -12,7 +12,9 @@ void Component::SetEnabled(bool enabled) {
   if (Engine* engine = node_->GetEngine()) engine->OnComponentEnabledChanged(*this);
 }
 
-Engine* Component::GetEngine() const { return node_ ? node_->GetEngine() : nullptr; }
+Engine* Component::GetEngine() const {
+  return node_ ? node_->GetEngine() : nullptr;
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && node_ && node_->ActiveInHierarchy();

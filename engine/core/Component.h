@@ -84,12 +84,16 @@ class Component : public Object {
 }  // namespace engine
 
 /// Declares the clone and type name of a concrete component class.
-#define COMPONENT_TYPE(ClassName)                                           \
- public:                                                                    \
-  std::unique_ptr<::engine::Component> Clone() const override {             \
-    return std::make_unique<ClassName>(*this);                              \
-  }                                                                         \
-  std::string_view TypeName() const override { return #ClassName; }         \
-  static constexpr std::string_view StaticTypeName() { return #ClassName; } \
-                                                                            \
+#define COMPONENT_TYPE(ClassName)                               \
+ public:                                                        \
+  std::unique_ptr<::engine::Component> Clone() const override { \
+    return std::make_unique<ClassName>(*this);                  \
+  }                                                             \
+  std::string_view TypeName() const override {                  \
+    return #ClassName;                                          \
+  }                                                             \
+  static constexpr std::string_view StaticTypeName() {          \
+    return #ClassName;                                          \
+  }                                                             \
+                                                                \
  private:

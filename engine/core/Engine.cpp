@@ -44,7 +44,8 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineConfig config) : previous_(g_current), scene_(std::make_unique<Scene>("Scene")) {
+Engine::Engine(EngineConfig config)
+    : previous_(g_current), scene_(std::make_unique<Scene>("Scene")) {
   g_current = this;
   random.SetSeed(config.seed);
   screen.width = config.screenWidth;
@@ -72,7 +73,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+  return g_current;
+}
 
 Scene& Engine::NewScene(std::string name) {
   while (!scene_->roots_.empty()) DestroyNodeNow(*scene_->roots_.back());
@@ -162,7 +165,9 @@ void Engine::OnNodeActivated(Node& node) {
   if (!shuttingDown_) WakeNode(node);
 }
 
-void Engine::OnNodeDeactivated(Node& node) { SleepNode(node); }
+void Engine::OnNodeDeactivated(Node& node) {
+  SleepNode(node);
+}
 
 void Engine::OnComponentAttached(Component& component) {
   if (!shuttingDown_ && component.node_->ActiveInHierarchy()) WakeComponent(component);
@@ -351,9 +356,8 @@ void Engine::DestroyComponentNow(Component& component) {
   DisableComponent(component);
   if (component.awoken_) component.OnDestroy();
   auto& list = node->components_;
-  const auto it = std::find_if(list.begin(), list.end(), [&component](const auto& c) {
-    return c.get() == &component;
-  });
+  const auto it = std::find_if(list.begin(), list.end(),
+                               [&component](const auto& c) { return c.get() == &component; });
   if (it != list.end()) list.erase(it);
 }
 
@@ -361,6 +365,8 @@ Node* Instantiate(const Node& original, Node* parent) {
   return Engine::Current().Instantiate(original, parent);
 }
 
-void Destroy(Object* object) { Engine::Current().Destroy(object); }
+void Destroy(Object* object) {
+  Engine::Current().Destroy(object);
+}
 
 }  // namespace engine

@@ -155,7 +155,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<EngineService>> services_;
   std::unordered_map<std::type_index, EngineService*> serviceIndex_;
-  std::vector<Component*> live_;       // enabled components, in enable order; null = removed
+  std::vector<Component*> live_;  // enabled components, in enable order; null = removed
   std::size_t holes_ = 0;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;

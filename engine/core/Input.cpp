@@ -33,8 +33,7 @@ void Input::BeginFrame() {
 std::optional<KeyCode> Input::KeyFromName(std::string_view name) {
   if (name.size() == 1) {
     const char c = name[0];
-    if (c >= 'A' && c <= 'Z')
-      return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
+    if (c >= 'A' && c <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
     if (c >= '0' && c <= '9')
       return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
     return std::nullopt;

@@ -31,11 +31,17 @@ Log::~Log() {
   if (g_current == this) g_current = previous_;
 }
 
-Log& Log::Current() { return g_current ? *g_current : FallbackLog(); }
+Log& Log::Current() {
+  return g_current ? *g_current : FallbackLog();
+}
 
-void Log::Info(std::string_view text) { Current().Write(LogLevel::Info, text); }
+void Log::Info(std::string_view text) {
+  Current().Write(LogLevel::Info, text);
+}
 
-void Log::Error(std::string_view text) { Current().Write(LogLevel::Error, text); }
+void Log::Error(std::string_view text) {
+  Current().Write(LogLevel::Error, text);
+}
 
 int Log::AddSink(Sink sink) {
   sinks_.push_back({nextId_, std::move(sink)});
@@ -46,7 +52,9 @@ void Log::RemoveSink(int id) {
   std::erase_if(sinks_, [id](const Entry& e) { return e.id == id; });
 }
 
-void Log::ClearSinks() { sinks_.clear(); }
+void Log::ClearSinks() {
+  sinks_.clear();
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
   if (!enabled_) return;
@@ -59,7 +67,9 @@ void Log::Write(LogLevel level, std::string_view text) {
 LogCapture::LogCapture(Log& log)
     : log_(log), sinkId_(log.AddSink([this](const LogLine& line) { lines_.push_back(line); })) {}
 
-LogCapture::~LogCapture() { log_.RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+  log_.RemoveSink(sinkId_);
+}
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
   return std::any_of(lines_.begin(), lines_.end(),
@@ -67,9 +77,8 @@ bool LogCapture::Contains(std::string_view text, LogLevel level) const {
 }
 
 bool LogCapture::ContainsFragment(std::string_view fragment) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-    return l.text.find(fragment) != std::string::npos;
-  });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; });
 }
 
 }  // namespace engine

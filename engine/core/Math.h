@@ -25,7 +25,9 @@ inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
 
 /// The identity rotation.
-inline Quat QuatIdentity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat QuatIdentity() {
+  return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 /// Builds a rotation from Euler angles in degrees (Z, then X, then Y).
 Quat QuatFromEuler(const Vec3& degrees);
@@ -49,6 +51,8 @@ struct Ray {
 };
 
 /// Linear interpolation without clamping.
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 }  // namespace engine

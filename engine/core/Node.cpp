@@ -36,7 +36,9 @@ bool Node::ActiveInHierarchy() const {
   return true;
 }
 
-Engine* Node::GetEngine() const { return scene_ ? scene_->GetEngine() : nullptr; }
+Engine* Node::GetEngine() const {
+  return scene_ ? scene_->GetEngine() : nullptr;
+}
 
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -78,7 +80,9 @@ Node* Node::Find(std::string_view path) const {
   return const_cast<Node*>(current);
 }
 
-Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node* Node::CreateChild(std::string name) {
+  return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
   Node* raw = child.get();
@@ -98,8 +102,9 @@ void Node::SetSceneRecursive(Scene* scene) {
 std::unique_ptr<Node> Node::DetachFromParent() {
   if (parent_) {
     auto& siblings = parent_->children_;
-    const auto it = std::find_if(siblings.begin(), siblings.end(),
-                                 [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
@@ -194,7 +199,9 @@ Mat4 Node::LocalToWorldMatrix() const {
   return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Mat4 Node::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Mat4 Node::WorldToLocalMatrix() const {
+  return glm::inverse(LocalToWorldMatrix());
+}
 
 Vec3 Node::Position() const {
   return parent_ ? Vec3(parent_->LocalToWorldMatrix() * Vec4(localPosition_, 1.0f))
@@ -210,11 +217,13 @@ Quat Node::Rotation() const {
 }
 
 void Node::SetRotation(const Quat& world) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world)
-                           : glm::normalize(world);
+  localRotation_ =
+      parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : glm::normalize(world);
 }
 
-Vec3 Node::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 Node::LossyScale() const {
+  return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 Vec3 Node::TransformPoint(const Vec3& local) const {
   return Vec3(LocalToWorldMatrix() * Vec4(local, 1.0f));
@@ -224,7 +233,9 @@ Vec3 Node::InverseTransformPoint(const Vec3& world) const {
   return Vec3(WorldToLocalMatrix() * Vec4(world, 1.0f));
 }
 
-Vec3 Node::TransformDirection(const Vec3& local) const { return Rotation() * local; }
+Vec3 Node::TransformDirection(const Vec3& local) const {
+  return Rotation() * local;
+}
 
 Vec3 Node::InverseTransformDirection(const Vec3& world) const {
   return glm::inverse(Rotation()) * world;

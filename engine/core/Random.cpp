@@ -36,7 +36,9 @@ float Random::Value() {
   return static_cast<float>(NextU32() >> 8) / static_cast<float>(kMax);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 Vec2 Random::InsideUnitCircle() {
   for (;;) {

@@ -6,11 +6,17 @@ namespace {
 thread_local CloneContext* t_current = nullptr;
 }
 
-CloneContext::CloneContext() : previous_(t_current) { t_current = this; }
+CloneContext::CloneContext() : previous_(t_current) {
+  t_current = this;
+}
 
-CloneContext::~CloneContext() { t_current = previous_; }
+CloneContext::~CloneContext() {
+  t_current = previous_;
+}
 
-CloneContext* CloneContext::Current() { return t_current; }
+CloneContext* CloneContext::Current() {
+  return t_current;
+}
 
 Object* CloneContext::Lookup(const Object* original) const {
   const auto it = map_.find(original);

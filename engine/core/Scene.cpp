@@ -10,7 +10,9 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() = default;
 
-Node* Scene::CreateRoot(std::string name) { return AddRoot(std::make_unique<Node>(std::move(name))); }
+Node* Scene::CreateRoot(std::string name) {
+  return AddRoot(std::make_unique<Node>(std::move(name)));
+}
 
 Node* Scene::AddRoot(std::unique_ptr<Node> root) {
   InsertRoot(std::move(root), roots_.size());

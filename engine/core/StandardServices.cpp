@@ -2,18 +2,16 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/StandardAssetLoaders.h"
-#include "engine/core/Engine.h"
-#include "engine/events/EventBus.h"
-#include "engine/storage/StorageServices.h"
-#include "engine/ui/UiEventSystem.h"
-#include "engine/tween/TweenEngine.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/HapticsService.h"
-#include "engine/assets/StandardAssetLoaders.h"
 #include "engine/core/Engine.h"
-#include "engine/render/RenderService.h"
+#include "engine/events/EventBus.h"
 #include "engine/input/ScenePointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderService.h"
+#include "engine/storage/StorageServices.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -24,7 +22,8 @@ void InstallStandardServices(Engine& engine) {
   // The interface takes the pointer before the scene's pointer router.
   engine.EmplaceService<UiEventSystem>(engine);
   engine.EmplaceService<TweenEngine>(engine);
-  RegisterStandardAssetLoaders(engine.EmplaceService<AssetLibrary>());  // no phases: content by name
+  RegisterStandardAssetLoaders(
+      engine.EmplaceService<AssetLibrary>());  // no phases: content by name
   engine.EmplaceService<HapticsService>();
   engine.EmplaceService<AudioService>(engine);
   engine.EmplaceService<RenderService>(engine);

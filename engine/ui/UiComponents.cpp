@@ -10,11 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiPanel.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPanel.h"
 
 ENUM_NAMES(engine::CanvasRenderMode,
            {engine::CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},

@@ -23,32 +23,29 @@ TweenHandle WidgetTweens::Color(Graphic& graphic, const engine::Color& end, floa
 
 TweenHandle WidgetTweens::Fade(Graphic& graphic, float endAlpha, float duration) {
   Ref<Graphic> g(&graphic);
-  return TweenEngine::Instance().To<float>(
-      [g] { return g ? g->GetAlpha() : 0.0f; },
-      [g](float a) {
-        if (g) g->SetAlpha(a);
-      },
-      endAlpha, duration, graphic.NodePtr());
+  return TweenEngine::Instance().To<float>([g] { return g ? g->GetAlpha() : 0.0f; },
+                                           [g](float a) {
+                                             if (g) g->SetAlpha(a);
+                                           },
+                                           endAlpha, duration, graphic.NodePtr());
 }
 
 TweenHandle WidgetTweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
   Ref<CanvasGroup> g(&group);
-  return TweenEngine::Instance().To<float>(
-      [g] { return g ? g->GetAlpha() : 0.0f; },
-      [g](float a) {
-        if (g) g->SetAlpha(a);
-      },
-      endAlpha, duration, group.NodePtr());
+  return TweenEngine::Instance().To<float>([g] { return g ? g->GetAlpha() : 0.0f; },
+                                           [g](float a) {
+                                             if (g) g->SetAlpha(a);
+                                           },
+                                           endAlpha, duration, group.NodePtr());
 }
 
 TweenHandle WidgetTweens::AnchorPos(RectTransform& rect, const Vec2& end, float duration) {
   Ref<RectTransform> r(&rect);
-  return TweenEngine::Instance().To<Vec2>(
-      [r] { return r ? r->AnchoredPosition() : Vec2(0.0f); },
-      [r](Vec2 p) {
-        if (r) r->SetAnchoredPosition(p);
-      },
-      end, duration, rect.NodePtr());
+  return TweenEngine::Instance().To<Vec2>([r] { return r ? r->AnchoredPosition() : Vec2(0.0f); },
+                                          [r](Vec2 p) {
+                                            if (r) r->SetAnchoredPosition(p);
+                                          },
+                                          end, duration, rect.NodePtr());
 }
 
 TweenHandle WidgetTweens::AnchorPosX(RectTransform& rect, float endX, float duration) {
@@ -73,12 +70,11 @@ TweenHandle WidgetTweens::AnchorPosY(RectTransform& rect, float endY, float dura
 
 TweenHandle WidgetTweens::AnchorPos3D(RectTransform& rect, const Vec3& end, float duration) {
   Ref<RectTransform> r(&rect);
-  return TweenEngine::Instance().To<Vec3>(
-      [r] { return r ? r->AnchoredPosition3D() : Vec3(0.0f); },
-      [r](Vec3 p) {
-        if (r) r->SetAnchoredPosition3D(p);
-      },
-      end, duration, rect.NodePtr());
+  return TweenEngine::Instance().To<Vec3>([r] { return r ? r->AnchoredPosition3D() : Vec3(0.0f); },
+                                          [r](Vec3 p) {
+                                            if (r) r->SetAnchoredPosition3D(p);
+                                          },
+                                          end, duration, rect.NodePtr());
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
 
-void DebugManager::Start() { engine::Engine::Current().log.SetEnabled(logEnabled); }
+void DebugManager::Start() {
+  engine::Engine::Current().log.SetEnabled(logEnabled);
+}
 
 void DebugManager::Update() {
   if (!engine::Engine::Current().input.GetKeyDown(engine::KeyCode::D)) return;

@@ -111,8 +111,8 @@ TEST_F(HeadlessRunnerTest, ErrorsExitTwoAndLeaveThePrefsAsTheyWere) {
 }
 
 TEST_F(HeadlessRunnerTest, HiddenOrDisabledButtonsAreIgnoredWithTheReason) {
-  const auto script = Write(
-      "s.txt", "frames 1\nclick UI/Hud/LockedButton\nclick UI/Hud/CountButton\ndump\nquit\n");
+  const auto script =
+      Write("s.txt", "frames 1\nclick UI/Hud/LockedButton\nclick UI/Hud/CountButton\ndump\nquit\n");
   const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + script.string());
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("ignored: UI/Hud/LockedButton: not interactable\n"), std::string::npos)

@@ -14,13 +14,13 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
     CommandKind kind;
   };
   const Case cases[] = {
-      {"frames 10", CommandKind::Frames},   {"wait 0.5", CommandKind::Wait},
-      {"key Space", CommandKind::Key},      {"pointer 10 20.5", CommandKind::Pointer},
-      {"press A/B", CommandKind::Press},    {"drag A/B", CommandKind::Drag},
-      {"drag A/B 1.5", CommandKind::Drag},  {"release", CommandKind::Release},
-      {"tap A", CommandKind::Tap},          {"click UI/Btn", CommandKind::Click},
-      {"dump", CommandKind::Dump},          {"pause", CommandKind::Pause},
-      {"resume", CommandKind::Resume},      {"  quit  # bye", CommandKind::Quit},
+      {"frames 10", CommandKind::Frames},  {"wait 0.5", CommandKind::Wait},
+      {"key Space", CommandKind::Key},     {"pointer 10 20.5", CommandKind::Pointer},
+      {"press A/B", CommandKind::Press},   {"drag A/B", CommandKind::Drag},
+      {"drag A/B 1.5", CommandKind::Drag}, {"release", CommandKind::Release},
+      {"tap A", CommandKind::Tap},         {"click UI/Btn", CommandKind::Click},
+      {"dump", CommandKind::Dump},         {"pause", CommandKind::Pause},
+      {"resume", CommandKind::Resume},     {"  quit  # bye", CommandKind::Quit},
   };
   for (const auto& c : cases) {
     const auto parsed = ScriptParser::Parse(c.line, 3);
@@ -71,10 +71,10 @@ TEST(ScriptParserTest, RefusesMalformedLinesWithAReason) {
 
 TEST(RunnerOptionsTest, ParsesTheHeadlessFlagsAndRefusesBadOnes) {
   std::string error;
-  const auto o = app::RunnerOptions::Parse(
-      {"--headless", "--dt", "0.02", "--seed", "7", "--size", "720x1280", "--script", "-",
-       "--prefs", "/tmp/p.db", "--trace-events"},
-      error);
+  const auto o =
+      app::RunnerOptions::Parse({"--headless", "--dt", "0.02", "--seed", "7", "--size", "720x1280",
+                                 "--script", "-", "--prefs", "/tmp/p.db", "--trace-events"},
+                                error);
   EXPECT_EQ(error, "");
   EXPECT_TRUE(o.headless);
   EXPECT_DOUBLE_EQ(o.dt, 0.02);

@@ -95,11 +95,8 @@ TEST(NodeTest, EulerAnglesAreBroughtIntoZeroTo360) {
     Vec3 out;
   };
   const Case cases[] = {
-      {{0, -90, 0}, {0, 270, 0}},
-      {{0, 450, 0}, {0, 90, 0}},
-      {{0, 360, 0}, {0, 0, 0}},
-      {{30, 45, 60}, {30, 45, 60}},
-      {{-30, 0, 0}, {330, 0, 0}},
+      {{0, -90, 0}, {0, 270, 0}},   {{0, 450, 0}, {0, 90, 0}},  {{0, 360, 0}, {0, 0, 0}},
+      {{30, 45, 60}, {30, 45, 60}}, {{-30, 0, 0}, {330, 0, 0}},
   };
   for (const auto& c : cases) {
     const Vec3 e = engine::EulerFromQuat(engine::QuatFromEuler(c.in));

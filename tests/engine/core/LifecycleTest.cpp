@@ -83,9 +83,9 @@ TEST_F(LifecycleTest, LoadedSceneWakesEveryComponentBeforeAnyStart) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
                                               "C.Awake", "C.OnEnable"}));
   engine.Frame(0.01);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"A.Start", "B.Start", "C.Start", "A.Update",
-                                              "B.Update", "C.Update", "A.LateUpdate",
-                                              "B.LateUpdate", "C.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"A.Start", "B.Start", "C.Start", "A.Update", "B.Update",
+                                      "C.Update", "A.LateUpdate", "B.LateUpdate", "C.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveNodeDefersCreationUntilShown) {
@@ -99,8 +99,8 @@ TEST_F(LifecycleTest, InactiveNodeDefersCreationUntilShown) {
   hidden->SetActive(true);
   EXPECT_EQ(Take(), (std::vector<std::string>{"Hidden.Awake", "Hidden.OnEnable"}));
   engine.Frame(0.01);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"Hidden.Start", "Hidden.Update",
-                                              "Hidden.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"Hidden.Start", "Hidden.Update", "Hidden.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InstantiatedMidFrameStartsOnTheNextFrame) {
@@ -144,9 +144,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
   engine.Destroy(root);
   EXPECT_TRUE(handle) << "still alive until the frame ends";
   engine.Frame(0.01);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"P.Update", "K.Update", "P.LateUpdate",
-                                              "K.LateUpdate", "K.OnDisable", "P.OnDisable",
-                                              "K.OnDestroy", "P.OnDestroy"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"P.Update", "K.Update", "P.LateUpdate", "K.LateUpdate",
+                                      "K.OnDisable", "P.OnDisable", "K.OnDestroy", "P.OnDestroy"}));
   EXPECT_FALSE(handle);
   EXPECT_FALSE(component);
   EXPECT_EQ(handle.Get(), nullptr);
@@ -182,8 +182,8 @@ TEST_F(LifecycleTest, DisabledBeforeStartStartsWhenEnabledAgain) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"X.Awake", "X.OnEnable", "X.OnDisable"}));
   recorder->SetEnabled(true);
   engine.Frame(0.01);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"X.OnEnable", "X.Start", "X.Update",
-                                              "X.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"X.OnEnable", "X.Start", "X.Update", "X.LateUpdate"}));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ struct Precedence {
 };
 
 // Test names show the case's name, not the raw bytes of its sources.
-void PrintTo(const Precedence& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Precedence& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrefsLocationPrecedence : public ::testing::TestWithParam<Precedence> {};
 

@@ -59,7 +59,9 @@ const std::vector<RoundTrip>& RoundTrips() {
 }
 
 // Test names show the case by its name.
-void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrefsRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -95,7 +97,9 @@ struct Mismatch {
 };
 
 // Test names show the case by its name.
-void PrintTo(const Mismatch& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Mismatch& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrefsTypeMismatch : public ::testing::TestWithParam<Mismatch> {};
 

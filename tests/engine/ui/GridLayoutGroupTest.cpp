@@ -22,7 +22,9 @@ struct GridCase {
 };
 
 // Test names show the case by its name.
-void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GridLayoutTest : public ::testing::TestWithParam<GridCase> {};
 

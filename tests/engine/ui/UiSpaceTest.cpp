@@ -27,7 +27,9 @@ struct SpaceCase {
 // A canvas in each mode with a turned, scaled widget on it; every conversion
 // must come back to where it started.
 // Test names show the case by its name.
-void PrintTo(const SpaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class UiSpaceTest : public ::testing::TestWithParam<SpaceCase> {
  protected:
