@@ -78,7 +78,6 @@ bool HeadlessRunner::Boot(std::string& error) {
   }
 
   if (!LoadContent(error)) return false;
-  booted_ = true;
   out_.flush();
   return true;
 }

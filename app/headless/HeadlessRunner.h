@@ -54,7 +54,6 @@ class HeadlessRunner {
   std::ostream& err_;
   std::unique_ptr<engine::Engine> engine_;
   std::vector<unsigned char> prefsSnapshot_;
-  bool booted_ = false;
 };
 
 }  // namespace app

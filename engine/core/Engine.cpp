@@ -268,27 +268,23 @@ std::unique_ptr<Node> Engine::CloneTree(const Node& original, CloneContext& cont
   return copy;
 }
 
-Node* Engine::Instantiate(const Node& original, Node* parent) {
-  std::unique_ptr<Node> copy;
-  {
-    CloneContext context;
-    copy = CloneTree(original, context);
-    context.RemapAll();
-  }
+std::unique_ptr<Node> Engine::CopyTree(const Node& original) {
+  CloneContext context;
+  std::unique_ptr<Node> copy = CloneTree(original, context);
+  context.RemapAll();
   copy->name_ += "(Clone)";
+  return copy;
+}
+
+Node* Engine::Instantiate(const Node& original, Node* parent) {
+  std::unique_ptr<Node> copy = CopyTree(original);
   if (parent) return parent->AddChild(std::move(copy));
   return scene_->AddRoot(std::move(copy));
 }
 
 Node* Engine::Instantiate(const Node& original, const Vec3& position, const Quat& rotation,
                           Node* parent) {
-  std::unique_ptr<Node> copy;
-  {
-    CloneContext context;
-    copy = CloneTree(original, context);
-    context.RemapAll();
-  }
-  copy->name_ += "(Clone)";
+  std::unique_ptr<Node> copy = CopyTree(original);
   // Place before waking, so Awake and OnEnable see the final transform.
   Node* raw = copy.get();
   raw->parent_ = parent;

@@ -150,6 +150,8 @@ class Engine {
   void DestroySubtreeHooks(Node& node);
   void CompactLiveList();
   std::unique_ptr<Node> CloneTree(const Node& original, CloneContext& context);
+  /// A detached, remapped copy named "<original>(Clone)", not yet in the scene.
+  std::unique_ptr<Node> CopyTree(const Node& original);
 
   Engine* previous_ = nullptr;
   std::unique_ptr<Scene> scene_;
