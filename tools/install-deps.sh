@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 fonts-dejavu-core
-  xvfb xdotool clang-format
+  xvfb xdotool clang-format ccache
 )
 
 missing=()
