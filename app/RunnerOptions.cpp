@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/headless/MessageText.h"
+#include "app/headless/ScriptTiming.h"
+
 namespace app {
 
 namespace {
@@ -23,7 +26,16 @@ bool ToInteger(const std::string& s, T& out) {
 const char* RunnerOptions::Usage() {
   return "usage: plugpuzzle [--headless] [--dt SECONDS] [--seed N] [--prefs PATH]\n"
          "                  [--size WxH] [--script FILE|-] [--trace-events]\n"
-         "                  [--scene PATH] [--content DIR]\n";
+         "                  [--scene PATH] [--content DIR] [--help]\n"
+         "  --headless        run without a window\n"
+         "  --dt SECONDS      length of every frame, 0.0001 to 1 (default 1/120)\n"
+         "  --seed N          seed of the random generator (default 1)\n"
+         "  --prefs PATH      preferences database (default: the player's data folder)\n"
+         "  --size WxH        screen size in pixels (default 1080x1920)\n"
+         "  --script FILE|-   read script commands from FILE, or - for standard input\n"
+         "  --trace-events    print every event sent on the bus\n"
+         "  --scene PATH      scene file to load\n"
+         "  --content DIR     content folder\n";
 }
 
 RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -47,15 +59,15 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
     } else if (a == "--dt") {
       const std::string* v = value("a frame time in seconds");
       if (!v) return o;
-      if (!ToDouble(*v, o.dt) || o.dt <= 0.0 || o.dt > 1.0) {
-        error = "--dt needs seconds above 0 and at most 1, got '" + *v + "'";
+      if (!ToDouble(*v, o.dt) || !ScriptTiming::IsFrameTimeAccepted(o.dt)) {
+        error = "--dt needs seconds from 0.0001 to 1, got " + MessageText::Quoted(*v);
         return o;
       }
     } else if (a == "--seed") {
       const std::string* v = value("a whole number");
       if (!v) return o;
       if (!ToInteger(*v, o.seed)) {
-        error = "--seed needs a whole number 0 or more, got '" + *v + "'";
+        error = "--seed needs a whole number 0 or more, got " + MessageText::Quoted(*v);
         return o;
       }
     } else if (a == "--prefs") {
@@ -82,13 +94,13 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
       int h = 0;
       if (x == std::string::npos || !ToInteger(v->substr(0, x), w) ||
           !ToInteger(v->substr(x + 1), h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
-        error = "--size needs WxH in pixels, for example 1080x1920, got '" + *v + "'";
+        error = "--size needs WxH in pixels, for example 1080x1920, got " + MessageText::Quoted(*v);
         return o;
       }
       o.width = w;
       o.height = h;
     } else {
-      error = "unknown option '" + a + "'";
+      error = "unknown option " + MessageText::Quoted(a);
       return o;
     }
   }

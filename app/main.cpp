@@ -7,6 +7,7 @@
 
 #include "app/RunnerOptions.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/ScriptParser.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::cout << app::RunnerOptions::Usage();
+    std::cout << app::RunnerOptions::Usage() << "\n" << app::ScriptParser::CommandHelp();
     return 0;
   }
   if (!options.headless) {

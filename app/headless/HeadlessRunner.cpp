@@ -1,21 +1,28 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/GameContent.h"
+#include "app/headless/MessageText.h"
+#include "app/headless/ScriptLineReader.h"
 #include "app/headless/ScriptParser.h"
+#include "app/headless/ScriptTiming.h"
 #include "engine/events/EventBus.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PrefsLocation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/StorageError.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/UiSpace.h"
 
 namespace app {
 
@@ -23,6 +30,11 @@ namespace {
 
 nlohmann::json PrefsValue(const engine::PrefsEntry& entry) {
   return std::visit([](const auto& v) { return nlohmann::json(v); }, entry.value);
+}
+
+std::string LineTooLongReason() {
+  return "the line is longer than " + std::to_string(ScriptLineReader::kMaxLineBytes) +
+         " bytes; no command is that long";
 }
 
 }  // namespace
@@ -34,7 +46,17 @@ HeadlessRunner::~HeadlessRunner() = default;
 
 int HeadlessRunner::Run() {
   std::string error;
-  if (!Boot(error)) {
+  // Log lines written while booting are held back: a refused scene or content
+  // file is logged by the loader and reported again as the run's error, and
+  // the reader should see it once, on standard error.
+  holdingLog_ = true;
+  const bool booted = Boot(error);
+  holdingLog_ = false;
+  for (const engine::LogLine& line : heldLog_)
+    if (booted || line.level != engine::LogLevel::Error || line.text != error) EchoLog(line);
+  heldLog_.clear();
+  out_.flush();
+  if (!booted) {
     err_ << "error: " << error << "\n";
     err_.flush();
     return 2;
@@ -56,10 +78,7 @@ bool HeadlessRunner::Boot(std::string& error) {
 
   // Every log line becomes an output line; nothing goes to standard error.
   engine_->log.ClearSinks();
-  engine_->log.AddSink([this](const engine::LogLine& line) {
-    out_ << "log " << (line.level == engine::LogLevel::Error ? "error " : "info ") << line.text
-         << "\n";
-  });
+  engine_->log.AddSink([this](const engine::LogLine& line) { EchoLog(line); });
 
   try {
     const auto location = engine::PrefsLocation::FromEnvironment(options_.prefsPath);
@@ -89,21 +108,28 @@ bool HeadlessRunner::LoadContent(std::string& error) {
 }
 
 int HeadlessRunner::RunScriptFile(const std::string& path) {
-  std::ifstream file(path);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    err_ << "error: the script " << MessageText::Quoted(path)
+         << " is a folder; give a script file, or - for standard input\n";
+    return Finish(2);
+  }
+  std::ifstream file(path, std::ios::binary);
   if (!file) {
-    err_ << "error: cannot read the script '" << path << "'\n";
+    err_ << "error: cannot read the script " << MessageText::Quoted(path) << "\n";
     return Finish(2);
   }
   // The whole file is checked before anything runs, so a typo late in a script
   // costs nothing.
+  const ScriptParser parser(options_.dt);
+  ScriptLineReader reader(file);
   std::vector<ScriptCommand> commands;
   std::string line;
-  int number = 0;
-  while (std::getline(file, line)) {
-    ++number;
-    ParsedLine parsed = ScriptParser::Parse(line, number);
-    if (!parsed.Ok()) return Fail(number, parsed.error);
-    if (parsed.command) commands.push_back(*parsed.command);
+  while (reader.Next(line)) {
+    if (reader.LineTooLong()) return Fail(reader.LineNumber(), LineTooLongReason());
+    ParsedLine parsed = parser.Parse(line, reader.LineNumber());
+    if (!parsed.Ok()) return Fail(reader.LineNumber(), parsed.error);
+    if (parsed.command) commands.push_back(std::move(*parsed.command));
   }
   for (const auto& command : commands) {
     Next next = Next::Continue;
@@ -111,26 +137,44 @@ int HeadlessRunner::RunScriptFile(const std::string& path) {
     out_.flush();
     if (next == Next::Quit) return Finish(0);
   }
+  DeliverPendingRelease();
   return Finish(0);
 }
 
 int HeadlessRunner::RunScriptStream(std::istream& in) {
+  const ScriptParser parser(options_.dt);
+  ScriptLineReader reader(in);
   std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    ParsedLine parsed = ScriptParser::Parse(line, number);
-    if (!parsed.Ok()) return Fail(number, parsed.error);
+  while (reader.Next(line)) {
+    if (reader.LineTooLong()) return Fail(reader.LineNumber(), LineTooLongReason());
+    ParsedLine parsed = parser.Parse(line, reader.LineNumber());
+    if (!parsed.Ok()) return Fail(reader.LineNumber(), parsed.error);
     if (!parsed.command) continue;
     Next next = Next::Continue;
-    if (auto problem = Execute(*parsed.command, next)) return Fail(number, *problem);
+    if (auto problem = Execute(*parsed.command, next)) return Fail(reader.LineNumber(), *problem);
     out_.flush();
     if (next == Next::Quit) return Finish(0);
   }
+  DeliverPendingRelease();
   return Finish(0);
 }
 
-int HeadlessRunner::Fail(int line, const std::string& reason) {
+void HeadlessRunner::EchoLog(const engine::LogLine& line) {
+  if (holdingLog_) {
+    heldLog_.push_back(line);
+    return;
+  }
+  out_ << "log " << (line.level == engine::LogLevel::Error ? "error " : "info ") << line.text
+       << "\n";
+}
+
+void HeadlessRunner::DeliverPendingRelease() {
+  if (releasePending_ && !engine_->input.PendingPrimaryHeld()) RunFrames(1);
+  releasePending_ = false;
+  out_.flush();
+}
+
+int HeadlessRunner::Fail(long long line, const std::string& reason) {
   out_.flush();
   err_ << "error: line " << line << ": " << reason << "\n";
   err_.flush();
@@ -146,6 +190,7 @@ int HeadlessRunner::Finish(int code) {
 }
 
 void HeadlessRunner::RunFrames(long long count) {
+  if (count > 0) releasePending_ = false;
   for (long long i = 0; i < count; ++i) engine_->Frame(options_.dt);
 }
 
@@ -157,22 +202,34 @@ engine::Vec2 HeadlessRunner::FromScriptScreen(double x, double y) const {
 std::optional<std::string> HeadlessRunner::ScreenPointOf(const std::string& path,
                                                          engine::Vec2& out) const {
   const engine::Node* node = engine_->GetScene().Find(path);
-  if (!node) return "unknown path '" + path + "'";
+  if (!node) return "unknown path " + MessageText::Quoted(path);
+  // An interface node lives on its canvas, not in the 3D world: aim at the
+  // middle of its own rectangle on the screen.
+  if (const engine::RectTransform* rect = engine::RectTransform::Of(*node)) {
+    if (!engine::Canvas::RootCanvasOf(*node))
+      return MessageText::Quoted(path) + " is an interface node outside any canvas";
+    out = engine::UiSpace::LocalToScreenPoint(*rect, rect->GetRect().Center());
+    if (!std::isfinite(out.x) || !std::isfinite(out.y))
+      return MessageText::Quoted(path) + " has no point on the screen through its canvas";
+    return std::nullopt;
+  }
   const engine::Camera* camera = engine::Camera::Main();
-  if (!camera) return "no main camera to find '" + path + "' on the screen";
+  if (!camera) return "no main camera to find " + MessageText::Quoted(path) + " on the screen";
   const engine::Vec3 screen = camera->WorldToScreenPoint(node->Position());
+  if (!std::isfinite(screen.x) || !std::isfinite(screen.y) || !(screen.z > 0.0f))
+    return MessageText::Quoted(path) + " is not in front of the main camera";
   out = engine::Vec2(screen.x, screen.y);
   return std::nullopt;
 }
 
 std::optional<std::string> HeadlessRunner::Click(const std::string& path) {
   engine::Node* node = engine_->GetScene().Find(path);
-  if (!node) return "unknown path '" + path + "'";
+  if (!node) return "unknown path " + MessageText::Quoted(path);
   engine::Button* button = node->GetComponent<engine::Button>();
-  if (!button) return "'" + path + "' has no button";
+  if (!button) return MessageText::Quoted(path) + " has no button";
   const std::string why = engine::UiQuery::WhyNotClickable(*button);
   if (!why.empty()) {
-    out_ << "ignored: " << path << ": " << why << "\n";
+    out_ << "ignored: " << MessageText::Shown(path) << ": " << why << "\n";
     return std::nullopt;
   }
   auto& input = engine_->input;
@@ -190,11 +247,9 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
     case CommandKind::Frames:
       RunFrames(c.count);
       return std::nullopt;
-    case CommandKind::Wait: {
-      const auto frames = static_cast<long long>(std::ceil(c.seconds / options_.dt - 1e-9));
-      RunFrames(frames);
+    case CommandKind::Wait:
+      RunFrames(c.count);
       return std::nullopt;
-    }
     case CommandKind::Key:
       input.SetKeyState(c.key, true);
       RunFrames(1);
@@ -219,7 +274,7 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       engine::Vec2 to;
       if (auto problem = ScreenPointOf(c.path, to)) return problem;
       const engine::Vec2 from = input.PendingPointerPosition();
-      const auto steps = std::max<long long>(1, std::llround(c.seconds / options_.dt));
+      const long long steps = c.count;
       for (long long i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         input.SetPointerPosition(from + (to - from) * t);
@@ -229,6 +284,7 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       return std::nullopt;
     }
     case CommandKind::Release:
+      if (input.PendingPrimaryHeld()) releasePending_ = true;
       input.SetMouseButtonState(0, false);
       return std::nullopt;
     case CommandKind::Click:
@@ -244,6 +300,7 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       engine_->SendApplicationPause(false);
       return std::nullopt;
     case CommandKind::Quit:
+      DeliverPendingRelease();
       engine_->SendApplicationQuit();
       next = Next::Quit;
       return std::nullopt;
@@ -254,7 +311,7 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
 nlohmann::json HeadlessRunner::Dump() const {
   nlohmann::json dump = nlohmann::json::object();
   dump["frame"] = engine_->time.FrameCount();
-  dump["time"] = std::round(engine_->time.UnscaledElapsed() * 1e6) / 1e6;
+  dump["time"] = ScriptTiming::ElapsedSeconds(engine_->time.FrameCount(), options_.dt);
 
   nlohmann::json prefs = nlohmann::json::object();
   for (const auto& entry : engine::PrefsStore::Current().Entries())

@@ -14,6 +14,7 @@
 #include "app/RunnerOptions.h"
 #include "app/headless/ScriptCommand.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace app {
 
@@ -40,7 +41,12 @@ class HeadlessRunner {
   int RunScriptStream(std::istream& in);
   /// Runs one command; returns an error text for "error: line N: ..." or none.
   std::optional<std::string> Execute(const ScriptCommand& command, Next& next);
-  int Fail(int line, const std::string& reason);
+  /// Runs the frame that delivers a release no frame has seen yet, so a script
+  /// may end on `release`.
+  void DeliverPendingRelease();
+  /// Writes a log line to the output, or keeps it while the content loads.
+  void EchoLog(const engine::LogLine& line);
+  int Fail(long long line, const std::string& reason);
   int Finish(int code);
 
   void RunFrames(long long count);
@@ -54,6 +60,9 @@ class HeadlessRunner {
   std::ostream& err_;
   std::unique_ptr<engine::Engine> engine_;
   std::vector<unsigned char> prefsSnapshot_;
+  bool releasePending_ = false;  // a release was given and no frame has run since
+  bool holdingLog_ = false;      // booting: log lines wait in heldLog_
+  std::vector<engine::LogLine> heldLog_;
 };
 
 }  // namespace app

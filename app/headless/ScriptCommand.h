@@ -25,9 +25,9 @@ enum class CommandKind {
 
 struct ScriptCommand {
   CommandKind kind = CommandKind::Frames;
-  int line = 0;
-  long long count = 0;   // frames
-  double seconds = 0.0;  // wait, drag
+  long long line = 0;
+  long long count = 0;   // frames to run (frames, wait) or pointer steps (drag)
+  double seconds = 0.0;  // wait, drag, as written
   engine::KeyCode key = engine::KeyCode::None;
   double x = 0.0;  // pointer
   double y = 0.0;

@@ -162,4 +162,140 @@ TEST_F(HeadlessRunnerTest, AnswersEachLineBeforeReadingTheNextOnStandardInput) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(HeadlessRunnerTest, RefusesWhatCannotBeRunBeforeRunningAnything) {
+  const struct {
+    const char* flags;
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"", "dump\nwait 1e300\n", "error: line 2: wait 1e300 is more than 1000000 frames"},
+      {"", "dump\nwait 1e17\n", "error: line 2: wait 1e17 is more than 1000000 frames"},
+      {"", "dump\ndrag Plugs/Plug1 1e300\n", "error: line 2: drag over 1e300 seconds is more"},
+      {"", "dump\nframes 2000000\n", "error: line 2: frames 2000000 is more than 1000000"},
+      {"", "dump\npointer 1e300 5\n", "error: line 2: pointer 1e300 5 is too far off the screen"},
+      {"", "dump\ntap Plugs/Plug1/\n", "error: line 2: the path 'Plugs/Plug1/' ends with '/'"},
+      {"--dt 1e-300", "dump\nwait 1\n", "error: --dt needs seconds from 0.0001 to 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto script = Write("bad.txt", c.script);
+    const auto r = Run(std::string(c.flags) + " --prefs " + (dir_ / "p.db").string() +
+                       " --script " + script.string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << r.err;
+    EXPECT_EQ(r.out.find("dump"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(HeadlessRunnerTest, AFolderIsNoScript) {
+  const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + dir_.string());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "error: the script '" + dir_.string() +
+                       "' is a folder; give a script file, or - for standard input\n");
+}
+
+TEST_F(HeadlessRunnerTest, RunsScriptsSavedWithAnyLineEnd) {
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"mark and CR LF", "\xEF\xBB\xBF# saved on another system\r\nframes 2\r\ndump\r\n"},
+      {"CR only", "# saved by an old editor\rframes 2\rdump\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto script = Write("s.txt", c.text);
+    const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + script.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("dump {\"frame\":2,", 0), 0u) << r.out;
+  }
+}
+
+TEST_F(HeadlessRunnerTest, ErrorsShowScriptTextShortAndEscaped) {
+  const struct {
+    const char* name;
+    std::string script;
+    std::string error;
+  } cases[] = {
+      {"long word", "tap " + std::string(10000, 'x') + "\n",
+       "error: line 1: unknown path '" + std::string(80, 'x') + "...'\n"},
+      {"megabyte line", "frames 1\n" + std::string(1 << 20, 'x') + "\n",
+       "error: line 2: the line is longer than 65536 bytes; no command is that long\n"},
+      {"control bytes", "tap \x1b]0;owned\x07\n",
+       "error: line 1: unknown path '\\x1B]0;owned\\x07'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto script = Write("bad.txt", c.script);
+    const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + script.string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, c.error);
+  }
+}
+
+TEST_F(HeadlessRunnerTest, QuotedPathsReachNodesWithSpacesInTheirNames) {
+  // The demo scene with its power strip renamed to a name holding a space.
+  std::string scene = Read(fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json");
+  const std::string from = "\"name\": \"PowerStrip\"";
+  ASSERT_NE(scene.find(from), std::string::npos);
+  scene.replace(scene.find(from), from.size(), "\"name\": \"Power Strip\"");
+  const auto scenePath = Write("spaced.json", scene);
+  const auto script = Write("s.txt",
+                            "press Plugs/Plug1\nframes 1\ndrag \"Power Strip/Socket1\" 0.2\n"
+                            "release\nframes 30\n");
+  const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --scene " + scenePath.string() +
+                     " --script " + script.string());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("log info demo: Plug1 plugged into Socket1\n"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRunnerTest, TapAimsAtAnInterfaceNodesOwnRectangle) {
+  const auto script = Write("s.txt", "frames 1\ntap UI/Hud/CountButton\nframes 1\n");
+  const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + script.string());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("log info demo: clicked 1\n"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRunnerTest, AReleaseAtTheEndOfTheScriptIsDelivered) {
+  for (const char* ending : {"release\n", "release\nquit\n"}) {
+    SCOPED_TRACE(ending);
+    const auto script =
+        Write("s.txt",
+              std::string("press Plugs/Plug1\nframes 1\ndrag PowerStrip/Socket1 0.2\n") + ending);
+    const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + script.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("log info demo: Plug1 plugged into Socket1\n"), std::string::npos)
+        << r.out;
+  }
+}
+
+TEST_F(HeadlessRunnerTest, ALoadErrorIsReportedOnce) {
+  const auto scene = Write("broken.json", "{\"name\": \"Broken\", \"nodes\": [ }");
+  const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --scene " + scene.string());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out.find("broken.json"), std::string::npos) << r.out;
+  const auto first = r.err.find("broken.json");
+  ASSERT_NE(first, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("broken.json", first + 1), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.rfind("error: ", 0), 0u) << r.err;
+}
+
+TEST_F(HeadlessRunnerTest, HelpListsTheOptionsAndTheScriptCommands) {
+  const auto r = Run("--help");
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* text :
+       {"--script FILE", "--dt SECONDS", "frames N", "drag PATH [SECONDS]", "click PATH", "quit"}) {
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
+  }
+}
+
+TEST_F(HeadlessRunnerTest, TheDumpsTimeIsTheFrameCountTimesTheFrameTime) {
+  const auto script = Write("s.txt", "frames 1000\ndump\nwait 0.5\ndump\n");
+  const auto r =
+      Run("--dt 0.3 --prefs " + (dir_ / "p.db").string() + " --script " + script.string());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("\"frame\":1000,\"prefs\":{},\"time\":300.0,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"frame\":1002,\"prefs\":{},\"time\":300.6,"), std::string::npos) << r.out;
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/RunnerOptions.h"
 #include "app/headless/ScriptParser.h"
 
 namespace {
 
 using app::CommandKind;
 using app::ScriptParser;
+
+// The runner's default frame time: 120 frames a second.
+const ScriptParser parser(1.0 / 120.0);
 
 TEST(ScriptParserTest, ReadsEveryCommand) {
   struct Case {
@@ -23,20 +25,20 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {"resume", CommandKind::Resume},     {"  quit  # bye", CommandKind::Quit},
   };
   for (const auto& c : cases) {
-    const auto parsed = ScriptParser::Parse(c.line, 3);
+    const auto parsed = parser.Parse(c.line, 3);
     ASSERT_TRUE(parsed.Ok()) << c.line << ": " << parsed.error;
     ASSERT_TRUE(parsed.command.has_value()) << c.line;
     EXPECT_EQ(parsed.command->kind, c.kind) << c.line;
     EXPECT_EQ(parsed.command->line, 3);
   }
-  EXPECT_DOUBLE_EQ(ScriptParser::Parse("drag A", 1).command->seconds, 0.3);
-  EXPECT_EQ(ScriptParser::Parse("key F12", 1).command->key, engine::KeyCode::F12);
-  EXPECT_EQ(ScriptParser::Parse("key 7", 1).command->key, engine::KeyCode::Alpha7);
+  EXPECT_DOUBLE_EQ(parser.Parse("drag A", 1).command->seconds, 0.3);
+  EXPECT_EQ(parser.Parse("key F12", 1).command->key, engine::KeyCode::F12);
+  EXPECT_EQ(parser.Parse("key 7", 1).command->key, engine::KeyCode::Alpha7);
 }
 
 TEST(ScriptParserTest, SkipsBlankAndCommentLines) {
   for (const char* line : {"", "   ", "# only a comment", "\t# indented"}) {
-    const auto parsed = ScriptParser::Parse(line, 1);
+    const auto parsed = parser.Parse(line, 1);
     EXPECT_TRUE(parsed.Ok()) << line;
     EXPECT_FALSE(parsed.command.has_value()) << line;
   }
@@ -64,38 +66,153 @@ TEST(ScriptParserTest, RefusesMalformedLinesWithAReason) {
       {"click", "usage: click PATH"},
   };
   for (const auto& c : cases) {
-    const auto parsed = ScriptParser::Parse(c.line, 1);
+    const auto parsed = parser.Parse(c.line, 1);
     EXPECT_EQ(parsed.error, c.reason) << c.line;
   }
 }
 
-TEST(RunnerOptionsTest, ParsesTheHeadlessFlagsAndRefusesBadOnes) {
-  std::string error;
-  const auto o =
-      app::RunnerOptions::Parse({"--headless", "--dt", "0.02", "--seed", "7", "--size", "720x1280",
-                                 "--script", "-", "--prefs", "/tmp/p.db", "--trace-events"},
-                                error);
-  EXPECT_EQ(error, "");
-  EXPECT_TRUE(o.headless);
-  EXPECT_DOUBLE_EQ(o.dt, 0.02);
-  EXPECT_EQ(o.seed, 7u);
-  EXPECT_EQ(o.width, 720);
-  EXPECT_EQ(o.height, 1280);
-  EXPECT_EQ(o.scriptPath, "-");
-  EXPECT_TRUE(o.traceEvents);
-
-  const struct {
-    std::vector<std::string> args;
-    const char* error;
-  } bad[] = {
-      {{"--size", "big"}, "--size needs WxH in pixels, for example 1080x1920, got 'big'"},
-      {{"--dt", "0"}, "--dt needs seconds above 0 and at most 1, got '0'"},
-      {{"--seed"}, "--seed needs a whole number"},
-      {{"--fast"}, "unknown option '--fast'"},
+TEST(ScriptParserTest, QuotedWordsMayHoldSpacesAndHashes) {
+  struct Case {
+    const char* line;
+    const char* path;
   };
-  for (const auto& b : bad) {
-    app::RunnerOptions::Parse(b.args, error);
-    EXPECT_EQ(error, b.error);
+  const Case cases[] = {
+      {R"(press "Main Camera")", "Main Camera"},
+      {R"(tap "Main Camera/Lens Cap")", "Main Camera/Lens Cap"},
+      {R"(drag "Power Strip/Socket1" 0.5)", "Power Strip/Socket1"},
+      {R"(click "Menu #2/OK"  # the second menu)", "Menu #2/OK"},
+      {R"(press "Say \"hi\"")", "Say \"hi\""},
+      {R"(press "back\\slash")", "back\\slash"},
+      {R"(press "C:\temp")", "C:\\temp"},
+      {"press Plugs/Plug1#no space before the comment", "Plugs/Plug1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto parsed = parser.Parse(c.line, 1);
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    ASSERT_TRUE(parsed.command.has_value());
+    EXPECT_EQ(parsed.command->path, c.path);
+  }
+}
+
+TEST(ScriptParserTest, RefusesBadPathsAndQuotes) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"(press "Main Camera)", "the quote at column 7 is not closed; end the quoted word with \""},
+      {R"(press "A"B)",
+       "text right after the quote closed at column 9; leave a space after a "
+       "quoted word"},
+      {R"(press ab"c)",
+       "a quote inside the word 'ab\"c'; put the whole word in quotes, as in "
+       "\"Main Camera/Plug\""},
+      {"press Main Camera", "usage: press PATH"},
+      {"press A/", "the path 'A/' ends with '/'; name the node itself, as in 'A'"},
+      {"tap Plugs/Plug1//",
+       "the path 'Plugs/Plug1//' ends with '/'; name the node itself, as in "
+       "'Plugs/Plug1'"},
+      {"drag /Plugs/Plug1",
+       "the path '/Plugs/Plug1' starts with '/'; a path starts at a root "
+       "node's name"},
+      {"click UI//Button", "the path 'UI//Button' has an empty name between two '/'"},
+      {R"(press "")", "the path is empty; name a node, as in Plugs/Plug1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(parser.Parse(c.line, 1).error, c.reason);
+  }
+}
+
+TEST(ScriptParserTest, RefusesWhatCannotBeRunInOneCommand) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"frames 1000001",
+       "frames 1000001 is more than 1000000 frames in one command; split it into several"},
+      {"frames 99999999999999999999",
+       "frames needs a whole number of frames, 0 or more, got '99999999999999999999'"},
+      {"wait 1e300",
+       "wait 1e300 is more than 1000000 frames of 0.00833333 s; wait at most 8333.33 seconds in "
+       "one command"},
+      {"wait 1e17",
+       "wait 1e17 is more than 1000000 frames of 0.00833333 s; wait at most 8333.33 seconds in "
+       "one command"},
+      {"wait 8333.34",
+       "wait 8333.34 is more than 1000000 frames of 0.00833333 s; wait at most 8333.33 seconds "
+       "in one command"},
+      {"wait 1e400", "wait needs seconds, 0 or more, got '1e400'"},
+      {"wait inf", "wait needs seconds, 0 or more, got 'inf'"},
+      {"drag Plugs/Plug1 1e300",
+       "drag over 1e300 seconds is more than 1000000 frames of 0.00833333 s; drag for at most "
+       "8333.33 seconds"},
+      {"pointer 1e300 0",
+       "pointer 1e300 0 is too far off the screen; keep X and Y within 1000000 pixels"},
+      {"pointer 5 -2e6",
+       "pointer 5 -2e6 is too far off the screen; keep X and Y within 1000000 pixels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(parser.Parse(c.line, 1).error, c.reason);
+  }
+  // The limits themselves are accepted.
+  for (const char* line : {"frames 1000000", "wait 8333.33", "pointer -1000000 1000000"}) {
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(parser.Parse(line, 1).Ok()) << parser.Parse(line, 1).error;
+  }
+}
+
+TEST(ScriptParserTest, TurnsSecondsIntoTheFramesOfTheRunsFrameTime) {
+  struct Case {
+    double frameSeconds;
+    const char* line;
+    long long frames;
+  };
+  const Case cases[] = {
+      {1.0 / 60.0, "wait 0.5", 30},
+      {1.0 / 120.0, "wait 0.4", 48},
+      {1.0 / 30.0, "wait 8.3", 249},
+      {1.0 / 60.0, "wait 0.01", 1},
+      {0.1, "wait 0.7", 7},
+      {1.0 / 120.0, "wait 0", 0},
+      {1.0 / 120.0, "drag A 0.25", 30},
+      {1.0 / 120.0, "drag A", 36},
+      {1.0 / 120.0, "drag A 0", 1},
+      {0.0001, "wait 100", 1'000'000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto parsed = ScriptParser(c.frameSeconds).Parse(c.line, 1);
+    ASSERT_TRUE(parsed.command.has_value()) << parsed.error;
+    EXPECT_EQ(parsed.command->count, c.frames);
+  }
+}
+
+TEST(ScriptParserTest, ShowsLongOrUnprintableWordsSafely) {
+  const std::string longWord(5000, 'x');
+  const std::string error = parser.Parse(longWord + " 1", 1).error;
+  EXPECT_EQ(error, "unknown command '" + std::string(80, 'x') +
+                       "...' (frames, wait, key, pointer, press, drag, release, tap, click, dump, "
+                       "pause, resume, quit)");
+  EXPECT_EQ(parser.Parse("key \x1b[2J", 1).error,
+            "unknown key '\\x1B[2J' (A-Z, 0-9, Space, Escape, Return, F1-F12)");
+}
+
+TEST(ScriptParserTest, KeepsLineNumbersBeyondTwoBillion) {
+  const auto parsed = parser.Parse("frames 1", 3'000'000'000LL);
+  ASSERT_TRUE(parsed.command.has_value());
+  EXPECT_EQ(parsed.command->line, 3'000'000'000LL);
+}
+
+TEST(ScriptParserTest, HelpNamesEveryCommand) {
+  const std::string help = ScriptParser::CommandHelp();
+  for (const char* usage :
+       {"frames N", "wait SECONDS", "key NAME", "pointer X Y", "press PATH", "drag PATH [SECONDS]",
+        "release", "tap PATH", "click PATH", "dump", "pause, resume", "quit"}) {
+    EXPECT_NE(help.find(usage), std::string::npos) << usage;
   }
 }
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/RunnerOptions.h"
+
+namespace {
+
+TEST(RunnerOptionsTest, ParsesTheHeadlessFlagsAndRefusesBadOnes) {
+  std::string error;
+  const auto o =
+      app::RunnerOptions::Parse({"--headless", "--dt", "0.02", "--seed", "7", "--size", "720x1280",
+                                 "--script", "-", "--prefs", "/tmp/p.db", "--trace-events"},
+                                error);
+  EXPECT_EQ(error, "");
+  EXPECT_TRUE(o.headless);
+  EXPECT_DOUBLE_EQ(o.dt, 0.02);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_EQ(o.scriptPath, "-");
+  EXPECT_TRUE(o.traceEvents);
+
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } bad[] = {
+      {{"--size", "big"}, "--size needs WxH in pixels, for example 1080x1920, got 'big'"},
+      {{"--dt", "0"}, "--dt needs seconds from 0.0001 to 1, got '0'"},
+      {{"--seed"}, "--seed needs a whole number"},
+      {{"--fast"}, "unknown option '--fast'"},
+  };
+  for (const auto& b : bad) {
+    app::RunnerOptions::Parse(b.args, error);
+    EXPECT_EQ(error, b.error);
+  }
+}
+
+TEST(RunnerOptionsTest, TakesFrameTimesOnlyWithinTheRunnableRange) {
+  struct Case {
+    const char* dt;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"0.0001", true},  {"1", true},      {"0.5", true},  {"1e-300", false}, {"0.00009", false},
+      {"1.0001", false}, {"-0.01", false}, {"nan", false}, {"inf", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dt);
+    std::string error;
+    const auto o = app::RunnerOptions::Parse({"--dt", c.dt}, error);
+    if (c.accepted) {
+      EXPECT_EQ(error, "");
+      EXPECT_DOUBLE_EQ(o.dt, std::stod(c.dt));
+    } else {
+      EXPECT_EQ(error, "--dt needs seconds from 0.0001 to 1, got '" + std::string(c.dt) + "'");
+    }
+  }
+}
+
+TEST(RunnerOptionsTest, UsageNamesEveryOption) {
+  const std::string usage = app::RunnerOptions::Usage();
+  for (const char* flag : {"--headless", "--dt", "--seed", "--prefs", "--size", "--script",
+                           "--trace-events", "--scene", "--content", "--help"}) {
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  }
+}
+
+}  // namespace
