@@ -305,8 +305,8 @@ std::string Trouble(const fs::path& path, const Attempt& attempt,
   switch (attempt.outcome) {
     case Outcome::DiskFull:
       return head + "the disk is full (" + attempt.reason +
-             "); free some space on that disk and start again, or " + kOtherPath +
-             " on another disk";
+             "); free some space on that disk and start again, or pass a path on another disk "
+             "with --prefs PATH or PLUGS_PREFS";
     case Outcome::Busy:
       return head + "another process kept it locked for more than " +
              std::to_string(settings.busyTimeoutMilliseconds) + " ms (" + attempt.reason +
