@@ -53,7 +53,6 @@ class HeadlessRunner {
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<engine::Engine> engine_;
-  std::vector<unsigned char> prefsSnapshot_;
 };
 
 }  // namespace app
