@@ -87,7 +87,14 @@ bool HeadlessRunner::Boot(std::string& error) {
     error = e.what();
     return false;
   }
-  prefsSnapshot_ = engine::PrefsStore::Current().Snapshot();
+  // Only this run's own writes are taken back after an error: another process
+  // may share the file and commit meanwhile.
+  if (!engine::PrefsStore::Current().StartWriteJournal()) {
+    error = "cannot keep track of this run's writes to the preferences file " +
+            engine::PrefsStore::Current().Location() +
+            ", so an error could not undo them; pass another path with --prefs PATH";
+    return false;
+  }
 
   if (options_.traceEvents) {
     engine::EventBus::Current().SetTracer(
@@ -178,8 +185,8 @@ int HeadlessRunner::Fail(long long line, const std::string& reason) {
   out_.flush();
   err_ << "error: line " << line << ": " << reason << "\n";
   err_.flush();
-  // A failed run leaves the player's database exactly as it found it.
-  if (engine_) engine::PrefsStore::Current().Restore(prefsSnapshot_);
+  // A failed run takes back what it wrote, and only that.
+  if (engine_) engine::PrefsStore::Current().UndoOwnWrites();
   return 2;
 }
 
@@ -290,7 +297,9 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
     case CommandKind::Click:
       return Click(c.path);
     case CommandKind::Dump:
-      out_ << "dump " << Dump().dump() << "\n";
+      // The store keeps any bytes; text that is not UTF-8 is shown with U+FFFD.
+      out_ << "dump " << Dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+           << "\n";
       return std::nullopt;
     case CommandKind::Pause:
       engine_->SendApplicationPause(true);

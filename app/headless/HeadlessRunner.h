@@ -59,7 +59,6 @@ class HeadlessRunner {
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<engine::Engine> engine_;
-  std::vector<unsigned char> prefsSnapshot_;
   bool releasePending_ = false;  // a release was given and no frame has run since
   bool holdingLog_ = false;      // booting: log lines wait in heldLog_
   std::vector<engine::LogLine> heldLog_;

@@ -2,7 +2,10 @@
 // Where the preferences file lives. In order of precedence: the --prefs value
 // the app was given, the PLUGS_PREFS environment variable, then prefs.db in the
 // game's data folder, $XDG_DATA_HOME/plugpuzzle/ or, without that,
-// ~/.local/share/plugpuzzle/. Resolving only computes the path; opening the
+// ~/.local/share/plugpuzzle/. The result is always absolute: a leading "~/" in
+// --prefs or PLUGS_PREFS stands for $HOME, and a relative path is taken against
+// the folder the game was started in. A relative XDG_DATA_HOME or HOME is
+// ignored, as the XDG rules say. Resolving only computes the path; opening the
 // store creates the missing folders.
 
 #include <filesystem>
@@ -21,13 +24,14 @@ struct PrefsLocation {
 
   /// The inputs of a resolution; empty means not given.
   struct Sources {
-    std::string flag;         // value of --prefs
-    std::string environment;  // value of PLUGS_PREFS
-    std::string xdgDataHome;  // value of XDG_DATA_HOME
-    std::string home;         // value of HOME
+    std::string flag;           // value of --prefs
+    std::string environment;    // value of PLUGS_PREFS
+    std::string xdgDataHome;    // value of XDG_DATA_HOME
+    std::string home;           // value of HOME
+    std::string currentFolder;  // what relative paths are taken against; empty: this process's
   };
 
-  /// The preferences file.
+  /// The preferences file, as an absolute path.
   std::filesystem::path path;
   /// What chose it, for the start-up log: "--prefs", "PLUGS_PREFS", "XDG_DATA_HOME" or "HOME".
   std::string origin;

@@ -8,8 +8,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PrefsWriteJournal.h"
 #include "engine/storage/SqliteStatement.h"
 #include "engine/storage/StorageDatabase.h"
+#include "engine/storage/StorageError.h"
 
 namespace engine {
 
@@ -200,6 +202,26 @@ bool PrefsStore::IsInMemory() const {
 
 const std::filesystem::path& PrefsStore::CorruptFileMovedTo() const {
   return db_->CorruptFileMovedTo();
+}
+
+bool PrefsStore::StartWriteJournal() {
+  if (journal_) return true;
+  try {
+    journal_ = std::make_unique<PrefsWriteJournal>(*db_);
+    return true;
+  } catch (const StorageError& e) {
+    Log::Error(e.what());
+    return false;
+  }
+}
+
+bool PrefsStore::UndoOwnWrites() {
+  if (!journal_) {
+    Log::Error("no journal of the writes to " + db_->Location() +
+               " was kept, so none can be taken back; start it with StartWriteJournal first");
+    return false;
+  }
+  return journal_->Undo();
 }
 
 std::vector<unsigned char> PrefsStore::Snapshot() const {

@@ -29,6 +29,7 @@
 namespace engine {
 
 class StorageDatabase;
+class PrefsWriteJournal;
 
 class PrefsStore : public EngineService {
  public:
@@ -76,11 +77,20 @@ class PrefsStore : public EngineService {
   /// call when the game goes to the background and when it quits.
   bool SyncToDisk();
 
-  /// A byte copy of the whole database (preferences and save file), for putting
-  /// everything back after a run that must leave no trace.
+  /// Starts a journal of this store's own writes (preferences and save file),
+  /// for UndoOwnWrites; false (and an error line) when it cannot be kept.
+  bool StartWriteJournal();
+  /// Takes back the journaled writes, newest first, each only where the key
+  /// still holds what this store wrote, so another process's commits stay
+  /// (see PrefsWriteJournal); false (and an error line) when it could not.
+  bool UndoOwnWrites();
+
+  /// A byte copy of the whole database (preferences and save file).
   std::vector<unsigned char> Snapshot() const;
   /// Replaces the whole database with a snapshot taken before; false (and an
-  /// error line) when it could not.
+  /// error line) when it could not. This also wipes whatever other processes
+  /// committed since the snapshot: only for a database no one else uses. A run
+  /// that shares the player's file takes back its writes with UndoOwnWrites.
   bool Restore(const std::vector<unsigned char>& snapshot);
 
   /// The typed save file in the same database.
@@ -103,6 +113,8 @@ class PrefsStore : public EngineService {
   std::unique_ptr<StorageDatabase> db_;
   std::unique_ptr<Statements> sql_;
   std::unique_ptr<SaveFile> file_;
+  // Last, so that its triggers go before the connection closes.
+  std::unique_ptr<PrefsWriteJournal> journal_;
 };
 
 }  // namespace engine

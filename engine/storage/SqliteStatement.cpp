@@ -38,6 +38,10 @@ void SqliteStatement::BindDouble(int index, double value) {
   sqlite3_bind_double(stmt_, index, value);
 }
 
+void SqliteStatement::BindValue(int index, const sqlite3_value* value) {
+  sqlite3_bind_value(stmt_, index, value);
+}
+
 int SqliteStatement::Step() {
   return sqlite3_step(stmt_);
 }
@@ -58,6 +62,10 @@ std::string_view SqliteStatement::ColumnText(int index) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
   if (!text) return {};
   return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))};
+}
+
+sqlite3_value* SqliteStatement::DuplicateColumn(int index) const {
+  return sqlite3_value_dup(sqlite3_column_value(stmt_, index));
 }
 
 void SqliteStatement::Reset() {

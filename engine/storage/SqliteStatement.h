@@ -11,6 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class SqliteStatement {
   void BindInt64(int index, std::int64_t value);
   /// Binds a floating-point number to parameter `index` (NaN is stored as NULL by SQLite).
   void BindDouble(int index, double value);
+  /// Binds a copy of a value of any storage class to parameter `index`.
+  void BindValue(int index, const sqlite3_value* value);
 
   /// Runs one step; returns SQLITE_ROW, SQLITE_DONE or an error code.
   int Step();
@@ -40,6 +43,9 @@ class SqliteStatement {
   double ColumnDouble(int index) const;
   /// Column `index` of the current row as text; valid until the next step or reset.
   std::string_view ColumnText(int index) const;
+  /// A copy of column `index` of the current row, storage class and all; the
+  /// caller frees it with sqlite3_value_free.
+  sqlite3_value* DuplicateColumn(int index) const;
 
   /// Ends the current run and forgets the bindings.
   void Reset();

@@ -2,14 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/StorageError.h"
+#include "engine/storage/StorageFileLock.h"
 
 namespace engine {
 
@@ -39,15 +46,15 @@ CREATE TABLE IF NOT EXISTS save_file (
 PRAGMA user_version = 1;
 )sql";
 
-constexpr std::array<const char*, 2> kColumnChecks = {
-    "SELECT key, type, value FROM prefs LIMIT 0",
-    "SELECT key, type, value FROM save_file LIMIT 0",
-};
+// The tables the game reads, and the columns each must have; `key` must be
+// the primary key, or the stores' upsert has no conflict target.
+constexpr std::array<const char*, 2> kTables = {"prefs", "save_file"};
+constexpr std::array<const char*, 3> kColumns = {"key", "type", "value"};
 
 // The files SQLite keeps beside a database; they belong to it and move with it.
 constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
 
-enum class Outcome { Ok, Corrupt, Failed };
+enum class Outcome { Ok, Corrupt, Busy, DiskFull, Failed };
 
 struct Attempt {
   Outcome outcome = Outcome::Failed;
@@ -81,16 +88,58 @@ Attempt Fail(sqlite3* db, Outcome outcome, std::string reason) {
   return {outcome, nullptr, std::move(reason)};
 }
 
-// Classifies an error from a check: damage to the file, or trouble reaching it.
+// Classifies an error from a step of the opening: damage to the file, another
+// process holding it locked, a full disk, or trouble reaching it.
 Attempt FailFromCode(sqlite3* db, int rc, const std::string& what) {
   std::string reason = what + ": " + sqlite3_errmsg(db);
-  return Fail(db, IsCorruptCode(rc) ? Outcome::Corrupt : Outcome::Failed, std::move(reason));
+  const int primary = rc & 0xff;
+  Outcome outcome = Outcome::Failed;
+  if (IsCorruptCode(rc))
+    outcome = Outcome::Corrupt;
+  else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    outcome = Outcome::Busy;
+  else if (primary == SQLITE_FULL || sqlite3_system_errno(db) == ENOSPC)
+    outcome = Outcome::DiskFull;
+  return Fail(db, outcome, std::move(reason));
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string joined;
   for (const auto& name : names) joined += (joined.empty() ? "" : ", ") + name;
   return joined;
+}
+
+// What is wrong with the layout of `table`, or empty when it is as the game
+// made it. An error code from the query itself goes to `rc`.
+std::string LayoutProblem(sqlite3* db, const char* table, int& rc) {
+  sqlite3_stmt* stmt = nullptr;
+  rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info(?1)", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return "reading its layout failed";
+  }
+  sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+  std::vector<std::string> columns;
+  std::vector<std::string> keyColumns;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    columns.emplace_back(name ? name : "");
+    if (sqlite3_column_int(stmt, 1) > 0) keyColumns.push_back(columns.back());
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) return "reading its layout failed";
+  rc = SQLITE_OK;
+  const std::string name(table);
+  if (columns.empty()) return "the table " + name + " is missing";
+  for (const char* wanted : kColumns)
+    if (std::find(columns.begin(), columns.end(), wanted) == columns.end())
+      return "the table " + name + " has no column " + wanted + " (it has " + JoinNames(columns) +
+             ")";
+  if (keyColumns != std::vector<std::string>{"key"})
+    return "the table " + name + " does not have key as its primary key" +
+           (keyColumns.empty() ? std::string(" (it has none)")
+                               : " (it has " + JoinNames(keyColumns) + ")");
+  return {};
 }
 
 // By default each connection takes a bulk page-cache block of some 85 KB at the
@@ -105,13 +154,15 @@ void ConfigureSqliteOnce() {
   std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
 }
 
+// One look at the file: open it, check it, and create the tables when it is
+// new. Nothing is ever written to a file found damaged or foreign.
 Attempt TryOpen(const fs::path& path, const PrefsFileSettings& settings) {
   ConfigureSqliteOnce();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return Fail(db, Outcome::Failed, std::move(reason));
+    if (!db) return {Outcome::Failed, nullptr, sqlite3_errstr(rc)};
+    return FailFromCode(db, rc, "opening it failed");
   }
   sqlite3_extended_result_codes(db, 1);
   // A file that turns out to be damaged must leave exactly as it came: no
@@ -129,6 +180,12 @@ Attempt TryOpen(const fs::path& path, const PrefsFileSettings& settings) {
         db, Outcome::Corrupt,
         "its integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]));
 
+  // The version, the tables and, for a new file, their creation form one
+  // write transaction: another process creating the schema at the same moment
+  // is seen either not at all or completely, never half done. Closing the
+  // connection on any failure below rolls it back.
+  if ((rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return FailFromCode(db, rc, "locking it failed");
   rows.clear();
   rc = QueryColumn(db, "PRAGMA user_version", rows);
   if (rc != SQLITE_OK || rows.empty()) return FailFromCode(db, rc, "reading its version failed");
@@ -140,7 +197,10 @@ Attempt TryOpen(const fs::path& path, const PrefsFileSettings& settings) {
                    tables);
   if (rc != SQLITE_OK) return FailFromCode(db, rc, "reading its tables failed");
   const bool fresh = version == "0" && tables.empty();
-  if (!fresh) {
+  if (fresh) {
+    if ((rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+      return FailFromCode(db, rc, "creating its tables failed");
+  } else {
     if (version == "0")
       return Fail(db, Outcome::Corrupt,
                   "it holds tables that are not the game's (" + JoinNames(tables) + ")");
@@ -148,16 +208,15 @@ Attempt TryOpen(const fs::path& path, const PrefsFileSettings& settings) {
       return Fail(db, Outcome::Corrupt,
                   "its schema version is " + version + ", this game reads version " +
                       std::to_string(StorageDatabase::kSchemaVersion));
-    for (const char* check : kColumnChecks) {
-      sqlite3_stmt* stmt = nullptr;
-      rc = sqlite3_prepare_v2(db, check, -1, &stmt, nullptr);
-      sqlite3_finalize(stmt);
-      if (rc != SQLITE_OK)
-        return Fail(db,
-                    IsCorruptCode(rc) || rc == SQLITE_ERROR ? Outcome::Corrupt : Outcome::Failed,
-                    std::string("its tables are not laid out as expected: ") + sqlite3_errmsg(db));
+    for (const char* table : kTables) {
+      const std::string problem = LayoutProblem(db, table, rc);
+      if (rc != SQLITE_OK) return FailFromCode(db, rc, problem);
+      if (!problem.empty())
+        return Fail(db, Outcome::Corrupt, "its tables are not laid out as expected: " + problem);
     }
   }
+  if ((rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return FailFromCode(db, rc, fresh ? "creating its tables failed" : "reading its tables failed");
 
   rows.clear();
   rc = QueryColumn(db, "PRAGMA journal_mode = WAL", rows);
@@ -170,15 +229,22 @@ Attempt TryOpen(const fs::path& path, const PrefsFileSettings& settings) {
       settings.syncEveryCommit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
   if ((rc = sqlite3_exec(db, sync, nullptr, nullptr, nullptr)) != SQLITE_OK)
     return FailFromCode(db, rc, "setting the sync level failed");
-  if (fresh) {
-    // Two processes may create the file at once; the schema is idempotent and
-    // the write lock makes them take turns.
-    const std::string script = std::string("BEGIN IMMEDIATE;") + kCreateSchema + "COMMIT;";
-    if ((rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
-      return FailFromCode(db, rc, "creating its tables failed");
-  }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {Outcome::Ok, db, {}};
+}
+
+// Looks again while another process only holds the file locked for a moment
+// (creating the tables, switching to the log, a checkpoint), until the busy
+// timeout has passed.
+Attempt TryOpenWhileBusy(const fs::path& path, const PrefsFileSettings& settings) {
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(settings.busyTimeoutMilliseconds);
+  for (;;) {
+    Attempt attempt = TryOpen(path, settings);
+    if (attempt.outcome != Outcome::Busy || std::chrono::steady_clock::now() >= deadline)
+      return attempt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 std::string TimeStamp() {
@@ -224,10 +290,71 @@ fs::path MoveAside(const fs::path& path) {
   return target;
 }
 
+constexpr const char* kOtherPath = "pass another path with --prefs PATH or PLUGS_PREFS";
+
 std::string CannotOpen(const fs::path& path, const std::string& reason) {
   return "cannot open the preferences file " + path.string() + ": " + reason +
          "; check that the file and its folder are writable, or pass another path with "
          "--prefs PATH or the PLUGS_PREFS environment variable";
+}
+
+// The error for an attempt that ended in anything but success or damage.
+std::string Trouble(const fs::path& path, const Attempt& attempt,
+                    const PrefsFileSettings& settings) {
+  const std::string head = "cannot open the preferences file " + path.string() + ": ";
+  switch (attempt.outcome) {
+    case Outcome::DiskFull:
+      return head + "the disk is full (" + attempt.reason +
+             "); free some space on that disk and start again, or pass a path on another disk "
+             "with --prefs PATH or PLUGS_PREFS";
+    case Outcome::Busy:
+      return head + "another process kept it locked for more than " +
+             std::to_string(settings.busyTimeoutMilliseconds) + " ms (" + attempt.reason +
+             "); close the other copy of the game or the program holding the file and start "
+             "again, or " +
+             kOtherPath;
+    default:
+      return CannotOpen(path, attempt.reason);
+  }
+}
+
+// Who holds the lock file cannot be asked, only whether anyone does.
+std::string InUseElsewhere(const fs::path& path, const std::string& reason) {
+  return "the preferences file " + path.string() + " could not be used (" + reason +
+         "), but another process has it open and uses it, so it was left in place; close the "
+         "other copy of the game (or the program using the file) and start again, or " +
+         kOtherPath;
+}
+
+// A file's identity, to tell whether the file at a path was replaced.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool exists = false;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino, true};
+}
+
+// Refuses what SQLite must never be handed: a folder, a device, a pipe or a
+// socket. SQLite would open a device as a database and then create its
+// journal beside it (as /dev/null-journal).
+void RefuseNonRegularFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) return;
+  if (status.type() == fs::file_type::directory)
+    throw StorageError(
+        CannotOpen(path, "it is a folder; name a file such as " + (path / "prefs.db").string()));
+  if (ec) throw StorageError(CannotOpen(path, "its type could not be read (" + ec.message() + ")"));
+  throw StorageError("cannot open the preferences file " + path.string() +
+                     ": it is not a regular file (a device, pipe or socket); name an ordinary "
+                     "file, or " +
+                     kOtherPath);
 }
 
 }  // namespace
@@ -236,43 +363,90 @@ StorageDatabase::StorageDatabase(sqlite3* db, std::string location, bool inMemor
     : db_(db), location_(std::move(location)), inMemory_(inMemory) {}
 
 StorageDatabase::~StorageDatabase() {
+  // The connection goes first: the lock says it is in use until it is closed.
   sqlite3_close_v2(db_);
+  lock_.reset();
 }
 
 std::string StorageDatabase::LastError() const {
   return sqlite3_errmsg(db_);
 }
 
-std::unique_ptr<StorageDatabase> StorageDatabase::OpenFile(const fs::path& path,
+std::unique_ptr<StorageDatabase> StorageDatabase::OpenFile(const fs::path& given,
                                                            const PrefsFileSettings& settings) {
-  if (path.empty())
+  if (given.empty())
     throw StorageError(
         "no preferences file was named; pass a file path with --prefs PATH or PLUGS_PREFS");
+  // Absolute, so that the lock file, a move aside and every message mean the
+  // same file even if the process changes folder later.
   std::error_code ec;
-  if (fs::is_directory(path, ec))
-    throw StorageError(
-        CannotOpen(path, "it is a folder; name a file such as " + (path / "prefs.db").string()));
+  const fs::path path = fs::absolute(given, ec);
+  if (ec) throw StorageError(CannotOpen(given, "its full path is unknown (" + ec.message() + ")"));
+  RefuseNonRegularFile(path);
   if (const fs::path parent = path.parent_path(); !parent.empty()) {
     fs::create_directories(parent, ec);
     if (ec)
-      throw StorageError(CannotOpen(
-          path, "its folder " + parent.string() + " could not be created (" + ec.message() + ")"));
+      throw StorageError(
+          ec == std::errc::no_space_on_device
+              ? "cannot open the preferences file " + path.string() + ": the disk is full (" +
+                    ec.message() + "); free some space and start again, or " + kOtherPath
+              : CannotOpen(path, "its folder " + parent.string() + " could not be created (" +
+                                     ec.message() + ")"));
   }
 
-  Attempt attempt = TryOpen(path, settings);
+  // A healthy file is opened under the shared lock and keeps it. A damaged one
+  // is only moved aside under the exclusive lock, once nobody else uses it,
+  // and after a second look that still finds it damaged.
+  auto lock = std::make_unique<StorageFileLock>(path);
   fs::path movedTo;
-  if (attempt.outcome == Outcome::Corrupt) {
-    movedTo = MoveAside(path);
-    Log::Error("the preferences file " + path.string() + " could not be used (" + attempt.reason +
-               "); it was moved to " + movedTo.string() +
-               " and the game starts with empty preferences");
-    attempt = TryOpen(path, settings);
+  for (int round = 0;; ++round) {
+    lock->LockShared();
+    Attempt attempt = TryOpenWhileBusy(path, settings);
+    if (attempt.outcome == Outcome::Corrupt) {
+      const FileIdentity judged = IdentityOf(path);
+      lock->Unlock();
+      const auto deadline = std::chrono::steady_clock::now() +
+                            std::chrono::milliseconds(settings.busyTimeoutMilliseconds);
+      bool replaced = false;
+      while (!lock->TryLockExclusive()) {
+        // Another process moved it aside first and may already use the new file.
+        if (!(IdentityOf(path) == judged)) {
+          replaced = true;
+          break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+          throw StorageError(InUseElsewhere(path, attempt.reason));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      if (replaced) continue;
+      attempt = TryOpenWhileBusy(path, settings);
+      if (attempt.outcome == Outcome::Corrupt) {
+        if (round >= 2) {
+          lock->Unlock();
+          throw StorageError(CannotOpen(
+              path, "it is still damaged after being replaced (" + attempt.reason + ")"));
+        }
+        movedTo = MoveAside(path);
+        Log::Error("the preferences file " + path.string() + " could not be used (" +
+                   attempt.reason + "); it was moved to " + movedTo.string() +
+                   " and the game starts with empty preferences");
+        lock->Unlock();
+        continue;
+      }
+      // Sound after all (or unreachable): hold it as any user does.
+      lock->Unlock();
+      lock->LockShared();
+    }
+    if (attempt.outcome != Outcome::Ok) {
+      lock->Unlock();
+      throw StorageError(Trouble(path, attempt, settings));
+    }
+    auto database =
+        std::unique_ptr<StorageDatabase>(new StorageDatabase(attempt.db, path.string(), false));
+    database->movedTo_ = std::move(movedTo);
+    database->lock_ = std::move(lock);
+    return database;
   }
-  if (attempt.outcome != Outcome::Ok) throw StorageError(CannotOpen(path, attempt.reason));
-  auto database =
-      std::unique_ptr<StorageDatabase>(new StorageDatabase(attempt.db, path.string(), false));
-  database->movedTo_ = std::move(movedTo);
-  return database;
 }
 
 std::unique_ptr<StorageDatabase> StorageDatabase::OpenInMemory() {

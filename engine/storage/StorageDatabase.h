@@ -3,9 +3,12 @@
 // database, one table each. Opening a file checks it before anything is read:
 // a file that is not a database, fails the integrity check or carries tables
 // that are not ours is moved aside under a time-stamped name (never deleted),
-// an error is logged, and an empty database takes its place. The file runs in
-// write-ahead-log mode so every commit is durable when it returns; the sync
-// level is set by PrefsFileSettings (docs/storage.md has the reasoning).
+// an error is logged, and an empty database takes its place. Other processes
+// may open the same file at the same moment: the checks and the creation of
+// the tables are one transaction, and a file another process is using is
+// never moved (see StorageFileLock). The file runs in write-ahead-log mode so
+// every commit is durable when it returns; the sync level is set by
+// PrefsFileSettings (docs/storage.md has the reasoning).
 
 #include <filesystem>
 #include <memory>
@@ -17,14 +20,16 @@ struct sqlite3;
 
 namespace engine {
 
+class StorageFileLock;
+
 class StorageDatabase {
  public:
   /// The schema version stored in the file's user_version.
   static constexpr int kSchemaVersion = 1;
 
-  /// Opens, creating it and its folders when absent, the database file at `path`.
-  /// A corrupt file is moved aside and replaced; throws StorageError when the
-  /// path cannot be used at all.
+  /// Opens, creating it and its folders when absent, the database file at `path`
+  /// (a relative path is taken against the current folder). A corrupt file is
+  /// moved aside and replaced; throws StorageError when the path cannot be used at all.
   static std::unique_ptr<StorageDatabase> OpenFile(const std::filesystem::path& path,
                                                    const PrefsFileSettings& settings = {});
   /// A private database in memory that vanishes with this object.
@@ -36,7 +41,7 @@ class StorageDatabase {
 
   /// The raw connection, for the stores' prepared statements.
   sqlite3* Handle() const { return db_; }
-  /// Where the data lives, for messages: the file path, or ":memory:".
+  /// Where the data lives, for messages: the file's absolute path, or ":memory:".
   const std::string& Location() const { return location_; }
   /// Whether this database lives in memory only.
   bool IsInMemory() const { return inMemory_; }
@@ -52,6 +57,7 @@ class StorageDatabase {
   std::string location_;
   bool inMemory_ = false;
   std::filesystem::path movedTo_;
+  std::unique_ptr<StorageFileLock> lock_;
 };
 
 }  // namespace engine

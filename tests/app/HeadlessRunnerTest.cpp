@@ -298,4 +298,88 @@ TEST_F(HeadlessRunnerTest, TheDumpsTimeIsTheFrameCountTimesTheFrameTime) {
   EXPECT_NE(r.out.find("\"frame\":1002,\"prefs\":{},\"time\":300.6,"), std::string::npos) << r.out;
 }
 
+// Another runner (or the game) shares the prefs file and commits while the
+// first run is still going; the first run's error must not wipe those commits.
+TEST_F(HeadlessRunnerTest, AnErrorTakesBackOnlyThisRunsWrites) {
+  const auto db = dir_ / "p.db";
+  {
+    auto store = engine::PrefsStore::OpenFile(db);
+    store->SetInt("DemoClicks", 7);
+    store->SetString("Unrelated", "kept");
+  }
+  int toChild[2];
+  int fromChild[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(fromChild), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(toChild[0], 0);
+    ::dup2(fromChild[1], 1);
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    ::execl(app_.c_str(), app_.c_str(), "--headless", "--prefs", db.c_str(), "--script", "-",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(toChild[0]);
+  ::close(fromChild[1]);
+  FILE* out = ::fdopen(fromChild[0], "r");
+  const auto send = [&](const std::string& line) {
+    ASSERT_EQ(::write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  };
+  std::array<char, 8192> buffer{};
+  send("click UI/Hud/CountButton\n");
+  ASSERT_NE(std::fgets(buffer.data(), buffer.size(), out), nullptr);
+  EXPECT_EQ(std::string(buffer.data()), "log info demo: clicked 8\n");
+
+  // A second runner clicks three times while the first one waits.
+  const auto clicks = Write("clicks.txt",
+                            "click UI/Hud/CountButton\nclick UI/Hud/CountButton\n"
+                            "click UI/Hud/CountButton\nquit\n");
+  const auto second = Run("--prefs " + db.string() + " --script " + clicks.string());
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_NE(second.out.find("log info demo: clicked 11"), std::string::npos) << second.out;
+
+  send("fly away\n");
+  ::close(toChild[1]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::fclose(out);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+
+  auto store = engine::PrefsStore::OpenFile(db);
+  EXPECT_EQ(store->GetInt("DemoClicks", 0), 11) << "the second runner's clicks were lost";
+  EXPECT_EQ(store->GetString("Unrelated"), "kept");
+}
+
+TEST_F(HeadlessRunnerTest, DumpShowsTextThatIsNotUtf8WithReplacementCharacters) {
+  const auto db = dir_ / "p.db";
+  {
+    auto store = engine::PrefsStore::OpenFile(db);
+    store->SetString("name\xff", "plug\xfe\xc3");
+    store->SetInt("LevelNum", 3);
+  }
+  const auto script = Write("s.txt", "dump\nquit\n");
+  const auto r = Run("--prefs " + db.string() + " --script " + script.string());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("\"name\xEF\xBF\xBD\":\"plug\xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\"LevelNum\":3"), std::string::npos) << r.out;
+  // Showing it changed nothing that is stored.
+  EXPECT_EQ(engine::PrefsStore::OpenFile(db)->GetString("name\xff"), "plug\xfe\xc3");
+}
+
+TEST_F(HeadlessRunnerTest, ADeviceAsPrefsFileIsRefusedBeforeAnythingIsWritten) {
+  const bool hadJournal = fs::exists("/dev/null-journal");
+  const auto r = Run("--prefs /dev/null --script " + Write("s.txt", "quit\n").string());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("/dev/null"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+  if (!hadJournal) {
+    EXPECT_FALSE(fs::exists("/dev/null-journal"));
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <filesystem>
@@ -124,6 +125,16 @@ TEST_F(PrefsCorruption, TablesWithTheWrongColumnsAreMovedAside) {
   ExpectMovedAsideAndReplaced(ReadAll(path), "not laid out as expected");
 }
 
+// The stores write with an upsert on the key; without the key as primary key
+// nothing could be stored, so the file counts as damaged, not as unusable.
+TEST_F(PrefsCorruption, TablesWithoutAPrimaryKeyAreMovedAside) {
+  Sql(path,
+      "CREATE TABLE prefs (key TEXT NOT NULL, type TEXT NOT NULL, value); "
+      "CREATE TABLE save_file (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) "
+      "WITHOUT ROWID; INSERT INTO prefs VALUES ('LevelNum', 'int', 3); PRAGMA user_version = 1;");
+  ExpectMovedAsideAndReplaced(ReadAll(path), "does not have key as its primary key");
+}
+
 TEST_F(PrefsCorruption, AnUnknownSchemaVersionIsMovedAside) {
   PrefsStore::OpenFile(path)->SetInt("LevelNum", 4);
   Sql(path, "PRAGMA user_version = 7;");
@@ -162,6 +173,9 @@ TEST_F(PrefsCorruption, AnEmptyFileIsAFreshStoreNotDamage) {
 TEST(PrefsOpen, UnusablePathsThrowAClearError) {
   storage_test::TempDir dir;
   WriteAll(dir / "a-file", "x");
+  ASSERT_EQ(mkfifo((dir / "a-pipe").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", dir / "a-link");
+  const bool hadDevNullJournal = fs::exists("/dev/null-journal");
   struct Case {
     fs::path path;
     const char* fragment;
@@ -170,8 +184,12 @@ TEST(PrefsOpen, UnusablePathsThrowAClearError) {
       {dir.Path(), "is a folder"},
       {dir / "a-file" / "prefs.db", "could not be created"},
       {fs::path(), "no preferences file"},
+      {"/dev/null", "not a regular file"},
+      {dir / "a-pipe", "not a regular file"},
+      {dir / "a-link", "not a regular file"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
     try {
       PrefsStore::OpenFile(c.path);
       ADD_FAILURE() << "opened " << c.path;
@@ -181,6 +199,12 @@ TEST(PrefsOpen, UnusablePathsThrowAClearError) {
         EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
       }
     }
+  }
+  // SQLite never got to open the devices, so it left no journal beside them.
+  EXPECT_FALSE(fs::exists(dir / "a-pipe-journal"));
+  EXPECT_FALSE(fs::exists(dir / "a-link-journal"));
+  if (!hadDevNullJournal) {
+    EXPECT_FALSE(fs::exists("/dev/null-journal"));
   }
 }
 

@@ -38,25 +38,59 @@ TEST_P(PrefsLocationPrecedence, PicksTheFirstSourceGiven) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, PrefsLocationPrecedence,
     ::testing::Values(
-        Precedence{"FlagWinsOverAll", {"/f/p.db", "/e/p.db", "/x", "/h"}, "/f/p.db", "--prefs"},
-        Precedence{"EnvWinsOverXdg", {"", "/e/p.db", "/x", "/h"}, "/e/p.db", "PLUGS_PREFS"},
+        Precedence{"FlagWinsOverAll", {"/f/p.db", "/e/p.db", "/x", "/h", ""}, "/f/p.db", "--prefs"},
+        Precedence{"EnvWinsOverXdg", {"", "/e/p.db", "/x", "/h", ""}, "/e/p.db", "PLUGS_PREFS"},
         Precedence{
-            "XdgWinsOverHome", {"", "", "/x", "/h"}, "/x/plugpuzzle/prefs.db", "XDG_DATA_HOME"},
-        Precedence{"HomeLast", {"", "", "", "/h"}, "/h/.local/share/plugpuzzle/prefs.db", "HOME"},
+            "XdgWinsOverHome", {"", "", "/x", "/h", ""}, "/x/plugpuzzle/prefs.db", "XDG_DATA_HOME"},
+        Precedence{
+            "HomeLast", {"", "", "", "/h", ""}, "/h/.local/share/plugpuzzle/prefs.db", "HOME"},
         Precedence{"RelativeXdgIsIgnored",
-                   {"", "", "rel/dir", "/h"},
+                   {"", "", "rel/dir", "/h", ""},
                    "/h/.local/share/plugpuzzle/prefs.db",
                    "HOME"},
-        Precedence{"RelativeFlagIsKept", {"run/p.db", "", "", "/h"}, "run/p.db", "--prefs"}),
+        Precedence{"RelativeFlagIsTakenAgainstTheCurrentFolder",
+                   {"run/p.db", "", "", "/h", "/work"},
+                   "/work/run/p.db",
+                   "--prefs"},
+        Precedence{"RelativeEnvIsTakenAgainstTheCurrentFolder",
+                   {"", "p.db", "", "/h", "/work"},
+                   "/work/p.db",
+                   "PLUGS_PREFS"},
+        Precedence{
+            "TildeInTheFlagIsHome", {"~/g/p.db", "", "", "/h", "/work"}, "/h/g/p.db", "--prefs"},
+        Precedence{
+            "TildeInTheEnvIsHome", {"", "~/p.db", "", "/h", "/work"}, "/h/p.db", "PLUGS_PREFS"},
+        Precedence{"TildeOfAnotherUserIsAName",
+                   {"~bob/p.db", "", "", "/h", "/work"},
+                   "/work/~bob/p.db",
+                   "--prefs"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(PrefsLocation, NoSourceAtAllIsAClearError) {
-  try {
-    PrefsLocation::Resolve({});
-    FAIL() << "resolved without any source";
-  } catch (const engine::StorageError& e) {
-    EXPECT_NE(std::string(e.what()).find("--prefs"), std::string::npos) << e.what();
+TEST(PrefsLocation, NoUsableSourceIsAClearError) {
+  const struct {
+    const char* name;
+    PrefsLocation::Sources sources;
+    const char* fragment;
+  } cases[] = {
+      {"nothing set", {}, "--prefs"},
+      {"relative HOME and XDG_DATA_HOME", {"", "", "xdg", "home", "/work"}, "absolute folder"},
+      {"tilde without a usable HOME", {"~/p.db", "", "", "home", "/work"}, "cannot expand the ~"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      const PrefsLocation location = PrefsLocation::Resolve(c.sources);
+      ADD_FAILURE() << "resolved to " << location.path;
+    } catch (const engine::StorageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+    }
   }
+}
+
+TEST(PrefsLocation, FromEnvironmentMakesARelativeFlagAbsoluteAtOnce) {
+  const PrefsLocation location = PrefsLocation::FromEnvironment("sub/p.db");
+  EXPECT_TRUE(location.path.is_absolute());
+  EXPECT_EQ(location.path, fs::current_path() / "sub" / "p.db");
 }
 
 // Sets (or, with none, clears) an environment variable for one scope.
