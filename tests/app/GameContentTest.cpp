@@ -31,6 +31,15 @@ TEST(GameContentTest, LoadsTheShippedContentAndDemoScene) {
       << "the scene's collision matrix is applied";
 }
 
+TEST(GameContentTest, RefusesAnEngineWithoutTheStandardServicesAndSaysWhatToCall) {
+  engine::Engine bare;
+  const fs::path content = app::GameContent::ContentFolder("");
+  std::string error;
+  EXPECT_FALSE(app::GameContent::Load(bare, content, content / "scenes" / "demo.json", error));
+  EXPECT_NE(error.find("StandardEngine::Install"), std::string::npos) << error;
+  EXPECT_TRUE(bare.GetScene().Roots().empty());
+}
+
 TEST(GameContentTest, RefusesAMissingFolderAndABadMatrixWithTheirPlace) {
   const fs::path dir = fs::temp_directory_path() / "plugs-content-test";
   fs::remove_all(dir);
