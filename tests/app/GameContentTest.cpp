@@ -8,13 +8,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(GameContentTest, LoadsTheShippedContentAndDemoScene) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   const fs::path content = app::GameContent::ContentFolder("");
   std::string error;
   ASSERT_TRUE(app::GameContent::Load(engine, content, content / "scenes" / "demo.json", error))
@@ -30,13 +31,22 @@ TEST(GameContentTest, LoadsTheShippedContentAndDemoScene) {
       << "the scene's collision matrix is applied";
 }
 
+TEST(GameContentTest, RefusesAnEngineWithoutTheStandardServicesAndSaysWhatToCall) {
+  engine::Engine bare;
+  const fs::path content = app::GameContent::ContentFolder("");
+  std::string error;
+  EXPECT_FALSE(app::GameContent::Load(bare, content, content / "scenes" / "demo.json", error));
+  EXPECT_NE(error.find("StandardEngine::Install"), std::string::npos) << error;
+  EXPECT_TRUE(bare.GetScene().Roots().empty());
+}
+
 TEST(GameContentTest, RefusesAMissingFolderAndABadMatrixWithTheirPlace) {
   const fs::path dir = fs::temp_directory_path() / "plugs-content-test";
   fs::remove_all(dir);
   fs::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "bad.json")
       << R"({"nodes": [], "collisionMatrix": {"ignore": [[3, 40]]}})";
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   std::string error;
   EXPECT_FALSE(app::GameContent::Load(engine, dir / "none", dir / "scenes" / "bad.json", error));
   EXPECT_NE(error.find("does not exist"), std::string::npos) << error;

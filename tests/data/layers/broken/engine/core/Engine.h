@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"

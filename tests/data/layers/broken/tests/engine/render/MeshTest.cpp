@@ -1,0 +1,2 @@
+#include "engine/render/Mesh.h"
+#include "game/core/LevelStep.h"
