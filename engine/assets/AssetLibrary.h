@@ -105,6 +105,15 @@ class AssetLibrary : public EngineService {
   /// Why the content folder's prefab `name` was refused, or an empty text.
   std::string PrefabFailure(std::string_view name) const;
 
+  // --- while files are read ---------------------------------------------------------
+  /// How deep the node the loaders are building sits, counted on through the prefab
+  /// files read inside one another, so that one depth limit holds for the whole load.
+  int NodeLevel() const { return nodeLevel_; }
+  /// A loader starts building a node one level deeper.
+  void EnterNodeLevel() { ++nodeLevel_; }
+  /// A loader is done with that node.
+  void LeaveNodeLevel() { --nodeLevel_; }
+
   // --- content folders -----------------------------------------------------------
   /// Adds a loader for the files of one folder; loaders run in the order added.
   void RegisterFolderLoader(AssetFolderLoader loader);
@@ -160,6 +169,7 @@ class AssetLibrary : public EngineService {
   std::map<std::string, std::filesystem::path, std::less<>> pendingPrefabs_;
   std::map<std::string, std::string, std::less<>> prefabFailures_;
   std::vector<std::string> loading_;
+  int nodeLevel_ = 0;
   std::vector<AssetFolderLoader> folderLoaders_;
   std::vector<std::string> prefabFolders_{"prefabs"};
   ContentLoadReport* report_ = nullptr;  // the LoadContent running, if any

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentLimits.h"
 #include "engine/assets/DetachedCopy.h"
 #include "engine/assets/NameSuggestions.h"
 #include "engine/assets/SceneLoadContext.h"
@@ -75,6 +76,35 @@ const Json& ArrayAt(const Json& j, const char* key, const std::string& pointer,
   return value;
 }
 
+/// How many nodes a tree holds, walked without recursion.
+std::size_t TreeSize(const Node& root) {
+  std::size_t count = 0;
+  std::vector<const Node*> open{&root};
+  while (!open.empty()) {
+    const Node* node = open.back();
+    open.pop_back();
+    ++count;
+    for (const auto& child : node->Children()) open.push_back(child.get());
+  }
+  return count;
+}
+
+/// "A -> B -> C" for the prefab files being read inside one another, the middle
+/// left out of a long chain.
+std::string PrefabChain(const std::vector<std::string>& loading) {
+  constexpr std::size_t kEnds = 3;
+  std::string out;
+  for (std::size_t i = 0; i < loading.size(); ++i) {
+    if (loading.size() > 2 * kEnds && i == kEnds) {
+      out += " -> ...";
+      i = loading.size() - kEnds;
+    }
+    if (!out.empty()) out += " -> ";
+    out += loading[i];
+  }
+  return out;
+}
+
 std::string NodeName(const Json& j, const std::string& pointer, SceneLoadContext& ctx) {
   std::string name;
   ReadKey(j, "name", pointer, ctx, name);
@@ -111,6 +141,7 @@ SceneLoadResult SceneLoader::LoadScene(const std::filesystem::path& file, SceneL
 SceneLoadResult SceneLoader::LoadSceneText(std::string_view text, const std::string& sourceName,
                                            SceneLoadMode mode) {
   SceneLoadResult result;
+  nodesMade_ = 0;
   try {
     if (!engine_) throw ContentError("", "there is no engine to load the scene into");
     const Json file = ParseStrictJson(text);
@@ -147,6 +178,7 @@ PrefabLoadResult SceneLoader::LoadPrefabText(std::string_view text, const std::s
                                              const std::string& sourceName) {
   PrefabLoadResult result;
   result.name = name;
+  nodesMade_ = 0;
   try {
     if (library_.FindPrefab(name))
       throw ContentError(
@@ -253,15 +285,23 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
   if (!j.is_object())
     throw ContentError(pointer, "expected a node object {\"name\": ...}" + detail::Found(j));
   CheckKeys(j, pointer, kNodeKeys, "a node");
-  // Children nest by recursion; a runaway file must not exhaust the stack.
+  // Children nest by recursion, and so do prefabs read inside one another: the
+  // depth lives in the library so that a chain of prefab files counts as one tree.
   struct DepthGuard {
-    int& depth;
-    explicit DepthGuard(int& d) : depth(++d) {}
-    ~DepthGuard() { --depth; }
-  } guard(depth_);
-  if (depth_ > kMaxNodeDepth)
+    AssetLibrary& library;
+    explicit DepthGuard(AssetLibrary& l) : library(l) { library.EnterNodeLevel(); }
+    ~DepthGuard() { library.LeaveNodeLevel(); }
+  } guard(library_);
+  if (library_.NodeLevel() > kMaxNodeDepth) {
+    const std::vector<std::string>& loading = library_.PrefabsLoading();
+    const std::string through =
+        loading.size() < 2
+            ? std::string()
+            : " (counting on through the prefabs read inside one another: " + PrefabChain(loading) +
+                  ")";
     throw ContentError(pointer, "nodes are nested more than " + std::to_string(kMaxNodeDepth) +
-                                    " levels deep; flatten the tree");
+                                    " levels deep" + through + "; flatten the tree");
+  }
 
   std::unique_ptr<Node> node;
   const bool instance = j.contains("prefab");
@@ -278,8 +318,11 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
       throw ContentError(Step(pointer, "prefab"),
                          "unknown prefab \"" + prefabName + "\"" +
                              CloseNamesNote(prefabName, library_.PrefabNames()));
+    // Counted before copying: the copy is what would exhaust memory.
+    CountNodes(TreeSize(*prefab), pointer);
     node = CopyDetached(*prefab);
   } else {
+    CountNodes(1, pointer);
     node = Node::CreateDetached("Node");
     if (!fixedName) Require(j, pointer, "name", "every node has a name (paths are made of names)");
   }
@@ -326,6 +369,14 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
       node->AddChild(BuildNode(children[i], Step(Step(pointer, "children"), i), ctx, nullptr));
   }
   return node;
+}
+
+void SceneLoader::CountNodes(std::size_t count, const std::string& pointer) {
+  nodesMade_ += count;
+  if (nodesMade_ > kMaxNodesPerLoad)
+    throw ContentError(pointer, "the file makes more than " + std::to_string(kMaxNodesPerLoad) +
+                                    " nodes, copies of prefabs included; use fewer or smaller "
+                                    "prefab copies");
 }
 
 void SceneLoader::ApplyNodeKeys(Node& node, const Json& j, const std::string& pointer,
