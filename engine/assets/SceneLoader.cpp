@@ -1,6 +1,8 @@
 #include "engine/assets/SceneLoader.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -8,6 +10,7 @@
 #include "engine/assets/ContentLimits.h"
 #include "engine/assets/DetachedCopy.h"
 #include "engine/assets/NameSuggestions.h"
+#include "engine/assets/PrefabNestingTooDeep.h"
 #include "engine/assets/SceneLoadContext.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/core/Engine.h"
@@ -76,17 +79,22 @@ const Json& ArrayAt(const Json& j, const char* key, const std::string& pointer,
   return value;
 }
 
-/// How many nodes a tree holds, walked without recursion.
-std::size_t TreeSize(const Node& root) {
-  std::size_t count = 0;
-  std::vector<const Node*> open{&root};
+/// How many nodes a tree holds and how many levels deep it is, walked without recursion.
+struct TreeShape {
+  std::size_t nodes = 0;
+  int levels = 0;
+};
+TreeShape MeasureTree(const Node& root) {
+  TreeShape shape;
+  std::vector<std::pair<const Node*, int>> open{{&root, 1}};
   while (!open.empty()) {
-    const Node* node = open.back();
+    const auto [node, level] = open.back();
     open.pop_back();
-    ++count;
-    for (const auto& child : node->Children()) open.push_back(child.get());
+    ++shape.nodes;
+    shape.levels = std::max(shape.levels, level);
+    for (const auto& child : node->Children()) open.emplace_back(child.get(), level + 1);
   }
-  return count;
+  return shape;
 }
 
 /// "A -> B -> C" for the prefab files being read inside one another, the middle
@@ -142,12 +150,18 @@ SceneLoadResult SceneLoader::LoadSceneText(std::string_view text, const std::str
                                            SceneLoadMode mode) {
   SceneLoadResult result;
   nodesMade_ = 0;
+  startLevel_ = library_.NodeLevel();
+  source_ = sourceName;
   try {
     if (!engine_) throw ContentError("", "there is no engine to load the scene into");
     const Json file = ParseStrictJson(text);
     SceneLoadContext ctx(library_);
     const std::string defaultName = std::filesystem::path(sourceName).stem().string();
     result = BuildScene(file, defaultName, mode, ctx);
+  } catch (const PrefabNestingTooDeep& e) {
+    if (startLevel_ > 0) throw;
+    result = SceneLoadResult{};
+    result.error = e.Describe(sourceName);
   } catch (const ContentError& e) {
     result = SceneLoadResult{};
     result.error = e.Describe(sourceName);
@@ -179,6 +193,8 @@ PrefabLoadResult SceneLoader::LoadPrefabText(std::string_view text, const std::s
   PrefabLoadResult result;
   result.name = name;
   nodesMade_ = 0;
+  startLevel_ = library_.NodeLevel();
+  source_ = sourceName;
   try {
     if (library_.FindPrefab(name))
       throw ContentError(
@@ -187,6 +203,10 @@ PrefabLoadResult SceneLoader::LoadPrefabText(std::string_view text, const std::s
     SceneLoadContext ctx(library_);
     std::unique_ptr<Node> root = BuildPrefab(file, name, ctx);
     result.prefab = library_.AddPrefab(name, std::move(root));
+  } catch (const PrefabNestingTooDeep& e) {
+    // The library, which started this read, reads the inner prefab first and tries again.
+    if (library_.IsPrefabLoading(name)) throw;
+    result.error = e.Describe(sourceName);
   } catch (const ContentError& e) {
     result.error = e.Describe(sourceName);
   } catch (const std::exception& e) {
@@ -292,16 +312,9 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
     explicit DepthGuard(AssetLibrary& l) : library(l) { library.EnterNodeLevel(); }
     ~DepthGuard() { library.LeaveNodeLevel(); }
   } guard(library_);
-  if (library_.NodeLevel() > kMaxNodeDepth) {
-    const std::vector<std::string>& loading = library_.PrefabsLoading();
-    const std::string through =
-        loading.size() < 2
-            ? std::string()
-            : " (counting on through the prefabs read inside one another: " + PrefabChain(loading) +
-                  ")";
-    throw ContentError(pointer, "nodes are nested more than " + std::to_string(kMaxNodeDepth) +
-                                    " levels deep" + through + "; flatten the tree");
-  }
+  if (library_.NodeLevel() > kMaxNodeDepth)
+    TooDeep(pointer, "nodes are nested more than " + std::to_string(kMaxNodeDepth) +
+                         " levels deep; flatten the tree");
 
   std::unique_ptr<Node> node;
   const bool instance = j.contains("prefab");
@@ -309,17 +322,31 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
     std::string prefabName;
     ReadKey(j, "prefab", pointer, ctx, prefabName);
     Node* prefab = nullptr;
-    try {
-      prefab = ctx.FindPrefab(prefabName);
-    } catch (const FieldError& e) {
-      throw ContentError(Step(pointer, "prefab"), e.what());
+    {
+      // A prefab read now is read at this node's level: its root becomes this node.
+      struct LevelUp {
+        AssetLibrary& library;
+        explicit LevelUp(AssetLibrary& l) : library(l) { library.LeaveNodeLevel(); }
+        ~LevelUp() { library.EnterNodeLevel(); }
+      } up(library_);
+      try {
+        prefab = ctx.FindPrefab(prefabName);
+      } catch (const FieldError& e) {
+        throw ContentError(Step(pointer, "prefab"), e.what());
+      }
     }
     if (!prefab)
       throw ContentError(Step(pointer, "prefab"),
                          "unknown prefab \"" + prefabName + "\"" +
                              CloseNamesNote(prefabName, library_.PrefabNames()));
-    // Counted before copying: the copy is what would exhaust memory.
-    CountNodes(TreeSize(*prefab), pointer);
+    // Measured before copying: the copy is what would exhaust the stack or memory.
+    const TreeShape shape = MeasureTree(*prefab);
+    if (library_.NodeLevel() - 1 + shape.levels > kMaxNodeDepth)
+      TooDeep(Step(pointer, "prefab"),
+              "a copy of prefab \"" + prefabName + "\" here (" + std::to_string(shape.levels) +
+                  " levels deep itself) nests nodes more than " + std::to_string(kMaxNodeDepth) +
+                  " levels deep; flatten the tree");
+    CountNodes(shape.nodes, pointer);
     node = CopyDetached(*prefab);
   } else {
     CountNodes(1, pointer);
@@ -369,6 +396,14 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
       node->AddChild(BuildNode(children[i], Step(Step(pointer, "children"), i), ctx, nullptr));
   }
   return node;
+}
+
+void SceneLoader::TooDeep(const std::string& pointer, const std::string& message) const {
+  // Inside another file the limit may be met only because of where this one is read.
+  if (startLevel_ > 0)
+    throw PrefabNestingTooDeep{library_.PrefabsLoading().back(),
+                               PrefabChain(library_.PrefabsLoading()), source_ + ": " + pointer};
+  throw ContentError(pointer, message);
 }
 
 void SceneLoader::CountNodes(std::size_t count, const std::string& pointer) {

@@ -106,12 +106,15 @@ class SceneLoader {
                       SceneLoadContext& ctx, bool mergeComponents);
   const ComponentType& FindType(const Json& entry, const std::string& pointer) const;
 
+  [[noreturn]] void TooDeep(const std::string& pointer, const std::string& message) const;
   void CountNodes(std::size_t count, const std::string& pointer);
 
   Engine* engine_;
   AssetLibrary& library_;
   const ComponentRegistry& registry_;
   std::size_t nodesMade_ = 0;  // by the file being read, prefab copies included
+  int startLevel_ = 0;         // the node level of the file that asked for this one, 0 at the top
+  std::string source_;         // the file being read, as messages name it
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/assets/StrictJson.h"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -16,8 +15,8 @@ using Json = nlohmann::json;
 // Builds the document from parser events, as nlohmann's own parse does, and
 // notes the first key an object repeats (the plain parse keeps the last value
 // without a word). It also stops at values nested past kMaxJsonDepth (copying
-// or printing such a document would recurse that deep) and at numbers too large
-// for any value the game reads ("1e999" reads as infinity).
+// or printing such a document would recurse that deep), and places a number too
+// large for a double ("1e999") by its pointer.
 class StrictBuilder : public nlohmann::json_sax<Json> {
  public:
   explicit StrictBuilder(Json& root) : root_(root) {}
@@ -26,15 +25,7 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
   bool boolean(bool value) override { return Put(value); }
   bool number_integer(number_integer_t value) override { return Put(value); }
   bool number_unsigned(number_unsigned_t value) override { return Put(value); }
-  bool number_float(number_float_t value, const string_t& text) override {
-    if (!std::isfinite(value)) {
-      refusal_ = ContentError(PointerOfNext(), "the number " + text +
-                                                   " is too large for any value; write a finite "
-                                                   "number");
-      return false;
-    }
-    return Put(value);
-  }
+  bool number_float(number_float_t value, const string_t&) override { return Put(value); }
   bool string(string_t& value) override { return Put(std::move(value)); }
   bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
 
@@ -50,7 +41,14 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
   bool start_array(std::size_t) override { return Open(Json::value_t::array); }
   bool end_array() override { return Close(); }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+  bool parse_error(std::size_t, const std::string& token,
+                   const nlohmann::detail::exception& e) override {
+    // A number past a double ("1e999") comes without a place; give it the pointer.
+    constexpr int kNumberOverflow = 406;
+    if (e.id == kNumberOverflow)
+      refusal_ = ContentError(PointerOfNext(), "the number " + token +
+                                                   " is too large for any value; write a "
+                                                   "smaller one");
     error_ = e.what();
     return false;
   }
