@@ -11,9 +11,10 @@ namespace engine {
 /// The largest content file read at all; the game's own files are a few kilobytes.
 inline constexpr std::size_t kMaxContentFileBytes = std::size_t{64} * 1024 * 1024;
 
-/// How deep nodes may nest in one load. Nodes of a prefab copied into a file count
-/// on from the node that names the prefab, through every prefab read inside another,
-/// so a chain of prefab files meets the same limit as one deep file.
+/// How deep the finished node tree of a scene or prefab may be; a prefab copy counts
+/// with its whole tree, from the node that names it. Prefab files read inside one
+/// another count on the same way (one more level per file), which bounds how deep
+/// the reading itself goes, so a chain of files meets the limit as one deep file does.
 inline constexpr int kMaxNodeDepth = 200;
 
 /// How deep JSON values may nest in any content file. A node level takes two JSON
