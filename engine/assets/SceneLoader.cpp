@@ -159,7 +159,7 @@ SceneLoadResult SceneLoader::LoadSceneText(std::string_view text, const std::str
     const std::string defaultName = std::filesystem::path(sourceName).stem().string();
     result = BuildScene(file, defaultName, mode, ctx);
   } catch (const PrefabNestingTooDeep& e) {
-    if (startLevel_ > 0) throw;
+    // A scene is never read inside another file: this is as far as it goes.
     result = SceneLoadResult{};
     result.error = e.Describe(sourceName);
   } catch (const ContentError& e) {
@@ -400,7 +400,7 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
 
 void SceneLoader::TooDeep(const std::string& pointer, const std::string& message) const {
   // Inside another file the limit may be met only because of where this one is read.
-  if (startLevel_ > 0)
+  if (startLevel_ > 0 && !library_.PrefabsLoading().empty())
     throw PrefabNestingTooDeep{library_.PrefabsLoading().back(),
                                PrefabChain(library_.PrefabsLoading()), source_ + ": " + pointer};
   throw ContentError(pointer, message);
