@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/PrefabNestingTooDeep.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,7 @@ Node* AssetLibrary::AddPrefab(const std::string& name, std::unique_ptr<Node> roo
   prefabs_[name] = std::move(root);
   pendingPrefabs_.erase(name);
   prefabFailures_.erase(name);
+  prefabCauses_.erase(name);
   return raw;
 }
 
@@ -110,19 +112,68 @@ std::string AssetLibrary::PrefabFailure(std::string_view name) const {
 }
 
 void AssetLibrary::LoadPendingPrefab(const std::string& name) {
+  // Read on its own, a prefab may find that one it holds nests too deep there;
+  // that one is then read on its own first, and this one again.
+  const bool inside = !loading_.empty();
+  while (const std::optional<std::string> first = ReadPendingPrefab(name, inside))
+    LoadPendingPrefab(*first);
+}
+
+std::optional<std::string> AssetLibrary::ReadPendingPrefab(const std::string& name, bool inside) {
   const auto it = pendingPrefabs_.find(name);
+  if (it == pendingPrefabs_.end()) return std::nullopt;
   const std::filesystem::path file = it->second;
   pendingPrefabs_.erase(it);
+  // Inside another prefab's read, levels count on (one more for the file), which
+  // bounds how deep reads go; otherwise the prefab is read as if on its own.
+  const int outerLevel = nodeLevel_;
+  nodeLevel_ = inside ? nodeLevel_ + 1 : 0;
   loading_.push_back(name);
+  refusedNeed_.clear();
+  bool reading = true;
+  const auto restore = [&] {
+    loading_.pop_back();
+    nodeLevel_ = outerLevel;
+    reading = false;
+  };
   SceneLoader loader(nullptr, *this);
-  const PrefabLoadResult result = loader.LoadPrefab(file);
-  loading_.pop_back();
+  PrefabLoadResult result;
+  try {
+    result = loader.LoadPrefab(file);
+  } catch (const PrefabNestingTooDeep& deep) {
+    // Nothing is decided about this prefab: it waits to be read again.
+    restore();
+    pendingPrefabs_.insert_or_assign(name, file);
+    if (inside) throw;
+    if (deep.innermost != name && pendingPrefabs_.count(deep.innermost) != 0) return deep.innermost;
+    pendingPrefabs_.erase(name);
+    result.name = name;
+    result.error = deep.Describe(file.string());
+    Log::Error(result.error);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  if (reading) restore();
   if (!result) {
     prefabFailures_[name] = result.error;
+    // A prefab refused for one it holds reports that one's own reason, so that a
+    // long chain of refusals does not repeat every message before it.
+    prefabCauses_[name] = refusedNeed_.empty() ? result.error : PrefabFailureCause(refusedNeed_);
     if (report_) report_->errors.push_back(result.error);
   } else if (report_) {
     ++report_->prefabs;
   }
+  return std::nullopt;
+}
+
+std::string AssetLibrary::PrefabFailureCause(std::string_view name) const {
+  const auto it = prefabCauses_.find(name);
+  return it == prefabCauses_.end() ? PrefabFailure(name) : it->second;
+}
+
+void AssetLibrary::NoteRefusedNeed(std::string name) {
+  refusedNeed_ = std::move(name);
 }
 
 // --- content folders -----------------------------------------------------------------

@@ -104,6 +104,20 @@ class AssetLibrary : public EngineService {
   const std::vector<std::string>& PrefabsLoading() const { return loading_; }
   /// Why the content folder's prefab `name` was refused, or an empty text.
   std::string PrefabFailure(std::string_view name) const;
+  /// The first reason behind that refusal: for a prefab refused because one it holds
+  /// was refused, that one's own reason; an empty text when it was not refused.
+  std::string PrefabFailureCause(std::string_view name) const;
+  /// Notes that the prefab being read needs `name`, which was refused.
+  void NoteRefusedNeed(std::string name);
+
+  // --- while files are read ---------------------------------------------------------
+  /// How deep the node the loaders are building sits, counted on through the prefab
+  /// files read inside one another, so that one depth limit holds for the whole load.
+  int NodeLevel() const { return nodeLevel_; }
+  /// A loader starts building a node one level deeper.
+  void EnterNodeLevel() { ++nodeLevel_; }
+  /// A loader is done with that node.
+  void LeaveNodeLevel() { --nodeLevel_; }
 
   // --- content folders -----------------------------------------------------------
   /// Adds a loader for the files of one folder; loaders run in the order added.
@@ -152,6 +166,9 @@ class AssetLibrary : public EngineService {
       return std::string();
   }
   void LoadPendingPrefab(const std::string& name);
+  /// One attempt at a pending prefab; the name of a prefab to read first when it
+  /// met the depth limit only because of where that one was read.
+  std::optional<std::string> ReadPendingPrefab(const std::string& name, bool inside);
 
   const ComponentRegistry& registry_;
   std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> assets_;
@@ -159,7 +176,10 @@ class AssetLibrary : public EngineService {
   std::map<std::string, std::unique_ptr<Node>, std::less<>> prefabs_;
   std::map<std::string, std::filesystem::path, std::less<>> pendingPrefabs_;
   std::map<std::string, std::string, std::less<>> prefabFailures_;
+  std::map<std::string, std::string, std::less<>> prefabCauses_;
+  std::string refusedNeed_;  // of the prefab being read, the last refused one it asked for
   std::vector<std::string> loading_;
+  int nodeLevel_ = 0;
   std::vector<AssetFolderLoader> folderLoaders_;
   std::vector<std::string> prefabFolders_{"prefabs"};
   ContentLoadReport* report_ = nullptr;  // the LoadContent running, if any

@@ -100,8 +100,11 @@ Node* SceneLoadContext::FindPrefab(const std::string& name) {
   }
   Node* prefab = library_.FindPrefab(name);
   if (!prefab) {
-    const std::string failure = library_.PrefabFailure(name);
-    if (!failure.empty()) throw FieldError("prefab \"" + name + "\" was refused: " + failure);
+    const std::string cause = library_.PrefabFailureCause(name);
+    if (!cause.empty()) {
+      library_.NoteRefusedNeed(name);
+      throw FieldError("prefab \"" + name + "\" was refused: " + cause);
+    }
   }
   return prefab;
 }

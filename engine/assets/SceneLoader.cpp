@@ -1,10 +1,14 @@
 #include "engine/assets/SceneLoader.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentLimits.h"
 #include "engine/assets/DetachedCopy.h"
+#include "engine/assets/PrefabNestingTooDeep.h"
 #include "engine/assets/SceneLoadContext.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/core/Engine.h"
@@ -75,6 +79,40 @@ const Json& ArrayAt(const Json& j, const char* key, const std::string& pointer,
   return value;
 }
 
+/// How many nodes a tree holds and how many levels deep it is, walked without recursion.
+struct TreeShape {
+  std::size_t nodes = 0;
+  int levels = 0;
+};
+TreeShape MeasureTree(const Node& root) {
+  TreeShape shape;
+  std::vector<std::pair<const Node*, int>> open{{&root, 1}};
+  while (!open.empty()) {
+    const auto [node, level] = open.back();
+    open.pop_back();
+    ++shape.nodes;
+    shape.levels = std::max(shape.levels, level);
+    for (const auto& child : node->Children()) open.emplace_back(child.get(), level + 1);
+  }
+  return shape;
+}
+
+/// "A -> B -> C" for the prefab files being read inside one another, the middle
+/// left out of a long chain.
+std::string PrefabChain(const std::vector<std::string>& loading) {
+  constexpr std::size_t kEnds = 3;
+  std::string out;
+  for (std::size_t i = 0; i < loading.size(); ++i) {
+    if (loading.size() > 2 * kEnds && i == kEnds) {
+      out += " -> ...";
+      i = loading.size() - kEnds;
+    }
+    if (!out.empty()) out += " -> ";
+    out += loading[i];
+  }
+  return out;
+}
+
 std::string NodeName(const Json& j, const std::string& pointer, SceneLoadContext& ctx) {
   std::string name;
   ReadKey(j, "name", pointer, ctx, name);
@@ -111,12 +149,19 @@ SceneLoadResult SceneLoader::LoadScene(const std::filesystem::path& file, SceneL
 SceneLoadResult SceneLoader::LoadSceneText(std::string_view text, const std::string& sourceName,
                                            SceneLoadMode mode) {
   SceneLoadResult result;
+  nodesMade_ = 0;
+  startLevel_ = library_.NodeLevel();
+  source_ = sourceName;
   try {
     if (!engine_) throw ContentError("", "there is no engine to load the scene into");
     const Json file = ParseStrictJson(text);
     SceneLoadContext ctx(library_);
     const std::string defaultName = std::filesystem::path(sourceName).stem().string();
     result = BuildScene(file, defaultName, mode, ctx);
+  } catch (const PrefabNestingTooDeep& e) {
+    // A scene is never read inside another file: this is as far as it goes.
+    result = SceneLoadResult{};
+    result.error = e.Describe(sourceName);
   } catch (const ContentError& e) {
     result = SceneLoadResult{};
     result.error = e.Describe(sourceName);
@@ -147,6 +192,9 @@ PrefabLoadResult SceneLoader::LoadPrefabText(std::string_view text, const std::s
                                              const std::string& sourceName) {
   PrefabLoadResult result;
   result.name = name;
+  nodesMade_ = 0;
+  startLevel_ = library_.NodeLevel();
+  source_ = sourceName;
   try {
     if (library_.FindPrefab(name))
       throw ContentError(
@@ -155,6 +203,10 @@ PrefabLoadResult SceneLoader::LoadPrefabText(std::string_view text, const std::s
     SceneLoadContext ctx(library_);
     std::unique_ptr<Node> root = BuildPrefab(file, name, ctx);
     result.prefab = library_.AddPrefab(name, std::move(root));
+  } catch (const PrefabNestingTooDeep& e) {
+    // The library, which started this read, reads the inner prefab first and tries again.
+    if (library_.IsPrefabLoading(name)) throw;
+    result.error = e.Describe(sourceName);
   } catch (const ContentError& e) {
     result.error = e.Describe(sourceName);
   } catch (const std::exception& e) {
@@ -253,15 +305,16 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
   if (!j.is_object())
     throw ContentError(pointer, "expected a node object {\"name\": ...}" + detail::Found(j));
   CheckKeys(j, pointer, kNodeKeys, "a node");
-  // Children nest by recursion; a runaway file must not exhaust the stack.
+  // Children nest by recursion, and so do prefabs read inside one another: the
+  // depth lives in the library so that a chain of prefab files counts as one tree.
   struct DepthGuard {
-    int& depth;
-    explicit DepthGuard(int& d) : depth(++d) {}
-    ~DepthGuard() { --depth; }
-  } guard(depth_);
-  if (depth_ > kMaxNodeDepth)
-    throw ContentError(pointer, "nodes are nested more than " + std::to_string(kMaxNodeDepth) +
-                                    " levels deep; flatten the tree");
+    AssetLibrary& library;
+    explicit DepthGuard(AssetLibrary& l) : library(l) { library.EnterNodeLevel(); }
+    ~DepthGuard() { library.LeaveNodeLevel(); }
+  } guard(library_);
+  if (library_.NodeLevel() > kMaxNodeDepth)
+    TooDeep(pointer, "nodes are nested more than " + std::to_string(kMaxNodeDepth) +
+                         " levels deep; flatten the tree");
 
   std::unique_ptr<Node> node;
   const bool instance = j.contains("prefab");
@@ -269,17 +322,34 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
     std::string prefabName;
     ReadKey(j, "prefab", pointer, ctx, prefabName);
     Node* prefab = nullptr;
-    try {
-      prefab = ctx.FindPrefab(prefabName);
-    } catch (const FieldError& e) {
-      throw ContentError(Step(pointer, "prefab"), e.what());
+    {
+      // A prefab read now is read at this node's level: its root becomes this node.
+      struct LevelUp {
+        AssetLibrary& library;
+        explicit LevelUp(AssetLibrary& l) : library(l) { library.LeaveNodeLevel(); }
+        ~LevelUp() { library.EnterNodeLevel(); }
+      } up(library_);
+      try {
+        prefab = ctx.FindPrefab(prefabName);
+      } catch (const FieldError& e) {
+        throw ContentError(Step(pointer, "prefab"), e.what());
+      }
     }
     if (!prefab)
       throw ContentError(Step(pointer, "prefab"),
                          "unknown prefab \"" + prefabName + "\"" +
                              CloseNamesNote(prefabName, library_.PrefabNames()));
+    // Measured before copying: the copy is what would exhaust the stack or memory.
+    const TreeShape shape = MeasureTree(*prefab);
+    if (library_.NodeLevel() - 1 + shape.levels > kMaxNodeDepth)
+      TooDeep(Step(pointer, "prefab"),
+              "a copy of prefab \"" + prefabName + "\" here (" + std::to_string(shape.levels) +
+                  " levels deep itself) nests nodes more than " + std::to_string(kMaxNodeDepth) +
+                  " levels deep; flatten the tree");
+    CountNodes(shape.nodes, pointer);
     node = CopyDetached(*prefab);
   } else {
+    CountNodes(1, pointer);
     node = Node::CreateDetached("Node");
     if (!fixedName) Require(j, pointer, "name", "every node has a name (paths are made of names)");
   }
@@ -326,6 +396,22 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Json& j, const std::string& p
       node->AddChild(BuildNode(children[i], Step(Step(pointer, "children"), i), ctx, nullptr));
   }
   return node;
+}
+
+void SceneLoader::TooDeep(const std::string& pointer, const std::string& message) const {
+  // Inside another file the limit may be met only because of where this one is read.
+  if (startLevel_ > 0 && !library_.PrefabsLoading().empty())
+    throw PrefabNestingTooDeep{library_.PrefabsLoading().back(),
+                               PrefabChain(library_.PrefabsLoading()), source_ + ": " + pointer};
+  throw ContentError(pointer, message);
+}
+
+void SceneLoader::CountNodes(std::size_t count, const std::string& pointer) {
+  nodesMade_ += count;
+  if (nodesMade_ > kMaxNodesPerLoad)
+    throw ContentError(pointer, "the file makes more than " + std::to_string(kMaxNodesPerLoad) +
+                                    " nodes, copies of prefabs included; use fewer or smaller "
+                                    "prefab copies");
 }
 
 void SceneLoader::ApplyNodeKeys(Node& node, const Json& j, const std::string& pointer,

@@ -4,7 +4,9 @@
 // nothing: the tree is built detached, every node path resolved and every
 // setter run before anything reaches a scene or the asset library, so a refused
 // file leaves both as they were. The message of a refused file names the file,
-// the JSON pointer of the bad value and what was expected there.
+// the JSON pointer of the bad value and what was expected there. A file may
+// nest nodes kMaxNodeDepth deep, counted on through the prefabs read inside it,
+// and make kMaxNodesPerLoad nodes, its prefab copies included (ContentLimits.h).
 //
 // A loaded scene's components get their creation hooks (Awake, then OnEnable)
 // only when the finished tree is added to the scene, in hierarchy order, so
@@ -104,12 +106,15 @@ class SceneLoader {
                       SceneLoadContext& ctx, bool mergeComponents);
   const ComponentType& FindType(const Json& entry, const std::string& pointer) const;
 
-  static constexpr int kMaxNodeDepth = 200;
+  [[noreturn]] void TooDeep(const std::string& pointer, const std::string& message) const;
+  void CountNodes(std::size_t count, const std::string& pointer);
 
   Engine* engine_;
   AssetLibrary& library_;
   const ComponentRegistry& registry_;
-  int depth_ = 0;  // nesting of the node being built
+  std::size_t nodesMade_ = 0;  // by the file being read, prefab copies included
+  int startLevel_ = 0;         // the node level of the file that asked for this one, 0 at the top
+  std::string source_;         // the file being read, as messages name it
 };
 
 }  // namespace engine

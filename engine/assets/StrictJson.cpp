@@ -1,13 +1,10 @@
 #include "engine/assets/StrictJson.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentLimits.h"
 
 namespace engine {
 
@@ -17,7 +14,9 @@ using Json = nlohmann::json;
 
 // Builds the document from parser events, as nlohmann's own parse does, and
 // notes the first key an object repeats (the plain parse keeps the last value
-// without a word).
+// without a word). It also stops at values nested past kMaxJsonDepth (copying
+// or printing such a document would recurse that deep), and places a number too
+// large for a double ("1e999") by its pointer.
 class StrictBuilder : public nlohmann::json_sax<Json> {
  public:
   explicit StrictBuilder(Json& root) : root_(root) {}
@@ -42,13 +41,22 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
   bool start_array(std::size_t) override { return Open(Json::value_t::array); }
   bool end_array() override { return Close(); }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+  bool parse_error(std::size_t, const std::string& token,
+                   const nlohmann::detail::exception& e) override {
+    // A number past a double ("1e999") comes without a place; give it the pointer.
+    constexpr int kNumberOverflow = 406;
+    if (e.id == kNumberOverflow)
+      refusal_ = ContentError(PointerOfNext(), "the number " + token +
+                                                   " is too large for any value; write a "
+                                                   "smaller one");
     error_ = e.what();
     return false;
   }
 
   const std::string& Error() const { return error_; }
   const std::optional<std::string>& Duplicate() const { return duplicate_; }
+  /// Why the builder stopped the parse itself (too deep, a number too large), if it did.
+  const std::optional<ContentError>& Refusal() const { return refusal_; }
 
  private:
   // Places a value where the parser is: the root, the end of the open array,
@@ -73,6 +81,12 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
     return true;
   }
   bool Open(Json::value_t type) {
+    if (open_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+      refusal_ = ContentError(PointerOfNext(), "values are nested more than " +
+                                                   std::to_string(kMaxJsonDepth) +
+                                                   " levels deep; flatten the data");
+      return false;
+    }
     open_.push_back(Place(type));
     keys_.emplace_back();
     return true;
@@ -95,6 +109,18 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
     out += EscapePointerStep(key);
     return out;
   }
+  // The pointer of the value the parser reads next.
+  std::string PointerOfNext() const {
+    std::string out;
+    for (std::size_t i = 0; i < open_.size(); ++i) {
+      out += '/';
+      const bool innermost = i + 1 == open_.size();
+      // An array's next element is the one after its last; an outer array's is its last.
+      out += open_[i]->is_array() ? std::to_string(open_[i]->size() - (innermost ? 0 : 1))
+                                  : EscapePointerStep(keys_[i]);
+    }
+    return out;
+  }
 
   Json& root_;
   std::vector<Json*> open_;        // open objects and arrays, outermost first
@@ -102,6 +128,7 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
   Json* slot_ = nullptr;           // where the value of the last key goes
   std::string error_;
   std::optional<std::string> duplicate_;
+  std::optional<ContentError> refusal_;
 };
 
 }  // namespace
@@ -112,6 +139,7 @@ nlohmann::json ParseStrictJson(std::string_view text) {
   const bool parsed =
       Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
                       /*strict=*/true, /*ignore_comments=*/false);
+  if (builder.Refusal()) throw *builder.Refusal();
   if (!parsed) {
     // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag.
     std::string message =
@@ -124,15 +152,6 @@ nlohmann::json ParseStrictJson(std::string_view text) {
   if (builder.Duplicate())
     throw ContentError(*builder.Duplicate(), "the key appears twice in this object; keep one");
   return result;
-}
-
-std::string ReadContentFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError("", std::string("cannot open the file: ") + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw ContentError("", "cannot read the file");
-  return bytes.str();
 }
 
 std::string EscapePointerStep(std::string_view key) {

@@ -1,10 +1,15 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFile.h"
 
 namespace engine {
 
@@ -18,6 +23,41 @@ std::uint32_t Le32(const unsigned char* p) {
 std::uint16_t Le16(const unsigned char* p) {
   return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
+
+// The "fmt " chunk of a WAV file, and whether it describes sound that can exist.
+struct WavFormat {
+  std::uint16_t tag;
+  std::uint16_t channels;
+  std::uint32_t rate;
+  std::uint32_t byteRate;
+  std::uint16_t blockAlign;
+  std::uint16_t bitsPerSample;
+
+  // What makes the header impossible, or an empty text.
+  std::string Problem() const {
+    constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+    if (tag != kPcm && tag != kFloat && tag != kExtensible)
+      return "the samples are stored in format " + std::to_string(tag) + ", not as PCM";
+    if (channels == 0) return "it has 0 channels";
+    if (rate == 0) return "its sample rate is 0 Hz";
+    if (rate > AudioClip::kMaxWavSampleRate)
+      return "its sample rate of " + std::to_string(rate) + " Hz is above the " +
+             std::to_string(AudioClip::kMaxWavSampleRate) + " Hz any device plays";
+    if (bitsPerSample == 0 || bitsPerSample % 8 != 0 || bitsPerSample > 64)
+      return std::to_string(bitsPerSample) +
+             " bits per sample is not a whole number of bytes from 1 to 8";
+    const std::uint32_t frame = channels * (bitsPerSample / 8u);
+    if (blockAlign != frame)
+      return "it declares frames (block align) of " + std::to_string(blockAlign) +
+             " bytes, where " + std::to_string(channels) + " channels of " +
+             std::to_string(bitsPerSample) + " bits make " + std::to_string(frame);
+    if (static_cast<std::uint64_t>(rate) * blockAlign != byteRate)
+      return "it declares a byte rate of " + std::to_string(byteRate) + ", where " +
+             std::to_string(rate) + " Hz of " + std::to_string(blockAlign) + "-byte frames make " +
+             std::to_string(static_cast<std::uint64_t>(rate) * blockAlign);
+    return {};
+  }
+};
 
 }  // namespace
 
@@ -41,6 +81,14 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string& error) {
+  std::uint64_t fileSize = 0;
+  try {
+    // Never a folder, a device or a pipe (which would block), never a huge file.
+    fileSize = CheckContentFile(path);
+  } catch (const ContentError& e) {
+    error = path + ": " + e.what();
+    return nullptr;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be opened; check that the sound file exists";
@@ -52,37 +100,52 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
     error = path + ": not a WAV file (no RIFF/WAVE header); save the sound as PCM WAV";
     return nullptr;
   }
-  std::uint16_t channels = 0;
-  std::uint32_t rate = 0, byteRate = 0;
-  bool haveFormat = false;
+  std::optional<WavFormat> format;
+  std::uint64_t at = riff.size();  // where the next chunk starts
   while (in) {
     std::array<unsigned char, 8> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) break;
+    at += header.size();
     const std::uint32_t size = Le32(header.data() + 4);
     if (std::memcmp(header.data(), "fmt ", 4) == 0) {
       std::array<unsigned char, 16> fmt{};
-      if (size < fmt.size() || !in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) break;
-      channels = Le16(fmt.data() + 2);
-      rate = Le32(fmt.data() + 4);
-      byteRate = Le32(fmt.data() + 8);
-      haveFormat = true;
+      if (size < fmt.size()) {
+        error = path + ": the \"fmt \" chunk holds " + std::to_string(size) +
+                " bytes, fewer than the 16 of a WAV format; re-export the WAV file";
+        return nullptr;
+      }
+      if (!in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) break;
+      format = WavFormat{Le16(fmt.data()),     Le16(fmt.data() + 2),  Le32(fmt.data() + 4),
+                         Le32(fmt.data() + 8), Le16(fmt.data() + 12), Le16(fmt.data() + 14)};
+      if (const std::string problem = format->Problem(); !problem.empty()) {
+        error = path + ": impossible WAV format: " + problem + "; re-export the sound as PCM WAV";
+        return nullptr;
+      }
       in.seekg(static_cast<std::streamoff>(size - fmt.size() + (size & 1u)), std::ios::cur);
     } else if (std::memcmp(header.data(), "data", 4) == 0) {
-      if (!haveFormat || byteRate == 0 || channels == 0) {
+      if (!format) {
         error = path + ": the data comes before a valid \"fmt \" chunk; re-export the WAV file";
+        return nullptr;
+      }
+      // The length follows from the size, so a size past the end would make it up.
+      if (size > fileSize - std::min(at, fileSize)) {
+        error = path + ": the \"data\" chunk claims " + std::to_string(size) + " bytes but " +
+                std::to_string(fileSize - std::min(at, fileSize)) +
+                " follow; the WAV file is cut short or damaged";
         return nullptr;
       }
       auto clip = std::make_shared<AudioClip>();
       clip->name = std::filesystem::path(path).stem().string();
       clip->file = path;
-      clip->channels = channels;
-      clip->frequency = static_cast<int>(rate);
-      clip->length = static_cast<float>(static_cast<double>(size) / byteRate);
+      clip->channels = format->channels;
+      clip->frequency = static_cast<int>(format->rate);
+      clip->length = static_cast<float>(static_cast<double>(size) / format->byteRate);
       return clip;
     } else {
       // Chunks are padded to an even size.
       in.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);
     }
+    at += size + (size & 1u);
   }
   error = path + ": no sound data (\"data\" chunk) found; the WAV file is cut short or damaged";
   return nullptr;

@@ -4,6 +4,7 @@
 // never decodes sound; it only needs the length, which decides how long a
 // source plays, so headless runs keep exact time.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,8 +33,13 @@ class AudioClip {
   /// A clip of interleaved samples; its length follows from their count.
   static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples,
                                                 int channels, int frequency);
+  /// The highest sample rate a WAV file may declare.
+  static constexpr std::uint32_t kMaxWavSampleRate = 768'000;
+
   /// Reads a WAV file's header for its length and format (the samples stay in
-  /// the file); null with `error` set when it is not a readable PCM WAV file.
+  /// the file); null with `error` set when it is not a readable PCM WAV file or
+  /// its header is impossible (no channels, a rate of 0, sizes that disagree,
+  /// data past the end of the file).
   static std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string& error);
 };
 

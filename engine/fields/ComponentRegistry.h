@@ -44,6 +44,20 @@ class ComponentTypeBuilder {
                   FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
                 }});
   }
+  /// A data member read with its codec and refused when `problem` finds fault with
+  /// the value it read (it returns what was expected, or an empty text when fine).
+  template <class M, class C>
+  ComponentTypeBuilder& Field(std::string name, M C::*member,
+                              std::function<std::string(const std::type_identity_t<M>&)> problem) {
+    static_assert(std::is_base_of_v<C, T>, "the member must belong to the component type");
+    return Add({std::move(name), [member, problem](Component& c, const Json& j, LoadContext& ctx) {
+                  M value = static_cast<T&>(c).*member;
+                  FieldCodec<M>::Read(j, value, ctx);
+                  if (const std::string why = problem(value); !why.empty())
+                    throw FieldError(why + detail::Found(j));
+                  static_cast<T&>(c).*member = std::move(value);
+                }});
+  }
   /// A value handed to a setter once read (for fields with side effects). The
   /// setter runs after the file's node paths are resolved, so a reference it is
   /// handed already points at its node.

@@ -1,32 +1,40 @@
 #include "engine/fields/JsonFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <system_error>
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/StrictJson.h"
 
 namespace engine {
 
 bool ParseJsonText(std::string_view text, const std::string& source, Json& out,
                    std::string& error) {
   try {
-    out = Json::parse(text.begin(), text.end());
+    out = ParseStrictJson(text);
     return true;
-  } catch (const Json::parse_error& e) {
-    // nlohmann's text already carries the line and column.
-    error = source + ": not valid JSON: " + e.what();
+  } catch (const ContentError& e) {
+    // A syntax error carries its line and column; a refused value its pointer.
+    error = e.Pointer().empty() ? source + ": not valid JSON: " + e.what()
+                                : AssetFileError(source, e.Pointer(), e.what());
     return false;
   }
 }
 
 bool ReadJsonFile(const std::string& path, Json& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
     error = path + ": cannot be opened; check that the file exists and is readable";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseJsonText(text.str(), path, out, error);
+  std::string text;
+  try {
+    text = ReadContentFile(path);
+  } catch (const ContentError& e) {
+    error = path + ": " + e.what();
+    return false;
+  }
+  return ParseJsonText(text, path, out, error);
 }
 
 std::string AssetFileError(const std::string& source, const std::string& pointer,

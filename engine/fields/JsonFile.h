@@ -1,7 +1,10 @@
 #pragma once
 // Reading the small JSON asset files of the render, audio and animation data
 // (meshes, materials, animator controllers): one place that turns a missing
-// file or a syntax error into a message naming the file and the position.
+// file or a syntax error into a message naming the file and the position. They
+// are read as strictly as scene files: a repeated key, nesting past
+// kMaxJsonDepth, a number too large, a folder, a device or a file past
+// kMaxContentFileBytes are all refused.
 
 #include <string>
 #include <string_view>
@@ -14,7 +17,7 @@ namespace engine {
 /// "<source>: <what is wrong> (line L, column C)".
 bool ParseJsonText(std::string_view text, const std::string& source, Json& out, std::string& error);
 
-/// Reads and parses a file; on failure returns false and sets `error`.
+/// Reads and parses a regular file of a sane size; on failure returns false and sets `error`.
 bool ReadJsonFile(const std::string& path, Json& out, std::string& error);
 
 /// "<source>: at <pointer>: <what>" (the pointer left out when empty).

@@ -8,6 +8,16 @@
 
 namespace engine {
 
+std::string Camera::FieldOfViewProblem(const float& degrees) {
+  if (degrees > 0.0f && degrees < 180.0f) return {};
+  return "expected a field of view above 0 and below 180 degrees";
+}
+
+std::string Camera::OrthographicSizeProblem(const float& size) {
+  if (size > 0.0f) return {};
+  return "expected an orthographic size (half the view's height) above 0";
+}
+
 Camera* Camera::Main() {
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) return nullptr;

@@ -5,6 +5,8 @@
 // Screen points are pixels with the origin at the bottom-left corner; the z of
 // a screen point is the distance in front of the camera along its forward axis.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -42,6 +44,13 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   /// Bit mask of the layers this camera sees.
   int cullingMask = -1;
+
+  /// What is wrong with a field of view read from a file, or an empty text: the
+  /// projection needs an angle strictly between 0 and 180 degrees.
+  static std::string FieldOfViewProblem(const float& degrees);
+  /// What is wrong with an orthographic size read from a file, or an empty text:
+  /// a view of no height (or a negative one) sees nothing.
+  static std::string OrthographicSizeProblem(const float& size);
 
   /// The first enabled camera tagged "MainCamera" in the running scene, or null.
   static Camera* Main();

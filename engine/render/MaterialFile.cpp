@@ -18,6 +18,16 @@ Color ReadColor(const Json& j, const std::string& pointer) {
   return c;
 }
 
+// A float the shaders can use: a number that fits a float (1e39 would turn to infinity).
+float ReadFloat(const Json& j, const std::string& pointer) {
+  if (!j.is_number()) throw FieldError("expected a number" + detail::Found(j), pointer);
+  try {
+    return detail::ToFloating<float>(j);
+  } catch (const FieldError& e) {
+    throw FieldError(e.what(), pointer);
+  }
+}
+
 void RequireObject(const Json& j, const std::string& pointer, const char* what) {
   if (!j.is_object()) throw FieldError(std::string("expected an object of ") + what, pointer);
 }
@@ -56,10 +66,8 @@ std::shared_ptr<Material> MaterialFile::FromJson(const Json& json, const std::st
         material->SetMainTexture(value.get<std::string>());
       } else if (key == "floats") {
         RequireObject(value, at, "numbers by name");
-        for (const auto& [property, number] : value.items()) {
-          if (!number.is_number()) throw FieldError("expected a number", at + "/" + property);
-          material->SetFloat(property, number.get<float>());
-        }
+        for (const auto& [property, number] : value.items())
+          material->SetFloat(property, ReadFloat(number, at + "/" + property));
       } else if (key == "colors") {
         RequireObject(value, at, "colours by name");
         for (const auto& [property, colour] : value.items())

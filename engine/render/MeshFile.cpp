@@ -25,9 +25,14 @@ std::vector<V> ReadVectors(const Json& j, const std::string& key) {
     V v{};
     for (int c = 0; c < N; ++c) {
       const Json& number = e[static_cast<std::size_t>(c)];
-      if (!number.is_number() || !std::isfinite(number.get<double>()))
-        throw FieldError("expected a finite number", here + "/" + std::to_string(c));
-      v[c] = number.get<float>();
+      // Finite as a float, not only as a double: 1e39 would turn to infinity.
+      const double value = number.is_number() ? number.get<double>() : 0.0;
+      if (!number.is_number() || !std::isfinite(value) ||
+          std::fabs(value) > std::numeric_limits<float>::max())
+        throw FieldError(
+            "expected a finite number within the range of a float" + detail::Found(number),
+            here + "/" + std::to_string(c));
+      v[c] = static_cast<float>(value);
     }
     out.push_back(v);
   }

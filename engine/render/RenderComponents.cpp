@@ -26,8 +26,8 @@ ComponentTypeBuilder<T> RegisterRenderer(ComponentRegistry& registry) {
 void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<Camera>()
       .Field("orthographic", &Camera::orthographic)
-      .Field("orthographicSize", &Camera::orthographicSize)
-      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographicSize", &Camera::orthographicSize, &Camera::OrthographicSizeProblem)
+      .Field("fieldOfView", &Camera::fieldOfView, &Camera::FieldOfViewProblem)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("depth", &Camera::depth)

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/fields/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "support/StandardTestEngine.h"
+#include "engine/fields/NoReferencesContext.h"
 
 namespace {
 
@@ -111,6 +113,54 @@ TEST(CameraMainTest, MainIsTheEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::Main(), main);
   main->SetEnabled(false);
   EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// A lens that sees nothing (no angle, a straight angle, no height) would leave
+// every press hitting nothing without a word, so files may not set one.
+TEST(CameraFieldsTest, ALensThatSeesNothingIsRefused) {
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  const engine::ComponentType* type = registry.Find("Camera");
+  ASSERT_NE(type, nullptr);
+  const std::string fov = "expected a field of view above 0 and below 180 degrees, found ";
+  const std::string size = "expected an orthographic size (half the view's height) above 0, found ";
+  struct Case {
+    const char* field;
+    float value;
+    std::string refusal;  // empty when the value is taken
+  };
+  const Case cases[] = {
+      {"fieldOfView", 60.0f, ""},
+      {"fieldOfView", 179.5f, ""},
+      {"fieldOfView", 0.0f, fov + "0"},
+      {"fieldOfView", 180.0f, fov + "180"},
+      {"fieldOfView", -30.0f, fov + "-30"},
+      {"orthographicSize", 0.25f, ""},
+      {"orthographicSize", 0.0f, size + "0"},
+      {"orthographicSize", -5.0f, size + "-5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+    Camera camera;
+    const Camera before;
+    engine::NoReferencesContext ctx;
+    const engine::FieldReader<engine::Component>* field = type->FindField(c.field);
+    ASSERT_NE(field, nullptr);
+    const engine::Json value = c.value == static_cast<float>(static_cast<int>(c.value))
+                                   ? engine::Json(static_cast<int>(c.value))
+                                   : engine::Json(c.value);
+    std::string refusal;
+    try {
+      field->read(camera, value, ctx);
+    } catch (const engine::FieldError& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, c.refusal);
+    const bool isFov = std::string(c.field) == "fieldOfView";
+    const float read = isFov ? camera.fieldOfView : camera.orthographicSize;
+    const float kept = isFov ? before.fieldOfView : before.orthographicSize;
+    EXPECT_EQ(read, c.refusal.empty() ? c.value : kept) << "a refused value is not kept";
+  }
 }
 
 }  // namespace

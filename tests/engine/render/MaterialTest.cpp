@@ -108,6 +108,10 @@ TEST(MaterialFileTest, RefusesBadFilesWithThePlace) {
       {R"({"color": "red"})", "at /color: expected a colour"},
       {R"([1, 2])", "expected a material object"},
       {R"({"shader": )", "not valid JSON"},
+      {R"({"floats": {"_Glow": 1e39}})",
+       "at /floats/_Glow: expected a number within the range of a float, found 1e+39"},
+      {R"({"floats": {"_Glow": 1e999}})", "at /floats/_Glow: the number 1e999 is too large"},
+      {R"({"shader": "A", "shader": "B"})", "at /shader: the key appears twice"},
   };
   for (const Case& c : cases) {
     std::string error;

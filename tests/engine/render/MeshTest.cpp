@@ -146,12 +146,28 @@ TEST(MeshFile, RefusesBadFilesWithThePlace) {
       {"{" + head + R"("vertices": [[0,0,0]], "normals": [[0,0,0]], "indices": []})",
        "normal 0 has no direction"},
       {"{" + head + R"("vertices": [], "indices": [], "colours": []})", "at /colours: unknown key"},
+      {"{" + head + R"("vertices": [[0,1e39,0]], "indices": []})",
+       "at /vertices/0/1: expected a finite number within the range of a float, found 1e+39"},
+      {"{" + head + R"("vertices": [[0,0,-1e999]], "indices": []})",
+       "at /vertices/0/2: the number -1e999 is too large for any value"},
+      {"{" + head + R"("vertices": [], "indices": [], "indices": [0]})",
+       "at /indices: the key appears twice in this object"},
+      {"{" + head + R"("vertices": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
+       "values are nested more than 1000 levels deep"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(MeshFile::Parse(c.text, "plug.json", "plug", error)) << c.text;
     EXPECT_EQ(error.rfind("plug.json: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+  }
+}
+
+TEST(MeshFile, RefusesWhatIsNoFile) {
+  for (const char* path : {"/", "/dev/zero"}) {
+    std::string error;
+    EXPECT_FALSE(MeshFile::Load(path, error)) << path;
+    EXPECT_EQ(error.rfind(std::string(path) + ": this is ", 0), 0u) << error;
   }
 }
 
