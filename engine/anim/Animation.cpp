@@ -24,7 +24,9 @@ void Animation::OnEnable() {
 
 void Animation::Update() {
   if (!state_->playing || !clip) return;
-  state_->time += Engine::Current().time.DeltaTime();
+  const Engine* engine = GetEngine();
+  if (!engine) return;
+  state_->time += engine->time.DeltaTime();
   if (state_->time < clip->length) return;
   if (clip->loop && clip->length > 0.0f)
     state_->time = std::fmod(state_->time, clip->length);

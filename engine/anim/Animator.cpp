@@ -64,7 +64,7 @@ Animator::Value* Animator::Parameter(std::string_view name, AnimatorParameterTyp
       text += std::string("needs a ") + ParameterTypeName(type) + " parameter, but \"" +
               std::string(name) + "\" is a " +
               ParameterTypeName(controller->Parameters()[static_cast<std::size_t>(index)].type);
-    Log::Error(text);
+    GetLog().Write(LogLevel::Error, text);
   }
   return nullptr;
 }
@@ -112,13 +112,15 @@ int Animator::StateIndex(std::string_view state, const char* operation) const {
   Bind();
   const int index = controller ? controller->FindState(state) : -1;
   if (index < 0) {
-    Log::Error(
+    GetLog().Write(
+        LogLevel::Error,
         "Animator on '" + GetNode().Path() + "': " + operation + "(\"" + std::string(state) +
-        "\") " +
-        (controller
-             ? "names no state of controller '" + controller->name +
-                   "' (states: " + controller->StateNames() + ")"
-             : std::string("has no controller to act on; give the animator a controller first")));
+            "\") " +
+            (controller
+                 ? "names no state of controller '" + controller->name +
+                       "' (states: " + controller->StateNames() + ")"
+                 : std::string(
+                       "has no controller to act on; give the animator a controller first")));
   }
   return index;
 }
@@ -363,8 +365,9 @@ void Animator::Dispatch(const std::vector<AnimationEvent>& fired) {
       const EventHandler handler = it->second;  // the handler may replace or remove itself
       handler(e);
     } else if (rt_->reportedMissing.insert("event:" + e.functionName).second) {
-      Log::Error("Animator on '" + GetNode().Path() + "': clip event \"" + e.functionName +
-                 "\" has no handler; register one with SetEventHandler");
+      GetLog().Write(LogLevel::Error, "Animator on '" + GetNode().Path() + "': clip event \"" +
+                                          e.functionName +
+                                          "\" has no handler; register one with SetEventHandler");
     }
   }
 }
@@ -383,7 +386,7 @@ void Animator::RemoveEventHandler(std::string_view functionName) {
 }
 
 void Animator::LateUpdate() {
-  Advance(Engine::Current().time.DeltaTime());
+  if (const Engine* engine = GetEngine()) Advance(engine->time.DeltaTime());
 }
 
 }  // namespace engine

@@ -16,6 +16,11 @@ Engine* Component::GetEngine() const {
   return node_ ? node_->GetEngine() : nullptr;
 }
 
+Log& Component::GetLog() const {
+  Engine* engine = GetEngine();
+  return engine ? engine->log : Log::Current();
+}
+
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && node_ && node_->ActiveInHierarchy();
 }

@@ -16,6 +16,7 @@ namespace engine {
 class Node;
 class Collider;
 class Engine;
+class Log;
 
 class Component : public Object {
  public:
@@ -36,6 +37,8 @@ class Component : public Object {
   Node* NodePtr() const { return node_; }
   /// The engine running this component's scene, or null.
   Engine* GetEngine() const;
+  /// The log of that engine; the standard-error fallback log when none runs it.
+  Log& GetLog() const;
 
   /// Whether the component itself is switched on.
   bool Enabled() const { return enabled_; }
@@ -78,6 +81,8 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyStarted_ = false;   // DestroyImmediate on this component is under way
+  bool destroyNotified_ = false;  // OnDestroy has run
   int liveIndex_ = -1;            // slot in the engine's update list
 };
 

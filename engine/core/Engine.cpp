@@ -35,16 +35,38 @@
 // made active wakes node by node, depth-first, so every Awake of a loaded scene
 // has run before any Start. Deactivating runs OnDisable node first, then down
 // the tree.
+//
+// Hooks may change the tree they are called from: Awake, OnEnable, OnDisable
+// and OnDestroy may add, destroy or move nodes and components. Every loop
+// here that calls a hook walks handles taken before it starts and checks them
+// (and the node it walks) after each call; what a hook adds to a live node is
+// woken as it is added. A node being destroyed (it or an ancestor is in its
+// destroy hooks) refuses new components, new children and moves into or out
+// of it, with an error line; destroying it again, or a component on it, does
+// nothing, as it goes anyway. So every destroy hook runs once.
+//
+// Services: a phase walks the services present when it began. One replaced
+// during a frame lives on until the frame ends, as it may be the one running.
 
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
-}
+// The newest live engine; each engine links to the ones made before and after it.
+Engine* g_newest = nullptr;
 
-Engine::Engine(EngineConfig config)
-    : previous_(g_current), scene_(std::make_unique<Scene>("Scene")) {
-  g_current = this;
+// Handles to every entry of an owning list, taken before hooks may change it.
+template <class T>
+std::vector<Ref<T>> HandlesOf(const std::vector<std::unique_ptr<T>>& list) {
+  std::vector<Ref<T>> handles;
+  handles.reserve(list.size());
+  for (const auto& item : list) handles.emplace_back(item.get());
+  return handles;
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config) : older_(g_newest), scene_(std::make_unique<Scene>("Scene")) {
+  if (older_) older_->newer_ = this;
+  g_newest = this;
   random.SetSeed(config.seed);
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
@@ -53,29 +75,51 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
   shuttingDown_ = true;
-  for (auto& service : services_) service->Shutdown();
+  holdReplacedServices_ = true;
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Shutdown();
   // Tear the scene down while the services still exist: OnDisable and OnDestroy
   // of components may call them.
-  while (!scene_->roots_.empty()) DestroyNodeNow(*scene_->roots_.back());
+  DestroyAllRoots();
   scene_.reset();
+  replacedServices_.clear();
   while (!services_.empty()) services_.pop_back();
-  if (g_current == this) g_current = previous_;
+  // Out of the list of live engines, wherever this one stands in it.
+  if (newer_)
+    newer_->older_ = older_;
+  else
+    g_newest = older_;
+  if (older_) older_->newer_ = newer_;
 }
 
 Engine& Engine::Current() {
-  if (!g_current) {
+  if (!g_newest) {
     std::fprintf(stderr, "no engine is running: create an engine::Engine before using the scene\n");
     std::abort();
   }
-  return *g_current;
+  return *g_newest;
 }
 
 Engine* Engine::CurrentOrNull() {
-  return g_current;
+  return g_newest;
+}
+
+void Engine::DestroyAllRoots() {
+  // Destroy hooks may create roots; go on until a pass finds nothing left.
+  bool destroyedAny = true;
+  while (destroyedAny) {
+    destroyedAny = false;
+    for (std::size_t i = scene_->roots_.size(); i-- > 0;) {
+      if (i >= scene_->roots_.size()) continue;  // hooks removed roots behind us
+      Node* root = scene_->roots_[i].get();
+      if (!root || root->beingDestroyed_) continue;
+      DestroyNodeNow(*root);
+      destroyedAny = true;
+    }
+  }
 }
 
 Scene& Engine::NewScene(std::string name) {
-  while (!scene_->roots_.empty()) DestroyNodeNow(*scene_->roots_.back());
+  DestroyAllRoots();
   destroyQueue_.clear();
   startQueue_.clear();
   scene_->SetName(std::move(name));
@@ -93,7 +137,32 @@ void Engine::ForEachStarted(F&& call) {
   }
 }
 
+template <class Phase>
+void Engine::RunServicePhase(Phase phase) {
+  // By index over the services present now: a phase may add or replace services.
+  const std::size_t count = services_.size();
+  for (std::size_t i = 0; i < count && i < services_.size(); ++i) ((*services_[i]).*phase)();
+}
+
+void Engine::PlaceService(std::type_index key, std::unique_ptr<EngineService> service) {
+  EngineService* added = service.get();
+  std::unique_ptr<EngineService> replaced;
+  if (const auto it = serviceIndex_.find(key); it != serviceIndex_.end()) {
+    for (auto& slot : services_) {
+      if (slot.get() != it->second) continue;
+      replaced = std::move(slot);
+      slot = std::move(service);
+      break;
+    }
+  } else {
+    services_.push_back(std::move(service));
+  }
+  serviceIndex_[key] = added;
+  if (replaced && holdReplacedServices_) replacedServices_.push_back(std::move(replaced));
+}
+
 void Engine::Frame(double deltaSeconds) {
+  holdReplacedServices_ = true;
   if (deltaSeconds < 0.0) deltaSeconds = 0.0;
   input.BeginFrame();
   const float clamped = std::min(static_cast<float>(deltaSeconds), time.maximumDeltaTime_);
@@ -104,15 +173,21 @@ void Engine::Frame(double deltaSeconds) {
 
   RunStarts();
   RunFixedSteps();
-  for (auto& s : services_) s->PointerPhase();
+  RunServicePhase(&EngineService::PointerPhase);
   ForEachStarted([](Component& c) { c.Update(); });
-  for (auto& s : services_) s->RoutinePhase();
-  for (auto& s : services_) s->TweenPhase();
+  RunServicePhase(&EngineService::RoutinePhase);
+  RunServicePhase(&EngineService::TweenPhase);
   ForEachStarted([](Component& c) { c.LateUpdate(); });
   FlushDestroyQueue();
   CompactLiveList();
-  for (auto& s : services_) s->EndOfFramePhase();
+  scene_->PackRoots();
+  RunServicePhase(&EngineService::EndOfFramePhase);
   ++time.frameCount_;
+  holdReplacedServices_ = false;
+  // A replaced service's destructor may replace another; that one goes at once.
+  std::vector<std::unique_ptr<EngineService>> replaced;
+  replaced.swap(replacedServices_);
+  replaced.clear();
 }
 
 void Engine::RunStarts() {
@@ -142,7 +217,7 @@ void Engine::RunFixedSteps() {
     time.fixedAccumulator_ -= step;
     ++steps;
     ForEachStarted([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : services_) s->FixedStepPhase();
+    RunServicePhase(&EngineService::FixedStepPhase);
   }
   time.inFixedStep_ = false;
 }
@@ -159,7 +234,7 @@ void Engine::SendApplicationQuit() {
 // --- activation ----------------------------------------------------------------
 
 void Engine::OnNodeActivated(Node& node) {
-  if (!shuttingDown_) WakeNode(node);
+  if (!shuttingDown_ && !node.beingDestroyed_) WakeNode(node);
 }
 
 void Engine::OnNodeDeactivated(Node& node) {
@@ -179,23 +254,29 @@ void Engine::OnComponentEnabledChanged(Component& component) {
 }
 
 void Engine::WakeNode(Node& node) {
+  const Ref<Node> self(&node);
   node.awoken_ = true;
-  // Indices, not iterators: an Awake may add components or children.
-  for (std::size_t i = 0; i < node.components_.size(); ++i) {
-    WakeComponent(*node.components_[i]);
-    if (!node.ActiveInHierarchy()) return;
+  // Stop once this node is gone or no longer shown: whatever made it so has
+  // already sent the notices for the rest.
+  const auto stillAwake = [&] { return self && node.ActiveInHierarchy() && !node.beingDestroyed_; };
+  for (const Ref<Component>& ref : HandlesOf(node.components_)) {
+    if (Component* c = ref.Get(); c && c->node_ == &node) WakeComponent(*c);
+    if (!stillAwake()) return;
   }
-  for (std::size_t i = 0; i < node.children_.size(); ++i) {
-    Node& child = *node.children_[i];
-    if (child.activeSelf_) WakeNode(child);
-    if (!node.ActiveInHierarchy()) return;
+  for (const Ref<Node>& ref : HandlesOf(node.children_)) {
+    if (Node* child = ref.Get(); child && child->parent_ == &node && child->activeSelf_)
+      WakeNode(*child);
+    if (!stillAwake()) return;
   }
 }
 
 void Engine::WakeComponent(Component& component) {
+  if (component.destroyStarted_ || component.node_->beingDestroyed_) return;
   if (!component.awoken_) {
     component.awoken_ = true;
+    const Ref<Component> self(&component);
     component.Awake();
+    if (!self || component.destroyStarted_ || component.node_->beingDestroyed_) return;
   }
   if (component.enabled_ && !component.enabledNotified_ && component.node_->ActiveInHierarchy())
     EnableComponent(component);
@@ -221,10 +302,19 @@ void Engine::DisableComponent(Component& component) {
 }
 
 void Engine::SleepNode(Node& node) {
-  for (std::size_t i = 0; i < node.components_.size(); ++i) DisableComponent(*node.components_[i]);
-  for (std::size_t i = 0; i < node.children_.size(); ++i) {
-    Node& child = *node.children_[i];
-    if (child.activeSelf_) SleepNode(child);
+  const Ref<Node> self(&node);
+  // Stop once this node is gone, or shown again here by a hook (that woke the rest).
+  const auto stillAsleep = [&] {
+    return self && !(node.GetEngine() == this && node.ActiveInHierarchy());
+  };
+  for (const Ref<Component>& ref : HandlesOf(node.components_)) {
+    if (Component* c = ref.Get(); c && c->node_ == &node) DisableComponent(*c);
+    if (!stillAsleep()) return;
+  }
+  for (const Ref<Node>& ref : HandlesOf(node.children_)) {
+    if (Node* child = ref.Get(); child && child->parent_ == &node && child->activeSelf_)
+      SleepNode(*child);
+    if (!stillAsleep()) return;
   }
 }
 
@@ -323,32 +413,65 @@ void Engine::FlushDestroyQueue() {
 }
 
 void Engine::DisableSubtree(Node& node) {
-  for (auto& child : node.children_) DisableSubtree(*child);
-  for (auto& component : node.components_) DisableComponent(*component);
-}
-
-void Engine::DestroySubtreeHooks(Node& node) {
-  for (std::size_t i = 0; i < node.children_.size(); ++i) DestroySubtreeHooks(*node.children_[i]);
-  for (std::size_t i = 0; i < node.components_.size(); ++i) {
-    Component& c = *node.components_[i];
-    if (c.awoken_) c.OnDestroy();
+  const Ref<Node> self(&node);
+  for (const Ref<Node>& ref : HandlesOf(node.children_)) {
+    if (Node* child = ref.Get(); child && child->parent_ == &node) DisableSubtree(*child);
+    if (!self) return;
+  }
+  for (const Ref<Component>& ref : HandlesOf(node.components_)) {
+    if (Component* c = ref.Get(); c && c->node_ == &node) DisableComponent(*c);
+    if (!self) return;
   }
 }
 
-void Engine::DestroyNodeNow(Node& node) {
+void Engine::DestroySubtreeHooks(Node& node) {
+  const Ref<Node> self(&node);
+  for (const Ref<Node>& ref : HandlesOf(node.children_)) {
+    if (Node* child = ref.Get(); child && child->parent_ == &node) DestroySubtreeHooks(*child);
+    if (!self) return;
+  }
+  for (const Ref<Component>& ref : HandlesOf(node.components_)) {
+    if (Component* c = ref.Get(); c && c->node_ == &node) SendDestroy(*c);
+    if (!self) return;
+  }
+}
+
+void Engine::SendDestroy(Component& component) {
+  if (!component.awoken_ || component.destroyNotified_) return;
+  component.destroyNotified_ = true;
+  component.OnDestroy();
+}
+
+void Engine::MarkBeingDestroyed(Node& node) {
+  node.beingDestroyed_ = true;
   node.destroyQueued_ = true;
+  for (auto& child : node.children_) MarkBeingDestroyed(*child);
+}
+
+void Engine::DestroyNodeNow(Node& node) {
+  // Already on its way out (this is a hook of that destruction): it goes when that ends.
+  if (node.beingDestroyed_) return;
+  const Ref<Node> self(&node);
+  MarkBeingDestroyed(node);
   DisableSubtree(node);
+  // A hook may have destroyed an ancestor at once, and this node with it.
+  if (!self) return;
   DestroySubtreeHooks(node);
-  // OnDisable/OnDestroy may have queued the node again; it is gone now.
+  if (!self) return;
   std::unique_ptr<Node> owned = node.DetachFromParent();
   owned.reset();
 }
 
 void Engine::DestroyComponentNow(Component& component) {
-  Node* node = component.node_;
+  if (component.destroyStarted_ || component.node_->beingDestroyed_) return;
+  component.destroyStarted_ = true;
+  component.destroyQueued_ = true;
+  const Ref<Component> self(&component);
   DisableComponent(component);
-  if (component.awoken_) component.OnDestroy();
-  auto& list = node->components_;
+  if (!self) return;
+  SendDestroy(component);
+  if (!self) return;
+  auto& list = component.node_->components_;
   const auto it = std::find_if(list.begin(), list.end(),
                                [&component](const auto& c) { return c.get() == &component; });
   if (it != list.end()) list.erase(it);

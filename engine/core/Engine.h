@@ -3,7 +3,8 @@
 // the services (time, input, random, log, bus, tweens, physics, prefs,
 // backends) reachable from game code. A new engine holds only the core
 // context; StandardEngine::Install (engine/standard) adds the services. Tests
-// make their own Engine, which becomes the current one for as long as it lives.
+// make their own Engine, which becomes the current one for as long as it lives;
+// when engines end out of order, the newest one still alive is current again.
 
 #include <cstdint>
 #include <memory>
@@ -78,7 +79,8 @@ class Engine {
   /// Copies a node tree with its components under `parent` (null: a scene root),
   /// keeping the original's local transform. References inside the tree point at
   /// the copies. The copy's name gets "(Clone)". An active copy is awake and
-  /// enabled when this returns.
+  /// enabled when this returns. Null when the copy could not be placed (the parent
+  /// is being destroyed) or its own creation hooks destroyed it.
   Node* Instantiate(const Node& original, Node* parent = nullptr);
   /// As Instantiate, then places the copy at a world position and rotation.
   Node* Instantiate(const Node& original, const Vec3& position, const Quat& rotation,
@@ -87,21 +89,17 @@ class Engine {
   /// the frame.
   void Destroy(Object* object);
   /// Destroys at once: disable and destroy notices, children first, then freed.
+  /// Does nothing for an object whose destruction is already under way.
   void DestroyImmediate(Object* object);
 
   // --- services -------------------------------------------------------------
-  /// Adds a service; its phase hooks run after those added before it.
+  /// Adds a service; its phase hooks run after those added before it. A service
+  /// of the same type is replaced in its place; during a frame the one replaced
+  /// lives on until the frame ends, since it may be the one running.
   template <class T>
   T& AddService(std::unique_ptr<T> service) {
     T& ref = *service;
-    const std::type_index key(typeid(T));
-    if (auto it = serviceIndex_.find(key); it != serviceIndex_.end()) {
-      for (auto& s : services_)
-        if (s.get() == it->second) s = std::move(service);
-    } else {
-      services_.push_back(std::move(service));
-    }
-    serviceIndex_[key] = &ref;
+    PlaceService(std::type_index(typeid(T)), std::move(service));
     return ref;
   }
   /// Builds and adds a service.
@@ -123,16 +121,22 @@ class Engine {
                            " (add it with Engine::AddService)");
   }
 
-  // --- used by Node and Component -------------------------------------------
+  /// Number of components now in the update list (for benchmarks and checks).
+  std::size_t LiveComponentCount() const { return live_.size() - holes_; }
+
+ private:
+  // The tree tells the engine what changed; nothing else may.
+  friend class Node;
+  friend class Scene;
+  friend class Component;
   void OnNodeActivated(Node& node);
   void OnNodeDeactivated(Node& node);
   void OnComponentAttached(Component& component);
   void OnComponentEnabledChanged(Component& component);
 
-  /// Number of components now in the update list (for benchmarks and checks).
-  std::size_t LiveComponentCount() const { return live_.size() - holes_; }
-
- private:
+  void PlaceService(std::type_index key, std::unique_ptr<EngineService> service);
+  template <class Phase>
+  void RunServicePhase(Phase phase);
   void WakeNode(Node& node);
   void WakeComponent(Component& component);
   void SleepNode(Node& node);
@@ -147,14 +151,21 @@ class Engine {
   void DestroyComponentNow(Component& component);
   void DisableSubtree(Node& node);
   void DestroySubtreeHooks(Node& node);
+  void SendDestroy(Component& component);
+  void MarkBeingDestroyed(Node& node);
+  void DestroyAllRoots();
   void CompactLiveList();
   std::unique_ptr<Node> CloneTree(const Node& original, CloneContext& context);
   /// A detached, remapped copy named "<original>(Clone)", not yet in the scene.
   std::unique_ptr<Node> CopyTree(const Node& original);
 
-  Engine* previous_ = nullptr;
+  // Live engines form a list, newest last; the newest is current.
+  Engine* older_ = nullptr;
+  Engine* newer_ = nullptr;
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<EngineService>> services_;
+  std::vector<std::unique_ptr<EngineService>> replacedServices_;  // freed when the frame ends
+  bool holdReplacedServices_ = false;  // a frame or the shutdown is running services
   std::unordered_map<std::type_index, EngineService*> serviceIndex_;
   std::vector<Component*> live_;  // enabled components, in enable order; null = removed
   std::size_t holes_ = 0;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
-Log* g_current = nullptr;
-
 void WriteToStderr(const LogLine& line) {
   std::fprintf(stderr, "%s %s\n", line.level == LogLevel::Error ? "[error]" : "[info]",
                line.text.c_str());
@@ -22,17 +22,15 @@ Log& FallbackLog() {
 }
 }  // namespace
 
-Log::Log() : previous_(g_current) {
+Log::Log() {
   sinks_.push_back({nextId_++, WriteToStderr});
-  g_current = this;
 }
 
-Log::~Log() {
-  if (g_current == this) g_current = previous_;
-}
+Log::~Log() = default;
 
 Log& Log::Current() {
-  return g_current ? *g_current : FallbackLog();
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? engine->log : FallbackLog();
 }
 
 void Log::Info(std::string_view text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The engine log: two levels (information and error), one switch that turns it
-// off as a whole, UTF-8 text throughout. Lines go to the sinks of the log that
-// is current (the running engine's); with none, they go to standard error.
+// off as a whole, UTF-8 text throughout. Each engine holds its log; the static
+// Info and Error write to the current engine's log, and with no engine running
+// to a fallback log that writes to standard error.
 
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ class Log {
   /// Writes an error line to the current log.
   static void Error(std::string_view text);
 
-  /// The log lines go to; the most recently constructed live one.
+  /// The current engine's log, or the standard-error fallback when none runs.
   static Log& Current();
 
   /// Switches all output of this log on or off.
@@ -58,7 +59,6 @@ class Log {
   bool enabled_ = true;
   int nextId_ = 1;
   std::vector<Entry> sinks_;
-  Log* previous_ = nullptr;
 };
 
 /// Collects every line written while it lives, for tests.

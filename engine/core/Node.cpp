@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -18,10 +19,17 @@ std::unique_ptr<Node> Node::CreateDetached(std::string name) {
   return std::make_unique<Node>(std::move(name));
 }
 
+void Node::ReportError(std::string_view text) const {
+  if (Engine* engine = GetEngine())
+    engine->log.Write(LogLevel::Error, text);
+  else
+    Log::Error(text);
+}
+
 void Node::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    Log::Error("layer " + std::to_string(layer) + " of node '" + name_ +
-               "' is outside 0..31; kept layer " + std::to_string(layer_));
+    ReportError("layer " + std::to_string(layer) + " of node '" + name_ +
+                "' is outside 0..31; kept layer " + std::to_string(layer_));
     return;
   }
   layer_ = layer;
@@ -87,13 +95,20 @@ Node* Node::CreateChild(std::string name) {
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
+  if (!child) return nullptr;
+  if (beingDestroyed_) {
+    ReportError("cannot add child '" + child->name_ + "' to node '" + Path() +
+                "': the node is being destroyed; add it to a node that stays");
+    return nullptr;
+  }
   Node* raw = child.get();
+  const Ref<Node> handle(raw);
   raw->parent_ = this;
   children_.push_back(std::move(child));
   raw->SetSceneRecursive(scene_);
   if (Engine* engine = GetEngine(); engine && raw->ActiveInHierarchy())
     engine->OnNodeActivated(*raw);
-  return raw;
+  return handle.Get();
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
@@ -124,13 +139,23 @@ bool Node::IsChildOf(const Node& ancestor) const {
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
   if (parent == parent_ && (parent || scene_)) return;
+  if (beingDestroyed_) {
+    ReportError("cannot move node '" + Path() +
+                "': it is being destroyed; move it before destroying it or its parent");
+    return;
+  }
+  if (parent && parent->beingDestroyed_) {
+    ReportError("cannot move node '" + Path() + "' under '" + parent->Path() +
+                "': that node is being destroyed; choose a parent that stays");
+    return;
+  }
   if (parent && parent->IsChildOf(*this)) {
-    Log::Error("cannot move node '" + Path() + "' under its own descendant '" + parent->Path() +
-               "'");
+    ReportError("cannot move node '" + Path() + "' under its own descendant '" + parent->Path() +
+                "'");
     return;
   }
   if (!parent && !scene_) {
-    Log::Error("cannot make node '" + name_ + "' a scene root: it belongs to no scene");
+    ReportError("cannot make node '" + name_ + "' a scene root: it belongs to no scene");
     return;
   }
   const Vec3 worldPos = Position();
@@ -142,7 +167,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 
   std::unique_ptr<Node> self = DetachFromParent();
   if (!self) {
-    Log::Error("cannot re-parent node '" + name_ + "': it is the top of a detached tree");
+    ReportError("cannot re-parent node '" + name_ + "': it is the top of a detached tree");
     return;
   }
   if (parent) {
@@ -150,7 +175,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     parent->children_.push_back(std::move(self));
     SetSceneRecursive(parent->scene_);
   } else {
-    oldScene->roots_.push_back(std::move(self));
+    oldScene->AppendRoot(std::move(self));
     SetSceneRecursive(oldScene);
   }
   if (worldPositionStays) {
@@ -170,22 +195,30 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 }
 
 std::size_t Node::SiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->Roots() : children_);
+  if (!parent_) {
+    if (!scene_) return 0;
+    scene_->PackRoots();
+    return rootSlot_;
+  }
+  const auto& list = parent_->children_;
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) return i;
   return 0;
 }
 
 void Node::SetSiblingIndex(std::size_t index) {
-  auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
-  if (!list) return;
-  const auto it = std::find_if(list->begin(), list->end(),
+  if (!parent_) {
+    if (scene_) scene_->MoveRoot(*this, index);
+    return;
+  }
+  auto& list = parent_->children_;
+  const auto it = std::find_if(list.begin(), list.end(),
                                [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
-  if (it == list->end()) return;
+  if (it == list.end()) return;
   std::unique_ptr<Node> owned = std::move(*it);
-  list->erase(it);
-  index = std::min(index, list->size());
-  list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  list.erase(it);
+  index = std::min(index, list.size());
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
 }
 
 Mat4 Node::LocalMatrix() const {
@@ -255,11 +288,18 @@ void Node::LookAt(const Vec3& target, const Vec3& worldUp) {
 }
 
 Component* Node::AttachComponent(std::unique_ptr<Component> component) {
+  if (!component) return nullptr;
+  if (beingDestroyed_) {
+    ReportError("cannot add " + std::string(component->TypeName()) + " to node '" + Path() +
+                "': the node is being destroyed; add it to a node that stays");
+    return nullptr;
+  }
   Component* raw = component.get();
+  const Ref<Component> handle(raw);
   raw->node_ = this;
   components_.push_back(std::move(component));
   if (Engine* engine = GetEngine()) engine->OnComponentAttached(*raw);
-  return raw;
+  return handle.Get();
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ class Node : public Object {
   bool ActiveInHierarchy() const;
   /// Shows or hides the node; enable and disable notices run at once, down the tree.
   void SetActive(bool active);
+  /// True while this node or an ancestor is in its destroy hooks; such a node
+  /// takes no new components or children and cannot be moved.
+  bool IsBeingDestroyed() const { return beingDestroyed_; }
 
   // --- hierarchy ----------------------------------------------------------
   Node* Parent() const { return parent_; }
@@ -60,12 +63,16 @@ class Node : public Object {
   Node* Find(std::string_view path) const;
   /// The first direct child with this name.
   Node* FindChild(std::string_view name) const;
-  /// Creates an empty child at the end of the child list.
+  /// Creates an empty child at the end of the child list; null (and an error
+  /// line) when this node is being destroyed.
   Node* CreateChild(std::string name);
-  /// Takes ownership of a detached tree as the last child; it wakes if this node is live.
+  /// Takes ownership of a detached tree as the last child; it wakes if this node
+  /// is live. Null when refused (this node is being destroyed) or when the
+  /// child's own creation hooks destroyed it.
   Node* AddChild(std::unique_ptr<Node> child);
   /// Moves the node under a new parent (null: a scene root). With worldPositionStays
-  /// the world transform is kept, otherwise the local one.
+  /// the world transform is kept, otherwise the local one. Refused, with an error
+  /// line, for a node being destroyed or a parent being destroyed.
   void SetParent(Node* parent, bool worldPositionStays = true);
   std::size_t SiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
@@ -107,14 +114,16 @@ class Node : public Object {
 
   // --- components ---------------------------------------------------------
   /// Adds a component; on a live active node its Awake and OnEnable run now.
+  /// Null when refused (the node is being destroyed) or when its own Awake
+  /// destroyed it.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned));
-    return raw;
+    return AttachComponent(std::move(owned)) ? raw : nullptr;
   }
-  /// Attaches an already built component (used by loaders and Instantiate).
+  /// Attaches an already built component (used by loaders and Instantiate);
+  /// null as for AddComponent.
   Component* AttachComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
@@ -185,6 +194,8 @@ class Node : public Object {
   }
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<Node> DetachFromParent();
+  /// Writes an error line to the log of the engine running this node.
+  void ReportError(std::string_view text) const;
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -197,7 +208,9 @@ class Node : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  bool awoken_ = false;  // the node has been active in a live scene at least once
+  bool awoken_ = false;          // the node has been active in a live scene at least once
+  bool beingDestroyed_ = false;  // it or an ancestor is in its destroy hooks
+  std::size_t rootSlot_ = 0;     // its slot in the scene's root list, while a root
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #pragma once
 // A scene: a name and the root nodes it owns. The engine runs the lifecycle of
 // the one scene it holds; a scene held by no engine is inert data.
+//
+// Root order is the order things run in, so it never changes when a root
+// goes: a leaving root empties its slot (each root knows its slot, so leaving
+// costs the same for any number of roots), and the slots are packed again at
+// the end of the frame or when a position is asked for.
 
 #include <memory>
 #include <string>
@@ -8,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/RootRange.h"
 
 namespace engine {
 
@@ -29,11 +35,14 @@ class Scene {
   /// Creates an empty root node at the end of the root list.
   Node* CreateRoot(std::string name);
   /// Takes a detached tree as the last root; it wakes when the scene is live.
+  /// Null when its own creation hooks destroyed it.
   Node* AddRoot(std::unique_ptr<Node> root);
   /// Takes several trees as the last roots; all of them are in the scene before
-  /// the first one wakes, so every creation hook can find every other node.
+  /// the first one wakes, so every creation hook can find every other node. The
+  /// result lists them in order, null for any that a creation hook destroyed.
   std::vector<Node*> AddRoots(std::vector<std::unique_ptr<Node>> roots);
-  const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
+  /// The root nodes in order.
+  RootRange Roots() const { return RootRange(roots_, emptySlots_); }
 
   /// A node by its path from the scene root ("Root/Child/Grandchild").
   Node* Find(std::string_view path) const;
@@ -42,7 +51,7 @@ class Scene {
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& root : roots_) {
+    for (const auto& root : Roots()) {
       auto part = root->GetComponentsInChildren<T>(includeInactive);
       out.insert(out.end(), part.begin(), part.end());
     }
@@ -51,7 +60,7 @@ class Scene {
   /// The first T in the scene in the same order.
   template <class T>
   T* FindComponent(bool includeInactive = false) const {
-    for (const auto& root : roots_)
+    for (const auto& root : Roots())
       if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -60,11 +69,17 @@ class Scene {
   friend class Engine;
   friend class Node;
   std::unique_ptr<Node> DetachRoot(Node* root);
-  void InsertRoot(std::unique_ptr<Node> root, std::size_t index);
+  /// Puts a tree in the last slot without waking it.
+  void AppendRoot(std::unique_ptr<Node> root);
+  /// Moves a root to a position among the roots.
+  void MoveRoot(Node& root, std::size_t index);
+  /// Closes the empty slots, keeping the order.
+  void PackRoots();
 
   std::string name_;
   Engine* engine_ = nullptr;
-  std::vector<std::unique_ptr<Node>> roots_;
+  std::vector<std::unique_ptr<Node>> roots_;  // null: the slot of a root that left
+  std::size_t emptySlots_ = 0;
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ Camera* Camera::Main() {
 }
 
 ViewRect Camera::PixelRect() const {
-  const Engine* engine = Engine::CurrentOrNull();
+  // A camera no engine runs (a prefab's) measures against the default screen.
+  const Engine* engine = GetEngine();
   const float w = engine ? static_cast<float>(engine->screen.width) : 1080.0f;
   const float h = engine ? static_cast<float>(engine->screen.height) : 1920.0f;
   return ViewRect{rect.x * w, rect.y * h, rect.width * w, rect.height * h};

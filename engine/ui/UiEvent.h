@@ -1,9 +1,18 @@
 #pragma once
 // A list of handlers a widget calls when something happens to it (a button's
-// click, a slider's new value). Handlers added while the event runs are called
-// from the next time on. A handler may be tied to an owner object: once the
-// owner is destroyed the handler is dropped, so a panel that goes away leaves
-// no dangling call behind.
+// click, a slider's new value), in the order they were added. A handler may
+// be tied to an owner object: once the owner is destroyed the handler is
+// dropped, so a panel that goes away leaves no dangling call behind.
+//
+// Changes made while the event is being called (the same rules as EventBus):
+//  - A handler added during a call is not called by it; it hears the next one.
+//  - A handler removed during a call and not yet called is skipped; one that
+//    removes itself finishes its own call.
+//  - RemoveAllListeners during a call skips every handler not yet called.
+//  - An event freed during a call (its widget destroyed at once by a handler)
+//    calls nothing more.
+//  - A nested Invoke (a handler invoking the same event) runs completely, by
+//    the same rules, before the outer call goes on.
 //
 // Handlers are wiring made at run time, not configuration: a copied widget
 // (Instantiate) starts with none, so a template's handlers never fire for its
@@ -30,7 +39,10 @@ class UiEvent {
   UiEvent& operator=(const UiEvent&) { return *this; }
   UiEvent(UiEvent&&) noexcept = default;
   UiEvent& operator=(UiEvent&&) noexcept = default;
-  ~UiEvent() = default;
+  ~UiEvent() {
+    // A call still running on this event must see its handlers gone.
+    if (list_) list_->entries.clear();
+  }
 
   /// Adds a handler; returns its id for RemoveListener.
   int AddListener(Handler handler) { return Add(std::move(handler), {}, false); }
@@ -40,23 +52,30 @@ class UiEvent {
   }
   /// Removes one handler by the id AddListener gave.
   void RemoveListener(int id) {
-    std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+    if (list_) std::erase_if(list_->entries, [id](const Entry& e) { return e.id == id; });
   }
   /// Removes every handler.
-  void RemoveAllListeners() { entries_.clear(); }
+  void RemoveAllListeners() {
+    if (list_) list_->entries.clear();
+  }
   /// Number of handlers whose owners still live.
   std::size_t ListenerCount() const {
     std::size_t n = 0;
-    for (const auto& e : entries_) n += (!e.owned || !e.owner.expired()) ? 1 : 0;
+    if (list_)
+      for (const auto& e : list_->entries) n += e.Live() ? 1 : 0;
     return n;
   }
 
-  /// Calls every handler in the order added.
+  /// Calls every handler in the order added (see the rules above).
   void Invoke(Args... args) {
-    std::erase_if(entries_, [](const Entry& e) { return e.owned && e.owner.expired(); });
-    const std::vector<Entry> snapshot = entries_;
+    if (!list_) return;
+    // The list outlives this call even if a handler frees the event; only
+    // locals are touched once the first handler has run.
+    const std::shared_ptr<List> list = list_;
+    std::erase_if(list->entries, [](const Entry& e) { return !e.Live(); });
+    const std::vector<Entry> snapshot = list->entries;
     for (const auto& e : snapshot) {
-      if (e.owned && e.owner.expired()) continue;
+      if (!e.Live() || !list->Contains(e.id)) continue;
       e.handler(args...);
     }
   }
@@ -67,14 +86,26 @@ class UiEvent {
     Handler handler;
     std::weak_ptr<char> owner;
     bool owned = false;
+    bool Live() const { return !owned || !owner.expired(); }
+  };
+  struct List {
+    std::vector<Entry> entries;
+    int nextId = 0;
+    bool Contains(int id) const {
+      for (const auto& e : entries)
+        if (e.id == id) return true;
+      return false;
+    }
   };
   int Add(Handler handler, std::weak_ptr<char> owner, bool owned) {
     if (!handler) return 0;
-    entries_.push_back(Entry{++nextId_, std::move(handler), std::move(owner), owned});
-    return nextId_;
+    if (!list_) list_ = std::make_shared<List>();
+    const int id = ++list_->nextId;
+    list_->entries.push_back(Entry{id, std::move(handler), std::move(owner), owned});
+    return id;
   }
-  std::vector<Entry> entries_;
-  int nextId_ = 0;
+  // Shared with calls in progress; created with the first handler.
+  std::shared_ptr<List> list_;
 };
 
 }  // namespace engine

@@ -11,12 +11,13 @@ namespace game {
 void CurrentTime::Start() {
   CurrrentTimeText = GetNode().GetComponent<engine::Text>();
   if (!CurrrentTimeText)
-    engine::Log::Error("CurrentTime on \"" + GetNode().Path() +
+    GetLog().Write(engine::LogLevel::Error,
+                   "CurrentTime on \"" + GetNode().Path() +
                        "\": no Text on this node to show the time in; add one to the node");
 }
 
 void CurrentTime::Update() {
-  time += engine::Engine::Current().time.DeltaTime();
+  if (const engine::Engine* running = GetEngine()) time += running->time.DeltaTime();
   // The cast truncates towards zero.
   if (engine::Text* label = CurrrentTimeText.Get())
     label->text = std::to_string(static_cast<long long>(time));

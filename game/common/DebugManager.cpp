@@ -8,13 +8,14 @@
 namespace game {
 
 void DebugManager::Start() {
-  engine::Engine::Current().log.SetEnabled(logEnabled);
+  GetLog().SetEnabled(logEnabled);
 }
 
 void DebugManager::Update() {
-  if (!engine::Engine::Current().input.GetKeyDown(engine::KeyCode::D)) return;
-  engine::Log::Info("DeleteAll:" + std::string(36, '-'));
-  engine::PrefsStore::Current().DeleteAll();
+  engine::Engine* running = GetEngine();
+  if (!running || !running->input.GetKeyDown(engine::KeyCode::D)) return;
+  running->log.Write(engine::LogLevel::Info, "DeleteAll:" + std::string(36, '-'));
+  running->Service<engine::PrefsStore>().DeleteAll();
 }
 
 }  // namespace game

@@ -185,6 +185,115 @@ TEST_F(LifecycleTest, DisabledBeforeStartStartsWhenEnabledAgain) {
             (std::vector<std::string>{"X.OnEnable", "X.Start", "X.Update", "X.LateUpdate"}));
 }
 
+// Moving a node changes whether it is active in the hierarchy; the notices
+// follow at once, exactly as SetActive would send them.
+struct MoveCase {
+  const char* name;
+  bool fromActive;  // the old parent is active
+  bool toActive;    // the new parent is active
+  bool toRoot;      // the node becomes a scene root instead
+  std::vector<std::string> expected;
+};
+
+class ReparentNoticeTest : public LifecycleTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ReparentNoticeTest, MovingANodeSendsTheNoticesItsNewPlaceImplies) {
+  const MoveCase& move = GetParam();
+  Engine engine(Bare());
+  Node* from = engine.GetScene().CreateRoot("From");
+  Node* to = engine.GetScene().CreateRoot("To");
+  from->SetActive(move.fromActive);
+  to->SetActive(move.toActive);
+  Node* moved = from->CreateChild("M");
+  moved->AddComponent<Recorder>();
+  moved->CreateChild("MChild")->AddComponent<Recorder>();
+  engine.Frame(0.01);
+  Take();
+  if (move.toRoot)
+    moved->SetParent(nullptr);
+  else
+    moved->SetParent(to);
+  EXPECT_EQ(Take(), move.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ActiveAndInactiveParents, ReparentNoticeTest,
+    ::testing::Values(
+        MoveCase{"UnderAnInactiveParent", true, false, false, {"M.OnDisable", "MChild.OnDisable"}},
+        MoveCase{"OutOfAnInactiveParentFirstTime",
+                 false,
+                 true,
+                 false,
+                 {"M.Awake", "M.OnEnable", "MChild.Awake", "MChild.OnEnable"}},
+        MoveCase{"OutOfAnInactiveParentToTheRoot",
+                 false,
+                 true,
+                 true,
+                 {"M.Awake", "M.OnEnable", "MChild.Awake", "MChild.OnEnable"}},
+        MoveCase{"BetweenActiveParents", true, true, false, {}},
+        MoveCase{"BetweenInactiveParents", false, false, false, {}}),
+    [](const ::testing::TestParamInfo<MoveCase>& param) { return std::string(param.param.name); });
+
+TEST_F(LifecycleTest, ARootMovedUnderAnInactiveNodeIsDisabled) {
+  Engine engine(Bare());
+  Node* hidden = engine.GetScene().CreateRoot("Hidden");
+  hidden->SetActive(false);
+  Node* moved = engine.GetScene().CreateRoot("M");
+  moved->AddComponent<Recorder>();
+  engine.Frame(0.01);
+  Take();
+  moved->SetParent(hidden->CreateChild("Inner"), false);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"M.OnDisable"}));
+  engine.Frame(0.01);
+  EXPECT_TRUE(Take().empty()) << "a hidden component gets no Update";
+}
+
+TEST_F(LifecycleTest, MovingAnAwakeNodeBackUnderAnActiveParentEnablesItAgain) {
+  Engine engine(Bare());
+  Node* hidden = engine.GetScene().CreateRoot("Hidden");
+  hidden->SetActive(false);
+  Node* moved = engine.GetScene().CreateRoot("M");
+  moved->AddComponent<Recorder>();
+  engine.Frame(0.01);
+  Take();
+  moved->SetParent(hidden);
+  moved->SetParent(nullptr);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"M.OnDisable", "M.OnEnable"}));
+}
+
+// Queues the destruction of another node from its own OnDestroy.
+class ChainDestroyer : public Recorder {
+  COMPONENT_TYPE(ChainDestroyer)
+ public:
+  Ref<Node> next;
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    if (Node* n = next.Get()) GetEngine()->Destroy(n);
+  }
+};
+
+TEST_F(LifecycleTest, NodesQueuedWhileTheQueueIsFlushedGoInTheSameFrame) {
+  Engine engine(Bare());
+  Node* first = engine.GetScene().CreateRoot("First");
+  Node* second = engine.GetScene().CreateRoot("Second");
+  Node* third = engine.GetScene().CreateRoot("Third");
+  first->AddComponent<ChainDestroyer>()->next = second;
+  second->AddComponent<ChainDestroyer>()->next = third;
+  // Third queues First again, which is already on its way out.
+  third->AddComponent<ChainDestroyer>()->next = first;
+  engine.Frame(0.01);
+  Take();
+  engine.Destroy(first);
+  engine.Frame(0.01);
+  std::vector<std::string> hooks;
+  for (const auto& c : Take())
+    if (c.find(".OnD") != std::string::npos) hooks.push_back(c);
+  EXPECT_EQ(hooks,
+            (std::vector<std::string>{"First.OnDisable", "First.OnDestroy", "Second.OnDisable",
+                                      "Second.OnDestroy", "Third.OnDisable", "Third.OnDestroy"}));
+  EXPECT_EQ(engine.GetScene().Roots().size(), 0u);
+}
+
 }  // namespace
 
 namespace {

@@ -92,3 +92,30 @@ TEST_F(RaycastTest, HitsTurnedScaledBoxesAndSpheresOnTheirSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colliders the ray enters at the same distance come out oldest first (the
+// one that joined the world first), whatever order the world stores them in.
+TEST(RaycastTieBreakTest, EqualDistancesGoOldestColliderFirst) {
+  engine::Engine engine;
+  std::vector<engine::BoxCollider*> boxes;
+  for (const char* name : {"X", "Y", "Z"}) {
+    Node* node = engine.GetScene().CreateRoot(name);
+    node->SetPosition(Vec3(0, 0, 5));
+    boxes.push_back(node->AddComponent<engine::BoxCollider>());
+  }
+  // X leaves and comes back: it is now the newest, and the storage order has changed.
+  boxes[0]->SetEnabled(false);
+  boxes[0]->SetEnabled(true);
+  auto& world = engine.Service<PhysicsWorld>();
+  const Ray ray{Vec3(0, 0, 0), Vec3(0, 0, 1)};
+  std::vector<std::string> names;
+  for (const auto& hit : world.RaycastAll(ray)) names.push_back(hit.collider->GetNode().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Y", "Z", "X"}));
+  const auto nearest = world.Raycast(ray);
+  ASSERT_TRUE(nearest.has_value());
+  EXPECT_EQ(nearest->collider->GetNode().Name(), "Y");
+}
+
+}  // namespace

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/fields/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "support/StandardTestEngine.h"
+#include "engine/fields/ComponentRegistry.h"
 #include "engine/fields/NoReferencesContext.h"
+#include "engine/render/Camera.h"
+#include "engine/standard/EngineComponents.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
