@@ -58,7 +58,6 @@ namespace {
 void BM_LoadAndReplaceSceneOfManyRoots(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   engine::EngineConfig config;
-  config.standardServices = false;
   engine::Engine engine(config);
   for (auto _ : state) {
     std::vector<std::unique_ptr<engine::Node>> roots;
@@ -82,7 +81,6 @@ BENCHMARK(BM_LoadAndReplaceSceneOfManyRoots)
 void BM_DestroyEveryOtherRootInOneFrame(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   engine::EngineConfig config;
-  config.standardServices = false;
   engine::Engine engine(config);
   for (auto _ : state) {
     state.PauseTiming();

@@ -12,9 +12,9 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneLoader.h"
-#include "engine/assets/StrictJson.h"
 #include "engine/core/Engine.h"
 #include "engine/fields/ComponentRegistry.h"
+#include "engine/fields/StrictJson.h"
 #include "engine/standard/EngineComponents.h"
 #include "engine/standard/StandardEngine.h"
 

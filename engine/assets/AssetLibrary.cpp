@@ -5,8 +5,8 @@
 
 #include "engine/assets/PrefabNestingTooDeep.h"
 #include "engine/assets/SceneLoader.h"
-#include "engine/assets/StrictJson.h"
 #include "engine/core/Log.h"
+#include "engine/fields/StrictJson.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/assets/ContentLimits.h"
+#include "engine/fields/ContentLimits.h"
 
 namespace engine {
 

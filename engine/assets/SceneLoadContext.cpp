@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/ContentError.h"
+#include "engine/fields/ContentError.h"
 #include "engine/fields/NameSuggestions.h"
 
 namespace engine {

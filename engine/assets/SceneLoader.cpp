@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/ContentError.h"
-#include "engine/assets/ContentLimits.h"
 #include "engine/assets/DetachedCopy.h"
 #include "engine/assets/PrefabNestingTooDeep.h"
 #include "engine/assets/SceneLoadContext.h"
-#include "engine/assets/StrictJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/fields/ComponentRegistry.h"
+#include "engine/fields/ContentError.h"
+#include "engine/fields/ContentLimits.h"
 #include "engine/fields/NameSuggestions.h"
+#include "engine/fields/StrictJson.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/assets/ContentError.h"
-#include "engine/assets/ContentFile.h"
+#include "engine/fields/ContentError.h"
+#include "engine/fields/ContentFile.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/assets/ContentError.h"
-#include "engine/assets/StrictJson.h"
+#include "engine/fields/ContentError.h"
+#include "engine/fields/StrictJson.h"
 
 namespace engine {
 

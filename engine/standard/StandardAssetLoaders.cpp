@@ -4,8 +4,8 @@
 
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/ContentError.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/fields/ContentError.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFile.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "TestComponents.h"
-#include "engine/assets/ContentLimits.h"
-#include "engine/assets/StrictJson.h"
+#include "engine/fields/ContentLimits.h"
+#include "engine/fields/StrictJson.h"
 #include "engine/storage/TempDir.h"
 
 // Files that would crash the game or exhaust the machine if read naively: very

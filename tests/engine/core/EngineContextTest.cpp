@@ -19,7 +19,6 @@ using engine::LogCapture;
 
 EngineConfig Bare() {
   EngineConfig config;
-  config.standardServices = false;
   return config;
 }
 

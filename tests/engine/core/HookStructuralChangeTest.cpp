@@ -166,10 +166,7 @@ const std::vector<HookCase>& Cases() {
 
 class HookStructuralChangeTest : public ::testing::TestWithParam<std::size_t> {
  protected:
-  void SetUp() override {
-    g_lives = &lives;
-    config.standardServices = false;
-  }
+  void SetUp() override { g_lives = &lives; }
   void TearDown() override { g_lives = nullptr; }
 
   std::map<int, LifeRecord> lives;

@@ -18,7 +18,6 @@ class SceneRootsTest : public ::testing::Test {
  protected:
   static EngineConfig Bare() {
     EngineConfig config;
-    config.standardServices = false;
     return config;
   }
   static std::vector<std::string> RootNames(const Scene& scene) {

@@ -98,7 +98,7 @@ namespace {
 // Colliders the ray enters at the same distance come out oldest first (the
 // one that joined the world first), whatever order the world stores them in.
 TEST(RaycastTieBreakTest, EqualDistancesGoOldestColliderFirst) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   std::vector<engine::BoxCollider*> boxes;
   for (const char* name : {"X", "Y", "Z"}) {
     Node* node = engine.GetScene().CreateRoot(name);

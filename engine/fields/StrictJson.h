@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/ContentFile.h"
+#include "engine/fields/ContentFile.h"
 
 namespace engine {
 

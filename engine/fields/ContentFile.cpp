@@ -1,4 +1,4 @@
-#include "engine/assets/ContentFile.h"
+#include "engine/fields/ContentFile.h"
 
 #include <array>
 #include <cerrno>
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/assets/ContentError.h"
-#include "engine/assets/ContentLimits.h"
+#include "engine/fields/ContentError.h"
+#include "engine/fields/ContentLimits.h"
 
 namespace engine {
 

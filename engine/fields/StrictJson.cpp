@@ -1,10 +1,10 @@
-#include "engine/assets/StrictJson.h"
+#include "engine/fields/StrictJson.h"
 
 #include <optional>
 #include <vector>
 
-#include "engine/assets/ContentError.h"
-#include "engine/assets/ContentLimits.h"
+#include "engine/fields/ContentError.h"
+#include "engine/fields/ContentLimits.h"
 
 namespace engine {
 
