@@ -153,6 +153,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     oldScene->roots_.push_back(std::move(self));
     SetSceneRecursive(oldScene);
   }
+  if (oldScene) ++oldScene->hierarchyRevision_;
+  if (scene_ && scene_ != oldScene) ++scene_->hierarchyRevision_;
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -186,6 +188,7 @@ void Node::SetSiblingIndex(std::size_t index) {
   list->erase(it);
   index = std::min(index, list->size());
   list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  if (scene_) ++scene_->hierarchyRevision_;
 }
 
 Mat4 Node::LocalMatrix() const {

@@ -2,6 +2,7 @@
 // A scene: a name and the root nodes it owns. The engine runs the lifecycle of
 // the one scene it holds; a scene held by no engine is inert data.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class Scene {
   /// the first one wakes, so every creation hook can find every other node.
   std::vector<Node*> AddRoots(std::vector<std::unique_ptr<Node>> roots);
   const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
+  /// Grows whenever a node of this scene moves within the tree (re-parented or
+  /// re-ordered), so lists kept in hierarchy order know when to sort again.
+  std::uint64_t HierarchyRevision() const { return hierarchyRevision_; }
 
   /// A node by its path from the scene root ("Root/Child/Grandchild").
   Node* Find(std::string_view path) const;
@@ -65,6 +69,7 @@ class Scene {
   std::string name_;
   Engine* engine_ = nullptr;
   std::vector<std::unique_ptr<Node>> roots_;
+  std::uint64_t hierarchyRevision_ = 0;
 };
 
 }  // namespace engine
