@@ -29,7 +29,7 @@ bool UiLayout::GridSettings::operator==(const GridSettings& other) const {
 UiLayout::GridSettings UiLayout::SettingsOf(const GridLayoutGroup& grid) {
   return GridSettings{grid.padding,         grid.cellSize,
                       grid.spacing,         static_cast<int>(grid.constraint),
-                      grid.constraintCount, grid.childAlignment};
+                      grid.constraintCount, static_cast<int>(grid.childAlignment)};
 }
 
 void UiLayout::AdoptScene() {

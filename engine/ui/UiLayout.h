@@ -23,7 +23,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/RectOffset.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -77,7 +76,7 @@ class UiLayout {
     Vec2 spacing{0.0f};
     int constraint = 0;
     int constraintCount = 0;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    int childAlignment = 0;  // a TextAnchor (kept as a number: that header is heavy)
     bool operator==(const GridSettings& other) const;
   };
   struct GridEntry {
