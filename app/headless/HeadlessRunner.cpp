@@ -100,8 +100,8 @@ bool HeadlessRunner::Boot(std::string& error) {
 
   if (options_.traceEvents) {
     engine::EventBus::Current().SetTracer(
-        [this](std::string_view typeName, const nlohmann::json& fields) {
-          out_ << "event " << typeName << " " << fields.dump() << "\n";
+        [this](std::string_view typeName, std::string_view fields) {
+          out_ << "event " << typeName << " " << fields << "\n";
         });
   }
 

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioService.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -10,7 +10,11 @@ namespace engine {
 
 AudioService::AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend)
     : engine_(engine),
-      backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
+      backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {
+  // A service added late, or one replacing another, takes over what is enabled now.
+  for (AudioSource* source : engine.GetScene().FindComponents<AudioSource>())
+    if (source->IsActiveAndEnabled()) sources_.Add(*source);
+}
 
 void AudioService::SetBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
@@ -18,26 +22,25 @@ void AudioService::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioService::EndOfFramePhase() {
-  std::vector<AudioSource*> sources;
-  for (const auto& root : engine_.GetScene().Roots())
-    for (AudioSource* source : root->GetComponentsInChildren<AudioSource>())
-      if (source->Enabled()) sources.push_back(source);
-
-  std::vector<AudioVoice> voices;
-  for (const AudioSource* source : sources) source->CollectVoices(voices);
+  // Nothing here runs game code, so the source list cannot change under the loops.
+  const std::vector<AudioSource*>& sources =
+      sources_.InHierarchyOrder(engine_.GetScene().HierarchyRevision());
+  voices_.clear();
+  for (const AudioSource* source : sources) source->CollectVoices(voices_);
 
   // Stops first, so a mixer with few channels has them free for the starts.
-  std::map<std::uint64_t, const AudioVoice*> now;
-  for (const AudioVoice& v : voices) now[v.id] = &v;
+  soundingIds_.clear();
+  for (const AudioVoice& v : voices_) soundingIds_.push_back(v.id);
+  std::sort(soundingIds_.begin(), soundingIds_.end());
   for (auto it = sent_.begin(); it != sent_.end();) {
-    if (now.count(it->first) == 0) {
+    if (!std::binary_search(soundingIds_.begin(), soundingIds_.end(), it->first)) {
       backend_->StopVoice(it->first);
       it = sent_.erase(it);
     } else {
       ++it;
     }
   }
-  for (const AudioVoice& v : voices) {
+  for (const AudioVoice& v : voices_) {
     const auto it = sent_.find(v.id);
     if (it == sent_.end()) {
       backend_->StartVoice(v);

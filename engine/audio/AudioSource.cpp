@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
@@ -111,7 +113,15 @@ void AudioSource::CollectVoices(std::vector<AudioVoice>& out) const {
 }
 
 void AudioSource::OnEnable() {
+  if (Engine* engine = GetEngine())
+    if (AudioService* service = engine->FindService<AudioService>()) service->AddSource(*this);
   if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+  Stop();
+  if (Engine* engine = GetEngine())
+    if (AudioService* service = engine->FindService<AudioService>()) service->RemoveSource(*this);
 }
 
 }  // namespace engine

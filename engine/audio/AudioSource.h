@@ -60,8 +60,10 @@ class AudioSource : public Component {
   /// Appends the voices now sounding, as the backend hears them.
   void CollectVoices(std::vector<AudioVoice>& out) const;
 
+  /// Joins the audio service, then plays on awake.
   void OnEnable() override;
-  void OnDisable() override { Stop(); }
+  /// Stops, then leaves the audio service.
+  void OnDisable() override;
 
  private:
   struct Voice {

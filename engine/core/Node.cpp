@@ -178,6 +178,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     oldScene->AppendRoot(std::move(self));
     SetSceneRecursive(oldScene);
   }
+  if (oldScene) ++oldScene->hierarchyRevision_;
+  if (scene_ && scene_ != oldScene) ++scene_->hierarchyRevision_;
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -208,7 +210,10 @@ std::size_t Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(std::size_t index) {
   if (!parent_) {
-    if (scene_) scene_->MoveRoot(*this, index);
+    if (scene_) {
+      scene_->MoveRoot(*this, index);
+      ++scene_->hierarchyRevision_;
+    }
     return;
   }
   auto& list = parent_->children_;
@@ -219,6 +224,7 @@ void Node::SetSiblingIndex(std::size_t index) {
   list.erase(it);
   index = std::min(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  if (scene_) ++scene_->hierarchyRevision_;
 }
 
 Mat4 Node::LocalMatrix() const {

@@ -7,6 +7,7 @@
 // costs the same for any number of roots), and the slots are packed again at
 // the end of the frame or when a position is asked for.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class Scene {
   std::vector<Node*> AddRoots(std::vector<std::unique_ptr<Node>> roots);
   /// The root nodes in order.
   RootRange Roots() const { return RootRange(roots_, emptySlots_); }
+  /// Grows whenever a node of this scene moves within the tree (re-parented or
+  /// re-ordered), so lists kept in hierarchy order know when to sort again.
+  std::uint64_t HierarchyRevision() const { return hierarchyRevision_; }
 
   /// A node by its path from the scene root ("Root/Child/Grandchild").
   Node* Find(std::string_view path) const;
@@ -80,6 +84,7 @@ class Scene {
   Engine* engine_ = nullptr;
   std::vector<std::unique_ptr<Node>> roots_;  // null: the slot of a root that left
   std::size_t emptySlots_ = 0;
+  std::uint64_t hierarchyRevision_ = 0;
 };
 
 }  // namespace engine

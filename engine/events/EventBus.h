@@ -26,9 +26,9 @@
 //    delivered completely before the outer delivery goes on.
 //
 // Tracing: an optional tracer sees every Send before its delivery, handlers or
-// not, with the record's name and fields (see EventRecord.h); the headless
-// runner prints these as `event <RecordType> <json>`. Fields are only
-// collected while a tracer is set.
+// not, with the record's name and its fields as the text of a JSON object (see
+// EventRecord.h); the headless runner prints these as `event <RecordType>
+// <json>`. Fields are only collected while a tracer is set.
 //
 // Main thread only, like everything else the engine runs.
 
@@ -42,8 +42,6 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
@@ -72,7 +70,8 @@ std::size_t EventSlot() {
 
 class EventBus : public EngineService {
  public:
-  using Tracer = std::function<void(std::string_view typeName, const nlohmann::json& fields)>;
+  /// Hears a record's trace name and its fields as a JSON object's text.
+  using Tracer = std::function<void(std::string_view typeName, std::string_view fieldsJson)>;
 
   EventBus() = default;
   ~EventBus() override;
@@ -266,7 +265,7 @@ class EventBus : public EngineService {
 
   template <class T>
   void Deliver(T& record) {
-    if (tracer_) tracer_(EventRecordName<T>(), EventRecordFields(record));
+    if (tracer_) tracer_(EventRecordName<T>(), EventRecordFieldsJson(record));
     Channel<T>* channel = FindChannel<T>();
     if (!channel) return;
     DeliveryScope scope(*channel);

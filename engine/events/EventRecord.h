@@ -1,34 +1,28 @@
 #pragma once
 // What a type needs to travel on the EventBus with a readable trace: a name and
-// its fields as JSON. Any default-constructible or caller-built type can be
-// sent; a type that declares EVENT_RECORD(Name, field...) in its body also shows
-// up in traces under that name with those fields. Without the declaration the
-// trace falls back to the compiler's type name and {}.
+// its fields. Any default-constructible or caller-built type can be sent; a
+// type that declares EVENT_RECORD(Name, field...) in its body also shows up in
+// traces under that name with those fields. Without the declaration the trace
+// falls back to the compiler's type name and {}.
 //
 //   struct LevelStep {
 //     EVENT_RECORD(LevelStep, count)
 //     int count = 1;
 //   };
 //
-// Field values are converted by EventFieldJson: numbers, bools, texts and enums
-// (as their integer values) as nlohmann does; floats by their shortest decimal
-// form, so 0.1f traces as 0.1; optionals as null or the value; Vec2/Vec3 as
-// arrays; node handles as the node's path, or null once the node is gone.
+// Fields go out through EventFieldWriter (which says what kinds of values a
+// field may hold); traces show them as a JSON object with the keys in
+// alphabetical order, built in EventRecord.cpp so that no record or bus
+// header pulls in a JSON library.
 
 #include <concepts>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/events/EventFieldWriter.h"
 
 namespace engine {
-
-class Node;
 
 /// A record type that names itself for traces.
 template <class T>
@@ -38,8 +32,8 @@ concept NamedEventRecord = requires {
 
 /// A record type that can list its fields for traces.
 template <class T>
-concept JsonEventRecord = requires(const T& record) {
-  { record.ToJson() } -> std::convertible_to<nlohmann::json>;
+concept FieldListingEventRecord = requires(const T& record, EventFieldWriter& out) {
+  record.WriteEventFields(out);
 };
 
 /// The name a record type is traced under.
@@ -52,38 +46,26 @@ std::string_view EventRecordName() {
   }
 }
 
-/// The fields of a record for traces; {} for records that list none.
+/// Hands a record's fields to `out`; records that list none write nothing.
 template <class T>
-nlohmann::json EventRecordFields(const T& record) {
-  if constexpr (JsonEventRecord<T>) {
-    return record.ToJson();
-  } else {
-    return nlohmann::json::object();
-  }
+void WriteEventRecordFields(const T& record, EventFieldWriter& out) {
+  if constexpr (FieldListingEventRecord<T>) record.WriteEventFields(out);
 }
 
-/// A float as the double nearest to its shortest decimal form.
-nlohmann::json EventFieldJson(float value);
-/// A vector as [x, y].
-nlohmann::json EventFieldJson(const Vec2& value);
-/// A vector as [x, y, z].
-nlohmann::json EventFieldJson(const Vec3& value);
-/// A vector or colour as [x, y, z, w].
-nlohmann::json EventFieldJson(const Vec4& value);
-/// A node handle as the node's path, or null once it is gone.
-nlohmann::json EventFieldJson(const Ref<Node>& value);
+namespace detail {
+/// The fields `write` hands over for `record`, as the text of a JSON object.
+std::string EventFieldsJson(void (*write)(const void* record, EventFieldWriter& out),
+                            const void* record);
+}  // namespace detail
 
-/// Everything else as nlohmann converts it.
-template <class V>
-nlohmann::json EventFieldJson(const V& value) {
-  return nlohmann::json(value);
-}
-
-/// An optional value as null or the value.
-template <class V>
-nlohmann::json EventFieldJson(const std::optional<V>& value) {
-  if (!value) return nullptr;
-  return EventFieldJson(*value);
+/// A record's fields as the text of a JSON object, keys in alphabetical order.
+template <class T>
+std::string EventRecordFieldsJson(const T& record) {
+  return detail::EventFieldsJson(
+      [](const void* r, EventFieldWriter& out) {
+        WriteEventRecordFields(*static_cast<const T*>(r), out);
+      },
+      &record);
 }
 
 }  // namespace engine
@@ -91,7 +73,7 @@ nlohmann::json EventFieldJson(const std::optional<V>& value) {
 // --- EVENT_RECORD ------------------------------------------------------------
 // Up to ten fields; more would mean the record wants to be split.
 
-#define ENGINE_EVENT_FIELD_(f) fields[#f] = ::engine::EventFieldJson(f);
+#define ENGINE_EVENT_FIELD_(f) out.Write(#f, f);
 #define ENGINE_EVENT_FE_1_(a) ENGINE_EVENT_FIELD_(a)
 #define ENGINE_EVENT_FE_2_(a, ...) ENGINE_EVENT_FIELD_(a) ENGINE_EVENT_FE_1_(__VA_ARGS__)
 #define ENGINE_EVENT_FE_3_(a, ...) ENGINE_EVENT_FIELD_(a) ENGINE_EVENT_FE_2_(__VA_ARGS__)
@@ -111,10 +93,8 @@ nlohmann::json EventFieldJson(const std::optional<V>& value) {
   (__VA_ARGS__)
 
 /// Declares a record's trace name and the fields its trace lists, in a class body.
-#define EVENT_RECORD(Name, ...)                           \
-  static constexpr std::string_view kEventName = #Name;   \
-  ::nlohmann::json ToJson() const {                       \
-    ::nlohmann::json fields = ::nlohmann::json::object(); \
-    __VA_OPT__(ENGINE_EVENT_FOR_EACH_(__VA_ARGS__))       \
-    return fields;                                        \
+#define EVENT_RECORD(Name, ...)                                                   \
+  static constexpr std::string_view kEventName = #Name;                           \
+  void WriteEventFields([[maybe_unused]] ::engine::EventFieldWriter& out) const { \
+    __VA_OPT__(ENGINE_EVENT_FOR_EACH_(__VA_ARGS__))                               \
   }

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderService.h"
 
 namespace engine {
 
@@ -25,6 +26,16 @@ Camera* Camera::Main() {
     if (camera->Enabled() && camera->GetNode().Tag() == "MainCamera") return camera;
   }
   return nullptr;
+}
+
+void Camera::OnEnable() {
+  if (Engine* engine = GetEngine())
+    if (RenderService* service = engine->FindService<RenderService>()) service->AddCamera(*this);
+}
+
+void Camera::OnDisable() {
+  if (Engine* engine = GetEngine())
+    if (RenderService* service = engine->FindService<RenderService>()) service->RemoveCamera(*this);
 }
 
 ViewRect Camera::PixelRect() const {

@@ -74,6 +74,11 @@ class Camera : public Component {
   /// The ray from the camera through a screen point.
   Ray ScreenPointToRay(const Vec2& screen) const;
 
+  /// Joins the render service's cameras.
+  void OnEnable() override;
+  /// Leaves the render service's cameras.
+  void OnDisable() override;
+
  private:
   Vec3 ViewportToScreen(const Vec3& viewport) const;
   Vec3 ScreenToViewport(const Vec3& screen) const;

@@ -74,11 +74,11 @@ void ParticleSystem::Clear(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem& sys) { sys.state_->particles.clear(); });
 }
 
-void ParticleSystem::OnEnable() {
+void ParticleSystem::OnRendererEnable() {
   if (main.playOnAwake) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() {
+void ParticleSystem::OnRendererDisable() {
   Stop(false, ParticleStopBehavior::StopEmittingAndClear);
 }
 

@@ -158,12 +158,14 @@ class ParticleSystem : public Renderer {
   /// Number of live particles.
   int ParticleCount() const { return static_cast<int>(state_->particles.size()); }
 
-  void OnEnable() override;
-  void OnDisable() override;
   /// Ages, moves and emits particles for one frame.
   void Simulate(const FrameTime& frameTime) override;
   /// The live particles as world-space points.
   void Gather(RenderFrame& frame) const override;
+
+ protected:
+  void OnRendererEnable() override;
+  void OnRendererDisable() override;
 
  private:
   struct Particle {

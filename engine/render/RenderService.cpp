@@ -1,7 +1,5 @@
 #include "engine/render/RenderService.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
@@ -11,7 +9,13 @@ namespace engine {
 
 RenderService::RenderService(Engine& engine, std::unique_ptr<RenderBackend> backend)
     : engine_(engine),
-      backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
+      backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {
+  // A service added late, or one replacing another, takes over what is enabled now.
+  for (Renderer* renderer : engine.GetScene().FindComponents<Renderer>())
+    if (renderer->IsActiveAndEnabled()) renderers_.Add(*renderer);
+  for (Camera* camera : engine.GetScene().FindComponents<Camera>())
+    if (camera->IsActiveAndEnabled()) cameras_.Add(*camera);
+}
 
 void RenderService::SetBackend(std::unique_ptr<RenderBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
@@ -27,24 +31,21 @@ void RenderService::GatherFrame() {
   frame_.screenWidth = engine_.screen.width;
   frame_.screenHeight = engine_.screen.height;
   const FrameTime time{engine_.time.DeltaTime(), engine_.time.UnscaledDeltaTime()};
-  std::vector<const Camera*> cameras;
-  for (const auto& root : engine_.GetScene().Roots()) {
-    root->VisitDepthFirst(false, [&](const Node& node) {
-      for (const auto& component : node.Components()) {
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
-          // Simulation follows the node being active; drawing also needs the renderer enabled.
-          renderer->Simulate(time);
-          if (renderer->Enabled()) renderer->Gather(frame_);
-        } else if (auto* camera = dynamic_cast<const Camera*>(component.get())) {
-          if (camera->Enabled()) cameras.push_back(camera);
-        }
-      }
-      return true;
-    });
+  const std::uint64_t revision = engine_.GetScene().HierarchyRevision();
+  // Simulating and gathering run no game code, so the list cannot change under the loop.
+  for (Renderer* renderer : renderers_.InHierarchyOrder(revision)) {
+    renderer->Simulate(time);
+    renderer->Gather(frame_);
   }
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (const Camera* camera : cameras) {
+  // Depth order, hierarchy order among equal depths: an insertion sort is
+  // stable and needs no buffer, and a scene has a handful of cameras.
+  cameraOrder_.clear();
+  for (const Camera* camera : cameras_.InHierarchyOrder(revision)) {
+    auto at = cameraOrder_.end();
+    while (at != cameraOrder_.begin() && camera->depth < (*(at - 1))->depth) --at;
+    cameraOrder_.insert(at, camera);
+  }
+  for (const Camera* camera : cameraOrder_) {
     CameraView view;
     view.view = camera->ViewMatrix();
     view.projection = camera->ProjectionMatrix();
@@ -61,16 +62,17 @@ void RenderService::GatherFrame() {
 void RenderService::EndOfFramePhase() {
   GatherFrame();
   backend_->DrawFrame(frame_);
+  if (captures_.empty()) return;
   // Callbacks may ask for further captures: those wait for the next frame.
-  std::vector<CaptureRequest> due;
-  due.swap(captures_);
-  for (CaptureRequest& request : due) {
+  dueCaptures_.swap(captures_);
+  for (CaptureRequest& request : dueCaptures_) {
     CaptureResult result = backend_->Capture(request.path);
     if (!result.error.empty())
       Log::Error("screen capture to '" + request.path + "' failed: " + result.error +
                  "; check that the folder exists and can be written");
     if (request.done) request.done(result);
   }
+  dueCaptures_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Engine.h"
+#include "engine/render/RenderService.h"
+
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
@@ -8,6 +11,19 @@ Renderer::Renderer(const Renderer& other)
       sortingOrder(other.sortingOrder),
       own_(other.own_ ? std::make_shared<Material>(*other.own_) : nullptr),
       ownSource_(other.ownSource_) {}
+
+void Renderer::OnEnable() {
+  if (Engine* engine = GetEngine())
+    if (RenderService* service = engine->FindService<RenderService>()) service->AddRenderer(*this);
+  OnRendererEnable();
+}
+
+void Renderer::OnDisable() {
+  if (Engine* engine = GetEngine())
+    if (RenderService* service = engine->FindService<RenderService>())
+      service->RemoveRenderer(*this);
+  OnRendererDisable();
+}
 
 Material& Renderer::GetMaterial() {
   if (!HasOwnMaterial()) {

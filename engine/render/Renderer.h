@@ -4,7 +4,10 @@
 // (`sharedMaterial`, what scene files set) and draws with its own copy of it
 // once anything asks for GetMaterial(): changes made through that copy stay
 // with this renderer, so recolouring one plug never recolours another. The
-// render service calls Simulate and Gather once per frame; nothing here draws.
+// render service calls Simulate and Gather once per frame on every renderer
+// that is enabled on an active node; nothing here draws. Renderers join the
+// render service when enabled and leave it when disabled, so subclasses hook
+// OnRendererEnable/OnRendererDisable instead of OnEnable/OnDisable.
 
 #include <memory>
 
@@ -48,6 +51,15 @@ class Renderer : public Component {
   virtual void Simulate(const FrameTime& /*time*/) {}
   /// Adds what this renderer draws this frame.
   virtual void Gather(RenderFrame& frame) const = 0;
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ protected:
+  /// After the renderer has joined the frame (what OnEnable is to other components).
+  virtual void OnRendererEnable() {}
+  /// After the renderer has left the frame (what OnDisable is to other components).
+  virtual void OnRendererDisable() {}
 
  private:
   std::shared_ptr<Material> own_;

@@ -33,11 +33,13 @@ class TrailRenderer : public Renderer {
   /// A laid point, oldest first; zero outside the list.
   Vec3 GetPosition(int index) const;
 
-  void OnDisable() override { Clear(); }
   /// Ages and drops points, lays a new one when the node has moved.
   void Simulate(const FrameTime& frameTime) override;
   /// One strip in world space, head first.
   void Gather(RenderFrame& frame) const override;
+
+ protected:
+  void OnRendererDisable() override { Clear(); }
 
  private:
   struct Point {

@@ -6,6 +6,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -113,6 +115,14 @@ void Canvas::PlaceOverScreen(const Vec2& pivot) const {
 
 void Canvas::Awake() {
   RectTransform::Require(GetNode());
+}
+
+void Canvas::OnEnable() {
+  if (UiLayout* layout = UiEventSystem::LayoutOf(*this)) layout->AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+  if (UiLayout* layout = UiEventSystem::LayoutOf(*this)) layout->RemoveCanvas(*this);
 }
 
 }  // namespace engine

@@ -61,6 +61,10 @@ class Canvas : public Component {
   void PlaceOverScreen(const Vec2& pivot) const;
 
   void Awake() override;
+  /// Joins the interface layout, which lays the canvas out again.
+  void OnEnable() override;
+  /// Leaves the interface layout, which lays the node out as a plain rectangle.
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -5,11 +5,21 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
 void GridLayoutGroup::Awake() {
   RectTransform::Require(GetNode());
+}
+
+void GridLayoutGroup::OnEnable() {
+  if (UiLayout* layout = UiEventSystem::LayoutOf(*this)) layout->AddGrid(*this);
+}
+
+void GridLayoutGroup::OnDisable() {
+  if (UiLayout* layout = UiEventSystem::LayoutOf(*this)) layout->RemoveGrid(*this);
 }
 
 int GridLayoutGroup::ColumnCount(int childCount, float width) const {

@@ -37,6 +37,10 @@ class GridLayoutGroup : public Component {
   void Arrange(const Rect& rect) const;
 
   void Awake() override;
+  /// Joins the interface layout, which arranges the children at its next update.
+  void OnEnable() override;
+  /// Leaves the interface layout; the children keep their places.
+  void OnDisable() override;
 };
 
 }  // namespace engine

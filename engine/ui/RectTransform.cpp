@@ -4,6 +4,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -22,9 +24,20 @@ void RectTransform::Awake() {
                "' has two RectTransform components; the first one places it, remove the other");
 }
 
-// A node that wakes (a loaded scene, a copy, a shown panel) is placed at once.
+// A node that wakes (a loaded scene, a copy, a shown panel) is placed at once;
+// a grid above it makes room for it at the next layout.
 void RectTransform::OnEnable() {
+  UiLayout* layout = UiEventSystem::LayoutOf(*this);
+  if (layout) layout->AddRect(*this);
   EnsureLayout();
+  if (layout) layout->MarkGridAbove(GetNode());
+}
+
+void RectTransform::OnDisable() {
+  if (UiLayout* layout = UiEventSystem::LayoutOf(*this)) {
+    layout->MarkGridAbove(GetNode());
+    layout->RemoveRect(*this);
+  }
 }
 
 // --- values -------------------------------------------------------------------
@@ -116,6 +129,7 @@ void RectTransform::Relayout() const {
 }
 
 void RectTransform::ForceUpdate() const {
+  layoutDirty_ = false;
   EnsureLayout();
   ArrangeChildren();
   for (const auto& child : GetNode().Children())
@@ -151,6 +165,7 @@ void RectTransform::EnsureLayout() const {
 }
 
 void RectTransform::LayoutSubtree(const Rect& parentRect) const {
+  layoutDirty_ = false;
   LayoutSelf(parentRect);
   ArrangeChildren();
   for (const auto& child : GetNode().Children())
@@ -176,6 +191,7 @@ void RectTransform::LayoutSelf(const Rect& parentRect) const {
     anchored_ = Vec2(0.0f);
     anchoredPending_ = false;
     laidOut_ = true;
+    drivenByCanvas_ = true;
     writtenLocal_ = Vec2(node.LocalPosition());
     lastParent_ = node.Parent();
     return;
@@ -197,9 +213,22 @@ void RectTransform::LayoutSelf(const Rect& parentRect) const {
   rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
   anchoredPending_ = false;
   laidOut_ = true;
+  drivenByCanvas_ = false;
   writtenLocal_ = Vec2(local);
   lastReference_ = reference;
   lastParent_ = node.Parent();
+}
+
+bool RectTransform::FollowCanvas(const Canvas& canvas) const {
+  if (layoutDirty_) return true;  // laid out in this update anyway
+  const bool drives = canvas.DrivesLayout();
+  if (drives != drivenByCanvas_) return false;
+  // Only the node's first canvas places it (see LayoutSelf).
+  if (!drives || GetNode().GetComponent<Canvas>() != &canvas) return true;
+  if (canvas.DrivenSize() != rect_.Size()) return false;
+  canvas.PlaceOverScreen(pivot_);
+  writtenLocal_ = Vec2(GetNode().LocalPosition());
+  return true;
 }
 
 }  // namespace engine

@@ -8,8 +8,11 @@
 // Layout is lazy and cheap: every query (GetRect, AnchoredPosition, the
 // conversions of UiSpace) lays out the chain from the topmost rectangle above
 // down to this node first, setters lay out the node's subtree at once (when
-// the component is awake), and the event system lays out every rectangle tree
-// of the scene before pointer handling and before drawing.
+// the component is awake), and what setters cannot see (a new parent, a grid
+// gaining or losing a child, a canvas changing size) marks the rectangle
+// dirty; the event system's UiLayout lays out the dirty ones before pointer
+// handling and before drawing. A frame in which nothing changed lays out
+// nothing.
 //
 // The anchored position follows whoever moved the node last: set it through
 // SetAnchoredPosition, or move the node itself (tweens, coin flights set world
@@ -28,7 +31,9 @@
 
 namespace engine {
 
+class Canvas;
 class Node;
+class UiLayout;
 
 class RectTransform : public Component {
   COMPONENT_TYPE(RectTransform)
@@ -90,15 +95,22 @@ class RectTransform : public Component {
                  const Vec2& anchoredPosition);
 
   void Awake() override;
+  /// Joins the interface layout and places the node.
   void OnEnable() override;
+  /// Leaves the interface layout.
+  void OnDisable() override;
 
  private:
+  friend class UiLayout;
   void LayoutSubtree(const Rect& parentRect) const;
   void LayoutSelf(const Rect& parentRect) const;
   void ArrangeChildren() const;
   /// After a change of the node's own values: lay out now if the node is live.
   void Relayout() const;
   Vec2 AnchorReference(const Rect& parentRect) const;
+  /// Places a canvas's node over the screen again when its size still fits;
+  /// false when the rectangle must be laid out anew.
+  bool FollowCanvas(const Canvas& canvas) const;
 
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};
@@ -115,6 +127,10 @@ class RectTransform : public Component {
   mutable Vec2 lastReference_{0.0f};
   mutable Ref<Node> lastParent_;
   mutable Rect rect_{-50.0f, -50.0f, 100.0f, 100.0f};
+  mutable bool drivenByCanvas_ = false;  // the last layout took the canvas's size
+  // Kept by UiLayout: whether this rectangle takes part, and waits for a layout.
+  bool inLayout_ = false;
+  mutable bool layoutDirty_ = false;
 };
 
 }  // namespace engine

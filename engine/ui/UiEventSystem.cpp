@@ -24,6 +24,16 @@ Component* DragHandlerAt(Node* node) {
 
 }  // namespace
 
+UiEventSystem::UiEventSystem(Engine& engine) : engine_(engine), layout_(engine) {
+  layout_.AdoptScene();
+}
+
+UiLayout* UiEventSystem::LayoutOf(const Component& component) {
+  Engine* engine = component.GetEngine();
+  UiEventSystem* system = engine ? engine->FindService<UiEventSystem>() : nullptr;
+  return system ? &system->layout_ : nullptr;
+}
+
 Component* UiEventSystem::HandlerAt(Node* node) {
   for (Node* n = node; n; n = n->Parent())
     for (const auto& c : n->Components())
@@ -45,7 +55,7 @@ Node* UiEventSystem::TopNodeAt(const Vec2& position) const {
 }
 
 void UiEventSystem::PointerPhase() {
-  RefreshLayout();
+  layout_.Update();
   const Input& input = engine_.input;
   const Vec2 position = input.MousePosition();
   if (input.GetMouseButtonDown(0)) {
@@ -59,7 +69,7 @@ void UiEventSystem::PointerPhase() {
 }
 
 void UiEventSystem::EndOfFramePhase() {
-  RefreshLayout();
+  layout_.Update();
 }
 
 void UiEventSystem::BeginPress(const Vec2& position) {

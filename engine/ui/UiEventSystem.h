@@ -1,6 +1,6 @@
 #pragma once
 // Hands the primary pointer to the interface before the scene sees it. Each
-// frame it lays out every rectangle tree of the scene, then:
+// frame it lays out what changed in the interface (UiLayout), then:
 //
 //  - on a press it finds the topmost raycast-target picture under the pointer
 //    (UiRaycaster). If there is one, the interface takes the press
@@ -16,11 +16,13 @@
 //    the topmost handler under the pointer is still that same handler.
 //
 // A press that starts over no raycast target is left to the scene. It lays
-// everything out again at the end of the frame, so what is drawn is current.
+// out what changed during the frame again at its end, so what is drawn is
+// current.
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -31,14 +33,19 @@ class PointerEventHandler;
 
 class UiEventSystem : public EngineService {
  public:
-  /// The event system of one engine, reading its input and scene.
-  explicit UiEventSystem(Engine& engine) : engine_(engine) {}
+  /// The event system of one engine, reading its input and scene; the
+  /// interface already enabled in the scene joins its layout at once.
+  explicit UiEventSystem(Engine& engine);
 
   /// Pixels a held pointer must move before the press becomes a drag.
   float dragThreshold = 10.0f;
 
-  /// Lays out every rectangle tree of the running scene now.
+  /// Lays out every rectangle tree of the running scene now, changed or not.
   void RefreshLayout();
+  /// The layout that keeps the interface current frame by frame.
+  UiLayout& Layout() { return layout_; }
+  /// The layout of the engine running `component`, or null (no engine, or no event system).
+  static UiLayout* LayoutOf(const Component& component);
   /// The handler holding the current press, or null.
   Component* PressedHandler() const { return press_.Get(); }
   /// Whether a raycast-target picture lies under a screen point.
@@ -57,6 +64,7 @@ class UiEventSystem : public EngineService {
   Node* TopNodeAt(const Vec2& position) const;
 
   Engine& engine_;
+  UiLayout layout_;
   bool pressActive_ = false;
   bool dragging_ = false;
   bool clickEligible_ = false;

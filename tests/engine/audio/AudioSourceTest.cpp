@@ -219,4 +219,52 @@ TEST(AudioClipTest, ReadsTheLengthOfAWavFile) {
   std::filesystem::remove(path);
 }
 
+// Sources leave the service when disabled or destroyed, rejoin when enabled,
+// and a replacement service takes over the enabled ones with their voices.
+TEST_F(AudioSourceTest, TheServiceServesExactlyTheEnabledSources) {
+  AudioService& service = engine.Service<AudioService>();
+  AudioSource* first = AddSource(music, true);
+  AudioSource* second = AddSource(music, true);
+  first->Play();
+  second->Play();
+  engine.Frame(kFrame);
+  EXPECT_EQ(service.SourceCount(), 2u);
+  EXPECT_EQ(service.ActiveVoiceCount(), 2u);
+
+  second->SetEnabled(false);
+  engine.Frame(kFrame);
+  EXPECT_EQ(service.SourceCount(), 1u);
+  EXPECT_EQ(service.ActiveVoiceCount(), 1u);
+  second->SetEnabled(true);
+  EXPECT_EQ(service.SourceCount(), 2u);
+
+  engine.Destroy(first->NodePtr());
+  engine.Frame(kFrame);
+  EXPECT_EQ(service.SourceCount(), 1u);
+  EXPECT_EQ(service.ActiveVoiceCount(), 0u) << "the destroyed source's voice stopped";
+
+  second->Play();
+  auto& replacement = engine.EmplaceService<AudioService>(engine);
+  EXPECT_EQ(replacement.SourceCount(), 1u);
+  engine.Frame(kFrame);
+  EXPECT_EQ(replacement.ActiveVoiceCount(), 1u);
+}
+
+// Voices that start in the same frame reach the backend in hierarchy order,
+// whatever order their sources were enabled in.
+TEST_F(AudioSourceTest, VoicesStartInHierarchyOrder) {
+  engine::Node* pool = engine.GetScene().CreateRoot("Pool");
+  engine::Node* late = pool->CreateChild("Late");
+  engine::Node* early = pool->CreateChild("Early");
+  auto* lateSource = late->AddComponent<AudioSource>();
+  auto* earlySource = early->AddComponent<AudioSource>();
+  early->SetSiblingIndex(0);
+  lateSource->PlayOneShot(click, 0.25f);
+  earlySource->PlayOneShot(click, 1.0f);
+  engine.Frame(kFrame);
+  ASSERT_EQ(Backend().Events().size(), 2u);
+  EXPECT_FLOAT_EQ(Backend().Events()[0].volume, 1.0f);
+  EXPECT_FLOAT_EQ(Backend().Events()[1].volume, 0.25f);
+}
+
 }  // namespace

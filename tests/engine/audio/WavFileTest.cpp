@@ -47,11 +47,11 @@ struct WavHeader {
     u32(byteRate);
     u16(blockAlign);
     u16(bitsPerSample);
-    out += std::string(fmtSize > 16 ? fmtSize - 16 : 0, '\0');
-    if (fmtSize < 16) out.resize(out.size() - (16 - fmtSize));
+    if (fmtSize > 16) out.append(std::size_t{fmtSize} - 16, '\0');
+    if (fmtSize < 16) out.erase(out.size() - (16 - std::size_t{fmtSize}));
     out += "data";
     u32(dataSize);
-    out += std::string(dataBytes, '\0');
+    out.append(std::size_t{dataBytes}, '\0');
     return out;
   }
 };

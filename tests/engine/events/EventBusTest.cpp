@@ -312,8 +312,8 @@ TEST_F(EventBusTest, UnregisterDuringNestedSendIsHonouredByTheOuterDelivery) {
 class EventBusTraceTest : public EventBusTest {
  protected:
   void SetUp() override {
-    bus.SetTracer([this](std::string_view name, const nlohmann::json& fields) {
-      trace.push_back(std::string(name) + " " + fields.dump());
+    bus.SetTracer([this](std::string_view name, std::string_view fields) {
+      trace.push_back(std::string(name) + " " + std::string(fields));
     });
   }
   std::vector<std::string> trace;

@@ -114,4 +114,108 @@ TEST_F(RenderServiceTest, TrailFollowsTheNodeAndFades) {
   EXPECT_TRUE(Backend().LastFrame().lines.empty());
 }
 
+// Ways a renderer stops being drawn; each must take it out of the frame at once
+// and bring it back when undone.
+enum class Leave { DisableRenderer, DeactivateNode, DeactivateParent };
+
+class RenderServiceLeaveTest : public RenderServiceTest,
+                               public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(RenderServiceLeaveTest, LeavesAndRejoinsTheFrame) {
+  Node* parent = engine.GetScene().CreateRoot("Level");
+  MeshRenderer* mesh = AddMesh(parent, "Plug");
+  RenderService& service = engine.Service<RenderService>();
+  const auto set = [&](bool on) {
+    switch (GetParam()) {
+      case Leave::DisableRenderer:
+        mesh->SetEnabled(on);
+        break;
+      case Leave::DeactivateNode:
+        mesh->GetNode().SetActive(on);
+        break;
+      case Leave::DeactivateParent:
+        parent->SetActive(on);
+        break;
+    }
+  };
+  set(false);
+  engine.Frame(0.02);
+  EXPECT_EQ(service.RendererCount(), 0u);
+  EXPECT_TRUE(Backend().LastFrame().meshes.empty());
+  set(true);
+  engine.Frame(0.02);
+  EXPECT_EQ(service.RendererCount(), 1u);
+  EXPECT_EQ(Backend().LastFrame().meshes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RenderServiceLeaveTest,
+                         ::testing::Values(Leave::DisableRenderer, Leave::DeactivateNode,
+                                           Leave::DeactivateParent));
+
+TEST_F(RenderServiceTest, DestroyedRenderersAndCamerasLeaveTheService) {
+  Node* root = engine.GetScene().CreateRoot("Level");
+  root->CreateChild("Camera")->AddComponent<engine::Camera>();
+  AddMesh(root, "Plug");
+  engine.Destroy(root);
+  engine.Frame(0.02);
+  EXPECT_EQ(engine.Service<RenderService>().RendererCount(), 0u);
+  EXPECT_EQ(engine.Service<RenderService>().CameraCount(), 0u);
+  EXPECT_EQ(Backend().LastFrame().DrawCount(), 0u);
+}
+
+// Records come in hierarchy order whatever order things were enabled or moved in.
+TEST_F(RenderServiceTest, DrawOrderFollowsTheHierarchyAfterMoves) {
+  Node* root = engine.GetScene().CreateRoot("Level");
+  Node* a = AddMesh(root, "A")->NodePtr();
+  Node* b = AddMesh(root, "B")->NodePtr();
+  Node* c = AddMesh(root, "C")->NodePtr();
+  a->SetPosition(Vec3(1, 0, 0));
+  b->SetPosition(Vec3(2, 0, 0));
+  c->SetPosition(Vec3(3, 0, 0));
+  const auto order = [&] {
+    engine.Frame(0.02);
+    std::vector<float> xs;
+    for (const auto& draw : Backend().LastFrame().meshes) xs.push_back(draw.localToWorld[3].x);
+    return xs;
+  };
+  EXPECT_EQ(order(), (std::vector<float>{1, 2, 3}));
+  c->SetSiblingIndex(0);
+  EXPECT_EQ(order(), (std::vector<float>{3, 1, 2})) << "re-ordered siblings";
+  a->SetParent(c, true);
+  EXPECT_EQ(order(), (std::vector<float>{3, 1, 2})) << "a child follows its new parent";
+  b->SetActive(false);
+  b->SetSiblingIndex(0);
+  b->SetActive(true);
+  EXPECT_EQ(order(), (std::vector<float>{2, 3, 1})) << "enabled again in the middle";
+}
+
+TEST_F(RenderServiceTest, CamerasGoInDepthOrderThenHierarchyOrder) {
+  Node* root = engine.GetScene().CreateRoot("Level");
+  const auto camera = [&](const char* name, float depth) {
+    auto* c = root->CreateChild(name)->AddComponent<engine::Camera>();
+    c->depth = depth;
+    c->cullingMask = static_cast<int>(root->ChildCount());
+  };
+  camera("Overlay", 5.0f);
+  camera("MainA", 0.0f);
+  camera("MainB", 0.0f);
+  camera("Back", -1.0f);
+  engine.Frame(0.02);
+  std::vector<int> seen;
+  for (const auto& view : Backend().LastFrame().cameras) seen.push_back(view.cullingMask);
+  EXPECT_EQ(seen, (std::vector<int>{4, 2, 3, 1}));
+}
+
+TEST_F(RenderServiceTest, AReplacementServiceTakesOverWhatIsEnabled) {
+  Node* root = engine.GetScene().CreateRoot("Level");
+  root->CreateChild("Camera")->AddComponent<engine::Camera>();
+  AddMesh(root, "Plug");
+  AddMesh(root, "Off")->SetEnabled(false);
+  auto& replacement = engine.EmplaceService<RenderService>(engine);
+  EXPECT_EQ(replacement.RendererCount(), 1u);
+  EXPECT_EQ(replacement.CameraCount(), 1u);
+  engine.Frame(0.02);
+  EXPECT_EQ(replacement.LastFrame().meshes.size(), 1u);
+}
+
 }  // namespace

@@ -114,8 +114,8 @@ TEST_F(EventRecordsTest, LevelMoneyDrawsOneOrTwoFromTheEngineGenerator) {
 
 TEST_F(EventRecordsTest, EveryRecordTracesItsNameAndFields) {
   std::string last;
-  bus.SetTracer([&](std::string_view name, const nlohmann::json& fields) {
-    last = std::string(name) + " " + fields.dump();
+  bus.SetTracer([&](std::string_view name, std::string_view fields) {
+    last = std::string(name) + " " + std::string(fields);
   });
   auto trace = [&](auto record) {
     bus.Send(record);
