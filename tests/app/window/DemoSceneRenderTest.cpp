@@ -77,6 +77,81 @@ class DemoSceneRenderTest : public ::testing::Test {
   static inline app::PngImage* frame_ = nullptr;
 };
 
+// How far apart two pictures are: the share of pixels with a channel off by more than the
+// driver's rounding, and the mean difference over all channels.
+struct PictureDifference {
+  double differingShare = 0.0;
+  double meanDifference = 0.0;
+};
+
+PictureDifference Compare(const app::PngImage& a, const app::PngImage& b) {
+  PictureDifference d;
+  if (a.width != b.width || a.height != b.height) return {1.0, 255.0};
+  std::size_t differing = 0;
+  double total = 0.0;
+  for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int diff = std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c]));
+      worst = std::max(worst, diff);
+      total += diff;
+    }
+    if (worst > 24) ++differing;
+  }
+  const double pixels = static_cast<double>(a.pixels.size() / 4);
+  d.differingShare = static_cast<double>(differing) / pixels;
+  d.meanDifference = total / (pixels * 3.0);
+  return d;
+}
+
+TEST_F(DemoSceneRenderTest, PlugsAreLightSocketsDarkAndTheBackgroundIsTheCameraColour) {
+  ASSERT_NE(frame_, nullptr);
+  // Each point is the top of the part, lit by the sun: near its material colour.
+  struct Case {
+    const char* path;
+    float minLuma;
+    float maxLuma;
+  };
+  const Case cases[] = {
+      {"Plugs/Plug1", 0.80f, 1.0f},
+      {"Plugs/Plug2", 0.80f, 1.0f},
+      {"PowerStrip/Socket1", 0.12f, 0.40f},
+      {"PowerStrip/Socket2", 0.12f, 0.40f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const engine::Color pixel = PixelAt(c.path);
+    EXPECT_GE(Luma(pixel), c.minLuma);
+    EXPECT_LE(Luma(pixel), c.maxLuma);
+    EXPECT_LT(std::fabs(pixel.r - pixel.b), 0.06f) << "grey parts stay grey";
+  }
+  // The sky above the table is exactly the camera's background colour.
+  const engine::Color background = engine::Camera::Main()->backgroundColor;
+  const engine::Color corner = PixelOf(kWidth / 2, 4);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(corner[c], background[c], 1.5f / 255.0f) << c;
+  // The warm table fills the middle of the picture.
+  const engine::Color table = PixelOf(kWidth / 2, kHeight * 3 / 4);
+  EXPECT_GT(table.r, table.b + 0.15f);
+}
+
+TEST_F(DemoSceneRenderTest, MatchesTheReferencePicture) {
+  ASSERT_NE(frame_, nullptr);
+  const fs::path reference = fs::path(PLUGS_TEST_DATA_DIR) / "window" / "demo-scene-540x960.png";
+  std::string error;
+  if (std::getenv("PLUGS_UPDATE_REFERENCES")) {
+    fs::create_directories(reference.parent_path());
+    ASSERT_TRUE(frame_->Save(reference.string(), error)) << error;
+  }
+  app::PngImage expected;
+  ASSERT_TRUE(app::PngImage::Load(reference.string(), expected, error))
+      << error << " (PLUGS_UPDATE_REFERENCES=1 writes it from this run)";
+  const PictureDifference d = Compare(*frame_, expected);
+  // Driver noise moves edge pixels by a few steps; a missing part or a wrong projection
+  // changes thousands of them.
+  EXPECT_LT(d.differingShare, 0.004) << "compare demo-scene-540x960.png in the test folder";
+  EXPECT_LT(d.meanDifference, 1.5);
+}
+
 TEST_F(DemoSceneRenderTest, DrawsAtTheAskedSize) {
   ASSERT_NE(frame_, nullptr);
   EXPECT_EQ(frame_->width, kWidth);
