@@ -59,12 +59,14 @@ float Sunlight(vec3 n) {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uTowardLight), 0.0));
+  // Four filtered taps a texel and a half apart: each tap already blends 2x2 depth tests,
+  // so the edge is soft at a quarter of the cost of a wide kernel.
   float lit = 0.0;
-  for (int y = -2; y <= 2; ++y)
-    for (int x = -2; x <= 2; ++x)
-      lit += texture(uShadow, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25,
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x)
+      lit += texture(uShadow, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * uShadowTexel * 3.0,
                                    p.z - bias));
-  return mix(uShadowFloor, 1.0, lit / 25.0);
+  return mix(uShadowFloor, 1.0, lit / 4.0);
 }
 
 void main() {
