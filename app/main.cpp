@@ -8,10 +8,16 @@
 #include "app/RunnerOptions.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptParser.h"
+#include "app/window/WindowedGame.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
+  app::WindowOptions window;
+  if (!app::WindowOptions::Extract(args, window, error)) {
+    std::cerr << "error: " << error << "\n" << app::RunnerOptions::Usage();
+    return 2;
+  }
   app::RunnerOptions options = app::RunnerOptions::Parse(args, error);
   if (!error.empty()) {
     std::cerr << "error: " << error << "\n" << app::RunnerOptions::Usage();
@@ -22,12 +28,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.headless) {
-    std::cout << "plugpuzzle: the windowed front end is not built yet; running the scene "
-                 "headless for two seconds and printing what it shows.\n";
-    options.headless = true;
-    if (options.scriptPath.empty()) options.inlineScript = "wait 2\ndump\nquit\n";
-    app::HeadlessRunner runner(options, std::cout, std::cerr);
-    return runner.Run();
+    window.runner = options;
+    app::WindowedGame game(window, std::cerr);
+    return game.Run();
   }
   app::HeadlessRunner runner(options, std::cout, std::cerr);
   return runner.Run();

@@ -1,0 +1,464 @@
+#include "app/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/gl/RibbonBuilder.h"
+#include "app/platform/DriverLeakGuard.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(uNormalMatrix) * aNormal;
+  vUv = aUv;
+  vLight = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadow;
+uniform int uShadows;
+uniform float uShadowTexel;
+uniform float uShadowFloor;
+uniform vec3 uTowardLight;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uCameraPosition;
+out vec4 outColor;
+
+float Sunlight(vec3 n) {
+  if (uShadows == 0) return 1.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uTowardLight), 0.0));
+  // Four filtered taps a texel and a half apart: each tap already blends 2x2 depth tests,
+  // so the edge is soft at a quarter of the cost of a wide kernel.
+  float lit = 0.0;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x)
+      lit += texture(uShadow, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * uShadowTexel * 3.0,
+                                   p.z - bias));
+  return mix(uShadowFloor, 1.0, lit / 4.0);
+}
+
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  // Wrapped diffuse keeps the turn into shade gentle, for the soft look.
+  float diffuse = clamp((dot(n, uTowardLight) + 0.25) / 1.25, 0.0, 1.0);
+  float sun = Sunlight(n);
+  vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+  vec3 halfway = normalize(uTowardLight + toEye);
+  float specular = pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 * sun;
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+  vec3 rgb = base.rgb * (ambient + uSunColor * diffuse * sun) + vec3(specular + rim) + uEmission;
+  outColor = vec4(min(rgb, vec3(1.0)), base.a);
+}
+)";
+
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+constexpr const char* kDepthFragment = R"(
+out vec4 outColor;
+void main() { outColor = vec4(1.0); }
+)";
+
+constexpr int kShadowUnit = 1;
+
+bool Visible(const engine::CameraView& camera, int layer) {
+  return layer >= 0 && layer < 32 && (camera.cullingMask & (1 << layer)) != 0;
+}
+
+float Opacity(const engine::Material* material) {
+  if (!material) return 1.0f;
+  return material->GetColor().a * material->GetFloat("_Opacity", 1.0f);
+}
+
+float Emission(const engine::Material* material) {
+  return material ? material->GetFloat("_Emission", 0.0f) : 0.0f;
+}
+
+engine::Vec3 EmissionColor(const engine::Material* material) {
+  const float amount = Emission(material);
+  if (!material || amount <= 0.0f) return engine::Vec3(0.0f);
+  const engine::Color color = material->HasColor("_EmissionColor")
+                                  ? material->GetColor("_EmissionColor")
+                                  : material->GetColor();
+  return engine::Vec3(color) * amount;
+}
+
+engine::Bounds WorldBounds(const engine::Bounds& local, const engine::Mat4& model) {
+  engine::Bounds out{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
+  for (int i = 0; i < 8; ++i) {
+    const engine::Vec3 corner((i & 1) ? local.max.x : local.min.x,
+                              (i & 2) ? local.max.y : local.min.y,
+                              (i & 4) ? local.max.z : local.min.z);
+    const engine::Vec3 world(model * engine::Vec4(corner, 1.0f));
+    out.min = glm::min(out.min, world);
+    out.max = glm::max(out.max, world);
+  }
+  return out;
+}
+
+void SetViewport(const engine::ViewRect& r) {
+  const auto x = static_cast<GLint>(std::lround(r.x));
+  const auto y = static_cast<GLint>(std::lround(r.y));
+  const auto w = static_cast<GLsizei>(std::max(0L, std::lround(r.width)));
+  const auto h = static_cast<GLsizei>(std::max(0L, std::lround(r.height)));
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(const GlRendererSettings& settings)
+    : settings_(settings), textures_(settings.textureFolder) {}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [name, font] : fonts_)
+    if (font.texture) glDeleteTextures(1, &font.texture);
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& settings,
+                                               std::string& error) {
+  // Compiling shaders starts the driver's code generator, which keeps what it makes.
+  DriverLeakGuard guard;
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(settings));
+  if (!renderer->Init(error)) return nullptr;
+  return renderer;
+}
+
+bool GlRenderer::Init(std::string& error) {
+  if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, settings_.gles, error)) return false;
+  if (!depthProgram_.Build("shadow", kDepthVertex, kDepthFragment, settings_.gles, error))
+    return false;
+  if (!sprites_.Init(settings_.gles, error)) return false;
+  textures_.Init();
+  shadowsReady_ = shadow_.Init(settings_.shadowMapSize);
+  if (!shadowsReady_) engine::Log::Error("shadows are off: the driver refused the shadow map");
+  return true;
+}
+
+void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
+  stats_ = GlFrameStats{};
+  const int width = std::max(frame.screenWidth, 1);
+  const int height = std::max(frame.screenHeight, 1);
+  if (!targets_.Ensure(width, height, settings_.samples)) {
+    if (!targetFailureLogged_)
+      engine::Log::Error("cannot draw: the driver refused a " + std::to_string(width) + "x" +
+                         std::to_string(height) + " multisampled frame target");
+    targetFailureLogged_ = true;
+    return;
+  }
+  meshes_.Sweep();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  if (shadowsReady_) DrawShadowCasters(frame);
+
+  targets_.BindForDrawing();
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  const engine::Color clear =
+      frame.cameras.empty() ? engine::Color(0, 0, 0, 1) : frame.cameras.front().backgroundColor;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
+    const engine::CameraView& camera = frame.cameras[i];
+    SetViewport(camera.pixelRect);
+    // The lowest camera paints the background; those above only start a fresh depth.
+    if (i == 0) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    DrawCamera(frame, camera);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  targets_.Resolve();
+  targets_.PresentToWindow();
+  if (present_) present_();
+}
+
+void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
+  engine::Bounds scene{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
+  bool any = false;
+  for (const engine::MeshDraw& draw : frame.meshes) {
+    const GlMesh* mesh = meshes_.Get(draw.mesh);
+    if (!mesh) continue;
+    const engine::Bounds b = WorldBounds(mesh->bounds, draw.localToWorld);
+    scene.min = glm::min(scene.min, b.min);
+    scene.max = glm::max(scene.max, b.max);
+    any = true;
+  }
+  if (!any) return;
+  lightViewProjection_ = GlShadowMap::FitLight(scene, lighting_.towardLight);
+  shadow_.BeginCasters();
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depthProgram_.Use();
+  depthProgram_.Set("uLightViewProjection", lightViewProjection_);
+  for (const engine::MeshDraw& draw : frame.meshes) {
+    if (Opacity(draw.material.get()) < 0.5f) continue;
+    const GlMesh* mesh = meshes_.Get(draw.mesh);
+    if (!mesh) continue;
+    depthProgram_.Set("uModel", draw.localToWorld);
+    glBindVertexArray(mesh->vao);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera) {
+  const engine::Mat4 viewProjection = camera.projection * camera.view;
+
+  meshProgram_.Use();
+  meshProgram_.Set("uViewProjection", viewProjection);
+  meshProgram_.Set("uLightViewProjection", lightViewProjection_);
+  meshProgram_.Set("uTowardLight", lighting_.towardLight);
+  meshProgram_.Set("uSunColor", lighting_.sunColor);
+  meshProgram_.Set("uSkyColor", lighting_.skyColor);
+  meshProgram_.Set("uGroundColor", lighting_.groundColor);
+  meshProgram_.Set("uShadowFloor", lighting_.shadowFloor);
+  meshProgram_.Set("uCameraPosition", camera.position);
+  meshProgram_.Set("uTexture", 0);
+  meshProgram_.Set("uShadow", kShadowUnit);
+  meshProgram_.Set("uShadows", shadowsReady_ ? 1 : 0);
+  meshProgram_.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadow_.Size(), 1)));
+  shadow_.BindForSampling(kShadowUnit);
+
+  // Opaque meshes in frame order, writing depth.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  transparent_.clear();
+  for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+    const engine::MeshDraw& draw = frame.meshes[i];
+    if (!Visible(camera, draw.layer)) continue;
+    if (Opacity(draw.material.get()) < 0.999f) {
+      transparent_.push_back(i);
+      continue;
+    }
+    DrawMesh(draw);
+  }
+
+  // See-through meshes from back to front, higher sorting orders on top.
+  const auto distance = [&](std::size_t i) {
+    return glm::length(engine::Vec3(frame.meshes[i].localToWorld[3]) - camera.position);
+  };
+  std::sort(transparent_.begin(), transparent_.end(), [&](std::size_t a, std::size_t b) {
+    const int oa = frame.meshes[a].sortingOrder, ob = frame.meshes[b].sortingOrder;
+    if (oa != ob) return oa < ob;
+    return distance(a) > distance(b);
+  });
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (std::size_t i : transparent_) DrawMesh(frame.meshes[i]);
+
+  // Everything sprite-like: blended, depth-tested, seen from both sides.
+  glDisable(GL_CULL_FACE);
+  sprites_.Begin(viewProjection);
+  DrawRibbons(frame, camera);
+  DrawParticles(frame, camera);
+  DrawTexts(frame, camera);
+  sprites_.End();
+  stats_.spriteDrawCalls += static_cast<int>(sprites_.DrawCalls());
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
+  const GlMesh* mesh = meshes_.Get(draw.mesh);
+  if (!mesh) return;
+  const engine::Material* material = draw.material.get();
+  engine::Color color = material ? material->GetColor() : engine::Color(1.0f);
+  color.a = Opacity(material);
+  meshProgram_.Set("uModel", draw.localToWorld);
+  meshProgram_.Set("uNormalMatrix", glm::transpose(glm::inverse(draw.localToWorld)));
+  meshProgram_.Set("uColor", color);
+  meshProgram_.Set("uEmission", EmissionColor(material));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D,
+                material ? textures_.Named(material->MainTexture()) : textures_.White());
+  // Meshes are clockwise seen from outside; a mirroring scale turns that around.
+  const bool mirrored = glm::determinant(engine::Mat4(draw.localToWorld)) < 0.0f;
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  glBindVertexArray(mesh->vao);
+  glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  ++stats_.meshes;
+}
+
+void GlRenderer::DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera) {
+  const engine::Mat4 world = glm::inverse(camera.view);
+  const RibbonView view{camera.position, glm::normalize(engine::Vec3(world[2])),
+                        camera.orthographic};
+  const auto emit = [&](SpriteBlend blend, unsigned int texture, float alpha, float whiten) {
+    for (std::size_t i = 0; i + 3 < ribbon_.size(); i += 2) {
+      SpriteVertex a = ribbon_[i], b = ribbon_[i + 1], c = ribbon_[i + 3], d = ribbon_[i + 2];
+      for (SpriteVertex* v : {&a, &b, &c, &d}) {
+        v->color = engine::Color(glm::mix(engine::Vec3(v->color), engine::Vec3(1.0f), whiten),
+                                 v->color.a * alpha);
+      }
+      sprites_.Quad(a, b, c, d, texture, SpriteTexel::Color, blend);
+    }
+  };
+  for (const engine::LineDraw& line : frame.lines) {
+    if (!Visible(camera, line.layer)) continue;
+    const engine::Material* material = line.material.get();
+    const float emission = Emission(material);
+    const engine::Color tint = material ? material->GetColor() : engine::Color(1.0f);
+    if (emission > 0.0f) {
+      // A powered cable: a wide soft halo added to the light, then a brightened core.
+      RibbonBuilder::Build(line, view, 3.5f, ribbon_);
+      for (SpriteVertex& v : ribbon_) v.color *= tint;
+      emit(SpriteBlend::Additive, textures_.GlowFalloff(), std::min(0.35f * emission, 0.8f), 0.0f);
+      RibbonBuilder::Build(line, view, 1.0f, ribbon_);
+      for (SpriteVertex& v : ribbon_) v.color *= tint;
+      emit(SpriteBlend::Alpha, textures_.RibbonEdge(), 1.0f, std::min(0.3f * emission, 0.6f));
+    } else {
+      RibbonBuilder::Build(line, view, 1.0f, ribbon_);
+      for (SpriteVertex& v : ribbon_) v.color *= tint;
+      emit(SpriteBlend::Alpha, textures_.RibbonEdge(), 1.0f, 0.0f);
+    }
+    ++stats_.ribbons;
+  }
+}
+
+void GlRenderer::DrawParticles(const engine::RenderFrame& frame, const engine::CameraView& camera) {
+  const engine::Mat4 world = glm::inverse(camera.view);
+  const engine::Vec3 right = glm::normalize(engine::Vec3(world[0]));
+  const engine::Vec3 up = glm::normalize(engine::Vec3(world[1]));
+  for (const engine::ParticleDraw& system : frame.particles) {
+    if (!Visible(camera, system.layer)) continue;
+    const engine::Material* material = system.material.get();
+    const std::string texture = material ? material->MainTexture() : std::string();
+    const unsigned int id = texture.empty() ? textures_.SoftDot() : textures_.Named(texture);
+    const engine::Color tint = material ? material->GetColor() : engine::Color(1.0f);
+    const SpriteBlend blend =
+        Emission(material) > 0.0f ? SpriteBlend::Additive : SpriteBlend::Alpha;
+    for (const engine::ParticlePoint& p : system.particles) {
+      const engine::Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+      const engine::Color c = p.color * tint;
+      sprites_.Quad({p.position - r - u, {0, 0}, c}, {p.position + r - u, {1, 0}, c},
+                    {p.position + r + u, {1, 1}, c}, {p.position - r + u, {0, 1}, c}, id,
+                    SpriteTexel::Color, blend);
+      ++stats_.particles;
+    }
+  }
+}
+
+const GlyphAtlas* GlRenderer::AtlasFor(const std::string& font, unsigned int& texture) {
+  auto it = fonts_.find(font);
+  if (it == fonts_.end()) {
+    it = fonts_.try_emplace(font).first;
+    FontEntry& entry = it->second;
+    std::filesystem::path file = settings_.fontFolder / (font + ".ttf");
+    if (font.empty() || !std::filesystem::exists(file))
+      file = settings_.fontFolder /
+             (font.find("Bold") != std::string::npos ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    std::string error;
+    entry.ok = entry.atlas.Load(file.string(), 64.0f, error);
+    if (entry.ok)
+      entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
+                                                     entry.atlas.Bitmap().data());
+    else
+      engine::Log::Error("3D text in font '" + font + "' is not drawn: " + error);
+  }
+  texture = it->second.texture;
+  return it->second.ok ? &it->second.atlas : nullptr;
+}
+
+void GlRenderer::DrawTexts(const engine::RenderFrame& frame, const engine::CameraView& camera) {
+  for (const engine::TextDraw& text : frame.texts) {
+    if (!Visible(camera, text.layer)) continue;
+    unsigned int texture = 0;
+    const GlyphAtlas* atlas = AtlasFor(text.font, texture);
+    if (!atlas) continue;
+    glyphs_.clear();
+    TextLayout::Build(text.text,
+                      TextStyle{text.characterSize, text.lineSpacing, text.anchor, text.alignment},
+                      *atlas, glyphs_);
+    const engine::Color color =
+        text.color * (text.material ? text.material->GetColor() : engine::Color(1.0f));
+    const auto at = [&](float x, float y) {
+      return engine::Vec3(text.localToWorld * engine::Vec4(x, y, 0.0f, 1.0f));
+    };
+    for (const GlyphQuad& g : glyphs_) {
+      sprites_.Quad({at(g.min.x, g.min.y), {g.uvMin.x, g.uvMin.y}, color},
+                    {at(g.max.x, g.min.y), {g.uvMax.x, g.uvMin.y}, color},
+                    {at(g.max.x, g.max.y), {g.uvMax.x, g.uvMax.y}, color},
+                    {at(g.min.x, g.max.y), {g.uvMin.x, g.uvMax.y}, color}, texture,
+                    SpriteTexel::Coverage, SpriteBlend::Alpha);
+      ++stats_.glyphs;
+    }
+  }
+}
+
+engine::CaptureResult GlRenderer::Capture(const std::string& path) {
+  engine::CaptureResult result;
+  result.path = path;
+  const PngImage image = ReadFrame();
+  if (image.width == 0) {
+    result.error = "no frame has been drawn yet";
+    return result;
+  }
+  result.written = image.Save(path, result.error);
+  return result;
+}
+
+PngImage GlRenderer::ReadFrame() const {
+  if (targets_.Width() == 0) return PngImage{};
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(targets_.Width()) * targets_.Height() *
+                                 4);
+  targets_.BindForReading();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, targets_.Width(), targets_.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  PngImage image = PngImage::FromBottomUpRows(targets_.Width(), targets_.Height(), rgba.data());
+  // The frame is opaque whatever blending left in its alpha.
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+  return image;
+}
+
+}  // namespace app

@@ -1,0 +1,114 @@
+#pragma once
+// The OpenGL render backend: draws every camera's view of a RenderFrame into a
+// 4x multisampled target, resolves it, copies it to the window and hands the
+// frame to the presenter (the window's buffer swap). Meshes are lit by one
+// sun with ambient and cast soft shadows; lines and trails become camera-
+// facing ribbons (glowing when their material has emission); particles are
+// soft dots; 3D text comes from a glyph atlas of the DejaVu fonts. Opaque
+// meshes go first, then the see-through ones from back to front, then
+// ribbons, particles and text. All sprite-like things go through one
+// SpriteBatch, which the interface canvases will share. Needs a current GL
+// 3.3 core or GLES 3.0 context for its whole life.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/gl/GlFrameTargets.h"
+#include "app/gl/GlMeshCache.h"
+#include "app/gl/GlProgram.h"
+#include "app/gl/GlShadowMap.h"
+#include "app/gl/GlTextureCache.h"
+#include "app/gl/GlyphAtlas.h"
+#include "app/gl/PngImage.h"
+#include "app/gl/SceneLighting.h"
+#include "app/gl/SpriteBatch.h"
+#include "app/gl/TextLayout.h"
+#include "engine/render/RenderBackend.h"
+
+namespace app {
+
+/// What the renderer is built with.
+struct GlRendererSettings {
+  /// The context is OpenGL ES (shaders get the ES version line).
+  bool gles = false;
+  int samples = 4;
+  int shadowMapSize = 2048;
+  /// Where named textures' pictures are (NAME.png).
+  std::filesystem::path textureFolder;
+  /// Where the DejaVu fonts are.
+  std::filesystem::path fontFolder = "/usr/share/fonts/truetype/dejavu";
+};
+
+/// Counts of the frame drawn last.
+struct GlFrameStats {
+  int meshes = 0;
+  int ribbons = 0;
+  int particles = 0;
+  int glyphs = 0;
+  int spriteDrawCalls = 0;
+};
+
+class GlRenderer : public engine::RenderBackend {
+ public:
+  /// A renderer on the current context; null with `error` when shaders or targets fail.
+  static std::unique_ptr<GlRenderer> Create(const GlRendererSettings& settings, std::string& error);
+  ~GlRenderer() override;
+
+  /// Sets what shows a drawn frame (the window's swap); none keeps frames off screen.
+  void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
+  /// Draws and presents the frame.
+  void DrawFrame(const engine::RenderFrame& frame) override;
+  /// Writes the frame drawn last as PNG.
+  engine::CaptureResult Capture(const std::string& path) override;
+  /// The frame drawn last, upright (empty before the first frame).
+  PngImage ReadFrame() const;
+  /// Counts of the frame drawn last.
+  const GlFrameStats& Stats() const { return stats_; }
+  /// The lighting in use (tests and tools may change it).
+  SceneLighting& Lighting() { return lighting_; }
+
+ private:
+  explicit GlRenderer(const GlRendererSettings& settings);
+  bool Init(std::string& error);
+  void DrawShadowCasters(const engine::RenderFrame& frame);
+  void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  void DrawMesh(const engine::MeshDraw& draw);
+  void DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  void DrawParticles(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  void DrawTexts(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  const GlyphAtlas* AtlasFor(const std::string& font, unsigned int& texture);
+
+  GlRendererSettings settings_;
+  SceneLighting lighting_;
+  GlProgram meshProgram_;
+  GlProgram depthProgram_;
+  GlFrameTargets targets_;
+  GlShadowMap shadow_;
+  GlMeshCache meshes_;
+  GlTextureCache textures_;
+  SpriteBatch sprites_;
+  std::function<void()> present_;
+  engine::Mat4 lightViewProjection_{1.0f};
+  bool shadowsReady_ = false;
+  bool targetFailureLogged_ = false;
+  GlFrameStats stats_;
+
+  struct FontEntry {
+    GlyphAtlas atlas;
+    unsigned int texture = 0;
+    bool ok = false;
+  };
+  std::map<std::string, FontEntry, std::less<>> fonts_;
+
+  // Kept between frames so a steady frame allocates nothing.
+  std::vector<std::size_t> transparent_;
+  std::vector<SpriteVertex> ribbon_;
+  std::vector<GlyphQuad> glyphs_;
+};
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "app/gl/GlShadowMap.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace app {
+
+GlShadowMap::~GlShadowMap() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (depth_) glDeleteTextures(1, &depth_);
+}
+
+bool GlShadowMap::Init(int size) {
+  size_ = size;
+  glGenTextures(1, &depth_);
+  glBindTexture(GL_TEXTURE_2D, depth_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ok;
+}
+
+void GlShadowMap::BeginCasters() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_, size_);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlShadowMap::BindForSampling(int unit) const {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, depth_);
+}
+
+engine::Mat4 GlShadowMap::FitLight(const engine::Bounds& scene, const engine::Vec3& towardLight) {
+  const engine::Vec3 center = scene.Center();
+  const float radius = std::max(0.5f * glm::length(scene.Size()), 0.01f);
+  const engine::Vec3 up =
+      std::fabs(towardLight.y) > 0.99f ? engine::Vec3(0, 0, 1) : engine::Vec3(0, 1, 0);
+  const engine::Mat4 view = glm::lookAt(center + towardLight * (radius * 2.0f), center, up);
+  const engine::Mat4 projection =
+      glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+  return projection * view;
+}
+
+}  // namespace app

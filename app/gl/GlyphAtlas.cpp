@@ -1,0 +1,80 @@
+#include "app/gl/GlyphAtlas.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
+
+namespace app {
+
+namespace {
+
+struct CodeRange {
+  int first;
+  int count;
+};
+constexpr CodeRange kRanges[] = {{32, 95}, {160, 96}};
+
+}  // namespace
+
+bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::string& error) {
+  std::ifstream file(fontPath, std::ios::binary);
+  if (!file) {
+    error = "cannot read the font '" + fontPath + "' (install fonts-dejavu-core)";
+    return false;
+  }
+  const std::vector<unsigned char> font((std::istreambuf_iterator<char>(file)),
+                                        std::istreambuf_iterator<char>());
+  stbtt_fontinfo info;
+  if (font.empty() ||
+      !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) {
+    error = "the font '" + fontPath + "' is not a TrueType font";
+    return false;
+  }
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+  ascent_ = static_cast<float>(ascent) * scale;
+  descent_ = static_cast<float>(-descent) * scale;
+
+  // Grow the picture until every glyph fits.
+  for (width_ = 256; width_ <= 4096; width_ *= 2) {
+    height_ = width_;
+    bitmap_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, bitmap_.data(), width_, height_, 0, 2, nullptr)) continue;
+    stbtt_PackSetOversampling(&pack, 2, 2);
+    std::vector<stbtt_packedchar> packed[std::size(kRanges)];
+    bool fitted = true;
+    for (std::size_t r = 0; r < std::size(kRanges) && fitted; ++r) {
+      packed[r].resize(static_cast<std::size_t>(kRanges[r].count));
+      fitted = stbtt_PackFontRange(&pack, font.data(), 0, pixelHeight, kRanges[r].first,
+                                   kRanges[r].count, packed[r].data()) != 0;
+    }
+    stbtt_PackEnd(&pack);
+    if (!fitted) continue;
+    glyphs_.clear();
+    for (std::size_t r = 0; r < std::size(kRanges); ++r) {
+      for (int i = 0; i < kRanges[r].count; ++i) {
+        float x = 0.0f, y = 0.0f;
+        stbtt_aligned_quad q;
+        stbtt_GetPackedQuad(packed[r].data(), width_, height_, i, &x, &y, &q, 0);
+        glyphs_[static_cast<char32_t>(kRanges[r].first + i)] =
+            GlyphMetrics{q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x};
+      }
+    }
+    missing_ = glyphs_.at(U'?');
+    return true;
+  }
+  error = "the font '" + fontPath + "' does not fit a glyph picture at " +
+          std::to_string(pixelHeight) + " pixels";
+  return false;
+}
+
+const GlyphMetrics& GlyphAtlas::Find(char32_t codePoint) const {
+  const auto it = glyphs_.find(codePoint);
+  return it == glyphs_.end() ? missing_ : it->second;
+}
+
+}  // namespace app

@@ -1,0 +1,144 @@
+#include "app/platform/EventPump.h"
+
+#include <SDL.h>
+
+#include "app/audio/ControllerRumble.h"
+#include "app/platform/KeyMapping.h"
+
+namespace app {
+
+namespace {
+
+int MouseButtonIndex(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+WindowNotices EventPump::Pump(const PointerSpace& space) {
+  WindowNotices notices;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event, space, notices);
+  return notices;
+}
+
+void EventPump::WaitForEvent(int milliseconds) {
+  SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+engine::Vec2 EventPump::FromWindow(float x, float y, const PointerSpace& space) const {
+  const float sx = static_cast<float>(space.drawableWidth) /
+                   static_cast<float>(space.windowWidth > 0 ? space.windowWidth : 1);
+  const float sy = static_cast<float>(space.drawableHeight) /
+                   static_cast<float>(space.windowHeight > 0 ? space.windowHeight : 1);
+  return engine::Vec2(x * sx, static_cast<float>(space.drawableHeight) - y * sy);
+}
+
+void EventPump::ReleaseEverything() {
+  for (int k = 0; k < static_cast<int>(engine::KeyCode::Count); ++k)
+    input_.SetKeyState(static_cast<engine::KeyCode>(k), false);
+  for (int b = 0; b < engine::Input::kMouseButtons; ++b) input_.SetMouseButtonState(b, false);
+  finger_.reset();
+}
+
+void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, WindowNotices& notices) {
+  switch (event.type) {
+    case SDL_QUIT:
+      notices.quit = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          notices.quit = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focused_ = false;
+          ReleaseEverything();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          minimized_ = true;
+          ReleaseEverything();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimized_ = false;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          notices.resized = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input_.SetPointerPosition(FromWindow(static_cast<float>(event.motion.x),
+                                           static_cast<float>(event.motion.y), space));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      const int button = MouseButtonIndex(event.button.button);
+      if (button < 0) break;
+      input_.SetPointerPosition(FromWindow(static_cast<float>(event.button.x),
+                                           static_cast<float>(event.button.y), space));
+      input_.SetMouseButtonState(button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const std::int64_t id = event.tfinger.fingerId;
+      if (event.type == SDL_FINGERDOWN && !finger_) finger_ = id;
+      if (!finger_ || *finger_ != id) break;
+      // Finger positions are fractions of the window.
+      input_.SetPointerPosition(
+          engine::Vec2(event.tfinger.x * static_cast<float>(space.drawableWidth),
+                       (1.0f - event.tfinger.y) * static_cast<float>(space.drawableHeight)));
+      if (event.type == SDL_FINGERDOWN) input_.SetMouseButtonState(0, true);
+      if (event.type == SDL_FINGERUP) {
+        input_.SetMouseButtonState(0, false);
+        finger_.reset();
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = event.type == SDL_KEYDOWN;
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (down && !event.key.repeat) {
+        if (key == SDLK_F11 ||
+            ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT)))
+          notices.toggleFullscreen = true;
+        if (key == SDLK_F12) notices.screenshot = true;
+      }
+      const engine::KeyCode mapped = KeyMapping::FromSdl(key);
+      if (mapped != engine::KeyCode::None) input_.SetKeyState(mapped, down);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      if (rumble_) rumble_->DeviceAdded(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (rumble_) rumble_->DeviceRemoved(event.cdevice.which);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+// Drains SDL's event queue once per frame and feeds the engine's input: the
+// mouse is the pointer (left, right and middle buttons), the first finger on
+// a touch screen is the pointer too (other fingers are ignored, and the mouse
+// events SDL makes up from touches are dropped so a tap is not counted
+// twice), keys by KeyMapping. Window matters come back as notices for the
+// frame loop: quit, fullscreen toggle (F11, Alt+Enter), screenshot (F12),
+// focus and minimising. Pointer positions are turned into drawable pixels
+// from the bottom-left, as the engine counts them. Losing focus lets go of
+// every held key and button, so nothing sticks while the game is away.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Input.h"
+
+union SDL_Event;
+
+namespace app {
+
+class ControllerRumble;
+
+/// How window points map to the engine's pixels.
+struct PointerSpace {
+  int windowWidth = 1;
+  int windowHeight = 1;
+  int drawableWidth = 1;
+  int drawableHeight = 1;
+};
+
+/// What the frame loop is to do after a pump.
+struct WindowNotices {
+  bool quit = false;
+  bool toggleFullscreen = false;
+  bool screenshot = false;
+  bool resized = false;
+};
+
+class EventPump {
+ public:
+  explicit EventPump(engine::Input& input) : input_(input) {}
+
+  /// Controllers coming and going are handed to this (may be null).
+  void SetRumble(ControllerRumble* rumble) { rumble_ = rumble; }
+  /// Handles every queued event.
+  WindowNotices Pump(const PointerSpace& space);
+  /// Sleeps until an event arrives or `milliseconds` pass (while paused).
+  static void WaitForEvent(int milliseconds);
+  /// Handles one event (Pump's step; tests feed events here directly).
+  void Handle(const SDL_Event& event, const PointerSpace& space, WindowNotices& notices);
+
+  /// Whether the window has the keyboard focus.
+  bool Focused() const { return focused_; }
+  /// Whether the window is minimised or hidden.
+  bool Minimized() const { return minimized_; }
+  /// Whether the game should be paused: minimised or out of focus.
+  bool ShouldPause() const { return minimized_ || !focused_; }
+
+ private:
+  engine::Vec2 FromWindow(float x, float y, const PointerSpace& space) const;
+  void ReleaseEverything();
+
+  engine::Input& input_;
+  ControllerRumble* rumble_ = nullptr;
+  std::optional<std::int64_t> finger_;
+  bool focused_ = true;
+  bool minimized_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// Which engine key an SDL key is: letters, digits (top row and keypad),
+// function keys, arrows and the few named keys the game reads.
+
+#include <cstdint>
+
+#include "engine/core/Input.h"
+
+namespace app {
+
+class KeyMapping {
+ public:
+  /// The engine key of an SDL key code, or KeyCode::None for keys the game does not read.
+  static engine::KeyCode FromSdl(std::int32_t sdlKey);
+};
+
+}  // namespace app

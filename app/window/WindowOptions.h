@@ -1,0 +1,30 @@
+#pragma once
+// What the windowed game is started with: the command line the headless
+// runner also reads (prefs, scene, content, seed, --size) plus the options
+// only a window has, which are taken out of the arguments before the shared
+// parser sees them:
+//   --frames N   close the window by itself after N frames (smoke runs, timing)
+
+#include <string>
+#include <vector>
+
+#include "app/RunnerOptions.h"
+
+namespace app {
+
+struct WindowOptions {
+  RunnerOptions runner;
+  /// --size was given: the window (or offscreen surface) is exactly that many pixels.
+  bool sizeGiven = false;
+  /// Frames to run before closing by itself; 0 runs until the window is closed.
+  long long frameLimit = 0;
+  /// Seconds every frame advances the game by; 0 measures real time (tests fix it).
+  double fixedFrameTime = 0.0;
+  /// Sleep between frames to hold the target rate where vsync is off (benchmarks turn it off).
+  bool pace = true;
+
+  /// Removes the window's own options from `args`; false with `error` for a bad value.
+  static bool Extract(std::vector<std::string>& args, WindowOptions& out, std::string& error);
+};
+
+}  // namespace app

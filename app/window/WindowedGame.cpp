@@ -1,0 +1,224 @@
+#include "app/window/WindowedGame.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <ostream>
+#include <thread>
+
+#include "app/GameContent.h"
+#include "app/audio/ControllerRumble.h"
+#include "app/audio/MixerAudioBackend.h"
+#include "app/gl/GlRenderer.h"
+#include "app/platform/DriverLeakGuard.h"
+#include "app/platform/EventPump.h"
+#include "app/platform/GlWindow.h"
+#include "app/window/ScreenshotName.h"
+#include "app/window/WindowLayout.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/HapticsService.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderService.h"
+#include "engine/storage/PrefsLocation.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/storage/StorageError.h"
+
+namespace app {
+
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The display's usable area in points, or zero when it cannot be asked.
+WindowSize UsableDisplay() {
+  DriverLeakGuard guard;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+  SDL_Rect bounds{};
+  const bool ok = SDL_GetDisplayUsableBounds(0, &bounds) == 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok ? WindowSize{bounds.w, bounds.h} : WindowSize{};
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(WindowOptions options, std::ostream& err)
+    : options_(std::move(options)), err_(err) {}
+
+WindowedGame::~WindowedGame() {
+  Shutdown();
+  // The engine (with the renderer in its render service) goes while the context still exists.
+  engine_.reset();
+  pump_.reset();
+  rumble_.reset();
+  window_.reset();
+}
+
+int WindowedGame::Run() {
+  std::string error;
+  if (!Start(error)) {
+    err_ << "error: " << error << "\n";
+    err_.flush();
+    return 2;
+  }
+  while (Step()) {
+  }
+  Shutdown();
+  return 0;
+}
+
+bool WindowedGame::Start(std::string& error) {
+  engine::EngineConfig config;
+  config.seed = options_.runner.seed;
+  config.screenWidth = options_.runner.width;
+  config.screenHeight = options_.runner.height;
+  engine_ = std::make_unique<engine::Engine>(config);
+  if (!OpenPrefs(error) || !OpenWindow(error)) return false;
+
+  GlRendererSettings settings;
+  settings.gles = window_->IsGles();
+  const auto content = GameContent::ContentFolder(options_.runner.contentDir);
+  settings.textureFolder = content / "textures";
+  std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(settings, error);
+  if (!renderer) {
+    error = "the renderer could not start: " + error + "; run the game with --headless";
+    return false;
+  }
+  renderer_ = renderer.get();
+  renderer_->SetPresenter([this] { window_->Swap(); });
+  engine_->Service<engine::RenderService>().SetBackend(std::move(renderer));
+  InstallBackends();
+  SyncScreenSize();
+  engine::Log::Info("window " + std::to_string(engine_->screen.width) + "x" +
+                    std::to_string(engine_->screen.height) + ", OpenGL " + window_->Description() +
+                    (window_->VsyncOn() ? ", vsync on" : ", vsync off"));
+
+  const auto scene = GameContent::ScenePath(content, options_.runner.scenePath);
+  if (!GameContent::Load(*engine_, content, scene, error)) return false;
+  pump_ = std::make_unique<EventPump>(engine_->input);
+  pump_->SetRumble(rumble_.get());
+  return true;
+}
+
+bool WindowedGame::OpenPrefs(std::string& error) {
+  try {
+    const auto location = engine::PrefsLocation::FromEnvironment(options_.runner.prefsPath);
+    prefsFile_ = location.path;
+    engine_->AddService<engine::PrefsStore>(engine::PrefsStore::OpenFile(location.path));
+  } catch (const engine::StorageError& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
+bool WindowedGame::OpenWindow(std::string& error) {
+  GlWindowSettings settings;
+  WindowSize size{options_.runner.width, options_.runner.height};
+  if (!options_.sizeGiven) {
+    const WindowSize display = UsableDisplay();
+    const auto& prefs = engine::PrefsStore::Current();
+    size = WindowLayout::Restore({prefs.GetInt(kWidthKey, 0), prefs.GetInt(kHeightKey, 0)},
+                                 display.width, display.height);
+  }
+  settings.width = size.width;
+  settings.height = size.height;
+  settings.resizable = !options_.sizeGiven;
+  settings.vsync = options_.pace;
+  window_ = std::make_unique<GlWindow>();
+  return window_->Open(settings, error);
+}
+
+void WindowedGame::InstallBackends() {
+  auto audio = std::make_unique<MixerAudioBackend>();
+  audio_ = audio.get();
+  engine_->Service<engine::AudioService>().SetBackend(std::move(audio));
+  rumble_ = std::make_unique<ControllerRumble>();
+  rumble_->Start();
+  if (auto* haptics = engine_->FindService<engine::HapticsService>())
+    haptics->SetDevice([rumble = rumble_.get()](engine::HapticTypes kind) { rumble->Play(kind); });
+}
+
+void WindowedGame::SyncScreenSize() {
+  int width = 0, height = 0;
+  window_->DrawableSize(width, height);
+  if (width > 0 && height > 0) {
+    engine_->screen.width = width;
+    engine_->screen.height = height;
+  }
+}
+
+void WindowedGame::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (audio_) audio_->PauseAll(paused);
+  engine_->SendApplicationPause(paused);
+  if (paused) {
+    RememberWindowSize();
+    engine::PrefsStore::Current().SyncToDisk();
+  }
+  // The time spent away is not one long frame.
+  pacer_.Reset();
+}
+
+bool WindowedGame::Step() {
+  int windowWidth = 1, windowHeight = 1;
+  window_->WindowSize(windowWidth, windowHeight);
+  const PointerSpace space{windowWidth, windowHeight, engine_->screen.width,
+                           engine_->screen.height};
+  const WindowNotices notices = pump_->Pump(space);
+  if (notices.quit || engine_->application.quitRequested) return false;
+  if (notices.toggleFullscreen) window_->SetFullscreen(!window_->IsFullscreen());
+  if (notices.resized) SyncScreenSize();
+  SetPaused(pump_->ShouldPause());
+  if (paused_) {
+    EventPump::WaitForEvent(250);
+    return true;
+  }
+  if (notices.screenshot) TakeScreenshot();
+
+  const double measured = pacer_.BeginFrame(Now());
+  const double delta = options_.fixedFrameTime > 0.0 ? options_.fixedFrameTime : measured;
+  engine_->Frame(delta);
+  ++frames_;
+  if (options_.frameLimit > 0 && frames_ >= options_.frameLimit) return false;
+  if (options_.pace) {
+    const double sleep =
+        pacer_.SleepAfterFrame(Now(), engine_->application.targetFrameRate, window_->VsyncOn());
+    if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+  }
+  return !engine_->application.quitRequested;
+}
+
+void WindowedGame::TakeScreenshot() {
+  const auto folder = ScreenshotName::Folder(prefsFile_);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const auto path = ScreenshotName::NextFree(folder, std::time(nullptr), engine_->screen.width,
+                                             engine_->screen.height);
+  engine_->Service<engine::RenderService>().RequestCapture(
+      path.string(), [](const engine::CaptureResult& result) {
+        if (result.written) engine::Log::Info("screenshot saved to " + result.path);
+      });
+}
+
+void WindowedGame::RememberWindowSize() {
+  if (!window_ || options_.sizeGiven || window_->IsFullscreen() || window_->IsMinimized()) return;
+  int width = 0, height = 0;
+  window_->WindowSize(width, height);
+  auto& prefs = engine::PrefsStore::Current();
+  if (prefs.GetInt(kWidthKey, 0) != width) prefs.SetInt(kWidthKey, width);
+  if (prefs.GetInt(kHeightKey, 0) != height) prefs.SetInt(kHeightKey, height);
+}
+
+void WindowedGame::Shutdown() {
+  if (shutDown_ || !engine_ || !pump_) return;
+  shutDown_ = true;
+  if (!engine_->application.quitRequested) engine_->SendApplicationQuit();
+  RememberWindowSize();
+  engine::PrefsStore::Current().SyncToDisk();
+}
+
+}  // namespace app

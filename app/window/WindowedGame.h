@@ -1,0 +1,90 @@
+#pragma once
+// The game in a window: opens the window and its GL context, boots the engine
+// with the player's prefs file and the content, installs the OpenGL renderer,
+// the mixer and controller rumble, then runs the frame loop: events in, one
+// engine frame with the measured delta, the frame drawn and shown, paced by
+// vsync or by sleeping to the target rate. Minimised or out of focus, the
+// game is paused (the application pause notice, no frames, the loop asleep
+// on the event queue). F11 and Alt+Enter toggle full screen, F12 saves a
+// screenshot beside the prefs. Closing the window sends the quit notice,
+// keeps the window size in the prefs, syncs them to disk and exits 0. No
+// window or context: a message naming the cause and suggesting --headless,
+// exit 2.
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/window/FramePacer.h"
+#include "app/window/WindowOptions.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class GlWindow;
+class GlRenderer;
+class EventPump;
+class ControllerRumble;
+class MixerAudioBackend;
+
+class WindowedGame {
+ public:
+  /// Prefs keys the window size is kept under.
+  static constexpr const char* kWidthKey = "window.width";
+  static constexpr const char* kHeightKey = "window.height";
+
+  WindowedGame(WindowOptions options, std::ostream& err);
+  ~WindowedGame();
+  WindowedGame(const WindowedGame&) = delete;
+  WindowedGame& operator=(const WindowedGame&) = delete;
+
+  /// Starts, runs until closed (or the frame limit), shuts down; returns the exit code.
+  int Run();
+
+  /// Opens the window and boots the game; false with `error` saying what failed.
+  bool Start(std::string& error);
+  /// Runs one turn of the loop; false once the game is to end.
+  bool Step();
+  /// Sends the quit notice, keeps the window size and syncs the prefs.
+  void Shutdown();
+
+  /// The running engine (after Start).
+  engine::Engine& GetEngine() const { return *engine_; }
+  /// The renderer (after Start).
+  GlRenderer& Renderer() const { return *renderer_; }
+  /// The window (after Start).
+  GlWindow& Window() const { return *window_; }
+  /// Frames run so far.
+  long long FramesRun() const { return frames_; }
+  /// Whether the game is paused for being minimised or out of focus.
+  bool Paused() const { return paused_; }
+
+ private:
+  bool OpenPrefs(std::string& error);
+  bool OpenWindow(std::string& error);
+  void InstallBackends();
+  void SyncScreenSize();
+  void SetPaused(bool paused);
+  void TakeScreenshot();
+  void RememberWindowSize();
+
+  WindowOptions options_;
+  std::ostream& err_;
+  std::filesystem::path prefsFile_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<GlWindow> window_;
+  GlRenderer* renderer_ = nullptr;      // owned by the render service
+  MixerAudioBackend* audio_ = nullptr;  // owned by the audio service
+  std::unique_ptr<ControllerRumble> rumble_;
+  std::unique_ptr<EventPump> pump_;
+  FramePacer pacer_;
+  long long frames_ = 0;
+  bool paused_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/platform/EventPump.h"
+#include "app/platform/KeyMapping.h"
+
+namespace {
+
+// A 540x960 point window drawn at twice the pixels (a high-DPI screen).
+const app::PointerSpace kSpace{540, 960, 1080, 1920};
+
+class EventPumpTest : public ::testing::Test {
+ protected:
+  app::WindowNotices Feed(const SDL_Event& event) {
+    app::WindowNotices notices;
+    pump_.Handle(event, kSpace, notices);
+    input_.BeginFrame();
+    return notices;
+  }
+  static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x, e.motion.y = y, e.motion.which = which;
+    } else {
+      e.button.x = x, e.button.y = y, e.button.which = which, e.button.button = SDL_BUTTON_LEFT;
+    }
+    return e;
+  }
+  static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
+    return e;
+  }
+  static SDL_Event Key(Uint32 type, SDL_Keycode key, Uint16 mod = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key, e.key.keysym.mod = mod;
+    return e;
+  }
+  static SDL_Event Window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  }
+
+  engine::Input input_;
+  app::EventPump pump_{input_};
+};
+
+TEST_F(EventPumpTest, MouseIsThePointerInDrawablePixelsFromTheBottom) {
+  Feed(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+  EXPECT_EQ(input_.MousePosition(), engine::Vec2(200, 1920 - 400));
+  EXPECT_TRUE(input_.GetMouseButtonDown(0));
+  Feed(Mouse(SDL_MOUSEMOTION, 10, 0));
+  EXPECT_EQ(input_.MousePosition(), engine::Vec2(20, 1920));
+  Feed(Mouse(SDL_MOUSEBUTTONUP, 10, 0));
+  EXPECT_TRUE(input_.GetMouseButtonUp(0));
+}
+
+TEST_F(EventPumpTest, TheFirstFingerIsThePointerAndOthersAreIgnored) {
+  Feed(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+  EXPECT_EQ(input_.MousePosition(), engine::Vec2(540, 1440));
+  EXPECT_TRUE(input_.GetMouseButton(0));
+  Feed(Finger(SDL_FINGERDOWN, 8, 0.0f, 0.0f));
+  Feed(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f));
+  EXPECT_EQ(input_.MousePosition(), engine::Vec2(540, 1440)) << "a second finger moves nothing";
+  // SDL's mouse copy of the touch must not count as a second press.
+  Feed(Mouse(SDL_MOUSEBUTTONUP, 0, 0, SDL_TOUCH_MOUSEID));
+  EXPECT_TRUE(input_.GetMouseButton(0));
+  Feed(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+  EXPECT_FALSE(input_.GetMouseButton(0));
+  Feed(Finger(SDL_FINGERDOWN, 8, 1.0f, 1.0f));
+  EXPECT_EQ(input_.MousePosition(), engine::Vec2(1080, 0)) << "the next touch takes over";
+}
+
+TEST_F(EventPumpTest, WindowKeysBecomeNoticesAndStillReachTheGame) {
+  struct Case {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 mod;
+    bool fullscreen;
+    bool screenshot;
+  };
+  const Case cases[] = {
+      {"F11", SDLK_F11, 0, true, false},
+      {"Alt+Enter", SDLK_RETURN, KMOD_LALT, true, false},
+      {"Enter alone", SDLK_RETURN, 0, false, false},
+      {"F12", SDLK_F12, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const app::WindowNotices n = Feed(Key(SDL_KEYDOWN, c.key, c.mod));
+    EXPECT_EQ(n.toggleFullscreen, c.fullscreen);
+    EXPECT_EQ(n.screenshot, c.screenshot);
+    EXPECT_TRUE(input_.GetKeyDown(app::KeyMapping::FromSdl(c.key)));
+    Feed(Key(SDL_KEYUP, c.key));
+  }
+}
+
+TEST_F(EventPumpTest, LosingFocusPausesAndLetsGoOfHeldKeys) {
+  Feed(Key(SDL_KEYDOWN, SDLK_SPACE));
+  Feed(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1));
+  ASSERT_TRUE(input_.GetKey(engine::KeyCode::Space));
+  Feed(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_TRUE(pump_.ShouldPause());
+  EXPECT_FALSE(input_.GetKey(engine::KeyCode::Space));
+  EXPECT_FALSE(input_.GetMouseButton(0));
+  Feed(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_FALSE(pump_.ShouldPause());
+  Feed(Window(SDL_WINDOWEVENT_MINIMIZED));
+  EXPECT_TRUE(pump_.ShouldPause());
+  Feed(Window(SDL_WINDOWEVENT_RESTORED));
+  EXPECT_FALSE(pump_.ShouldPause());
+  EXPECT_TRUE(Feed(Window(SDL_WINDOWEVENT_CLOSE)).quit);
+}
+
+TEST(KeyMappingTest, MapsTheKeysTheGameReads) {
+  struct Case {
+    SDL_Keycode sdl;
+    engine::KeyCode key;
+  };
+  const Case cases[] = {{SDLK_a, engine::KeyCode::A},
+                        {SDLK_z, engine::KeyCode::Z},
+                        {SDLK_0, engine::KeyCode::Alpha0},
+                        {SDLK_9, engine::KeyCode::Alpha9},
+                        {SDLK_KP_5, engine::KeyCode::Alpha5},
+                        {SDLK_F1, engine::KeyCode::F1},
+                        {SDLK_F12, engine::KeyCode::F12},
+                        {SDLK_ESCAPE, engine::KeyCode::Escape},
+                        {SDLK_LEFT, engine::KeyCode::LeftArrow},
+                        {SDLK_LSHIFT, engine::KeyCode::None}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SDL_GetKeyName(c.sdl));
+    EXPECT_EQ(app::KeyMapping::FromSdl(c.sdl), c.key);
+  }
+}
+
+}  // namespace

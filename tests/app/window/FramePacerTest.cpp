@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "app/window/FramePacer.h"
+
+namespace {
+
+TEST(FramePacerTest, MeasuresDeltasAndClampsStalls) {
+  app::FramePacer pacer;
+  EXPECT_DOUBLE_EQ(pacer.BeginFrame(10.0), 0.0) << "the first frame has no delta";
+  EXPECT_NEAR(pacer.BeginFrame(10.016), 0.016, 1e-9);
+  EXPECT_DOUBLE_EQ(pacer.BeginFrame(15.0), app::FramePacer::kLongestFrame);
+  pacer.Reset();
+  EXPECT_DOUBLE_EQ(pacer.BeginFrame(100.0), 0.0) << "a pause is not one long frame";
+}
+
+TEST(FramePacerTest, SleepsOnlyWhereVsyncDoesNotHoldThePace) {
+  struct Case {
+    const char* name;
+    int target;
+    bool vsync;
+    double frameTook;
+    double sleep;
+  };
+  const Case cases[] = {
+      {"vsync on", 30, true, 0.001, 0.0},
+      {"to the target rate", 50, false, 0.005, 0.015},
+      {"no target: the default rate", -1, false, 0.0, 1.0 / app::FramePacer::kDefaultRate},
+      {"frame already too long", 60, false, 0.05, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::FramePacer pacer;
+    pacer.BeginFrame(1.0);
+    EXPECT_NEAR(pacer.SleepAfterFrame(1.0 + c.frameTook, c.target, c.vsync), c.sleep, 1e-9);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/gl/GlRenderer.h"
+#include "app/platform/GlWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/render/MeshPrimitives.h"
+
+namespace {
+
+constexpr int kSize = 200;
+
+// Frames made by hand, drawn by the renderer on SDL's offscreen driver: a camera at z = -10
+// looking along +Z with an orthographic view 10 units high, so world (x, y) maps straight to
+// the picture (+X right, +Y up), 20 pixels per unit.
+class GlRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine_ = new engine::Engine();
+    window_ = new app::GlWindow();
+    app::GlWindowSettings settings;
+    settings.width = kSize;
+    settings.height = kSize;
+    settings.resizable = false;
+    std::string error;
+    ASSERT_TRUE(window_->Open(settings, error)) << error;
+    app::GlRendererSettings rendererSettings;
+    rendererSettings.gles = window_->IsGles();
+    renderer_ = app::GlRenderer::Create(rendererSettings, error).release();
+    ASSERT_NE(renderer_, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;
+    delete window_;
+    delete engine_;
+  }
+
+  static engine::RenderFrame Frame() {
+    engine::RenderFrame frame;
+    frame.screenWidth = kSize;
+    frame.screenHeight = kSize;
+    engine::CameraView camera;
+    camera.view = glm::translate(engine::Mat4(1.0f), engine::Vec3(0, 0, 10));
+    camera.projection = glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, 0.3f, 100.0f);
+    camera.pixelRect = {0, 0, float(kSize), float(kSize)};
+    camera.backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+    camera.orthographic = true;
+    camera.position = engine::Vec3(0, 0, -10);
+    frame.cameras.push_back(camera);
+    return frame;
+  }
+  // The drawn colour at world (x, y), picture rows running down.
+  static engine::Color At(const app::PngImage& image, float x, float y) {
+    const int px = int((x + 5.0f) * 20.0f), py = kSize - 1 - int((y + 5.0f) * 20.0f);
+    return engine::Color(image.At(px, py, 0), image.At(px, py, 1), image.At(px, py, 2), 255) /
+           255.0f;
+  }
+
+  static inline engine::Engine* engine_ = nullptr;
+  static inline app::GlWindow* window_ = nullptr;
+  static inline app::GlRenderer* renderer_ = nullptr;
+};
+
+TEST_F(GlRendererTest, TextReadsUprightAndUnmirrored) {
+  engine::RenderFrame frame = Frame();
+  engine::TextDraw text;
+  text.text = "L";
+  text.characterSize = 6.0f;
+  text.anchor = engine::TextAnchor::MiddleCenter;
+  text.color = engine::Color(1.0f);
+  frame.texts.push_back(text);
+  renderer_->DrawFrame(frame);
+  const app::PngImage image = renderer_->ReadFrame();
+  // Find the glyph's box, then look at its corners: an L has ink bottom-left and top-left only.
+  int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      if (image.At(x, y, 0) > 128) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+  ASSERT_GT(x1 - x0, 10) << "the glyph is drawn";
+  ASSERT_GT(y1 - y0, 10);
+  EXPECT_GT(image.At(x0 + 2, y1 - 2, 0), 128) << "ink at the bottom left";
+  EXPECT_GT(image.At(x0 + 2, y0 + 2, 0), 128) << "ink at the top left";
+  EXPECT_LT(image.At(x1 - 2, y0 + 2, 0), 64) << "no ink at the top right";
+  EXPECT_GT(renderer_->Stats().glyphs, 0);
+}
+
+TEST_F(GlRendererTest, LinesHaveTheirWidthAndColourAndGlowWhenEmissive) {
+  struct Case {
+    const char* name;
+    float emission;
+  };
+  for (const Case c : {Case{"plain", 0.0f}, Case{"powered", 2.0f}}) {
+    SCOPED_TRACE(c.name);
+    engine::RenderFrame frame = Frame();
+    engine::LineDraw line;
+    line.points = {engine::Vec3(-4, 0, 0), engine::Vec3(4, 0, 0)};
+    line.startWidth = line.endWidth = 1.0f;
+    line.colorGradient.SetKeys({{engine::Color(1, 0, 0, 1), 0.0f}}, {{1.0f, 0.0f}});
+    auto material = std::make_shared<engine::Material>();
+    material->SetFloat("_Emission", c.emission);
+    line.material = material;
+    frame.lines.push_back(line);
+    renderer_->DrawFrame(frame);
+    const app::PngImage image = renderer_->ReadFrame();
+    const engine::Color core = At(image, 0.0f, 0.0f);
+    EXPECT_GT(core.r, 0.8f) << "red along the middle";
+    EXPECT_LT(At(image, 0.0f, 2.5f).r, 0.02f) << "nothing far off the line";
+    const float halo = At(image, 0.0f, 0.9f).r;
+    if (c.emission > 0.0f)
+      EXPECT_GT(halo, 0.05f) << "a powered cable glows beyond its width";
+    else
+      EXPECT_LT(halo, 0.02f) << "a plain cable stops at its width";
+  }
+}
+
+TEST_F(GlRendererTest, MeshesFaceTheCameraAndSeeThroughOnesBlend) {
+  engine::RenderFrame frame = Frame();
+  const auto box =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Box(engine::Vec3(2.0f)));
+  auto opaque = std::make_shared<engine::Material>();
+  opaque->SetColor(engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+  auto glass = std::make_shared<engine::Material>();
+  glass->SetColor(engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+  glass->SetFloat("_Opacity", 0.5f);
+  frame.meshes.push_back({box, opaque, glm::translate(engine::Mat4(1.0f), {-2.5f, 0, 0})});
+  frame.meshes.push_back({box, glass, glm::translate(engine::Mat4(1.0f), {2.5f, 0, 0})});
+  renderer_->DrawFrame(frame);
+  const app::PngImage image = renderer_->ReadFrame();
+  const engine::Color solid = At(image, -2.5f, 0.0f);
+  EXPECT_GT(solid.b, 0.3f) << "the face towards the camera is drawn, lit";
+  EXPECT_LT(solid.g, 0.2f);
+  const engine::Color blended = At(image, 2.5f, 0.0f);
+  EXPECT_GT(blended.g, 0.1f);
+  EXPECT_LT(blended.g, 0.7f) << "half see-through over black";
+  EXPECT_EQ(renderer_->Stats().meshes, 2);
+}
+
+TEST_F(GlRendererTest, ParticlesAreSoftDotsInTheirColour) {
+  engine::RenderFrame frame = Frame();
+  engine::ParticleDraw system;
+  system.particles.push_back({engine::Vec3(0.0f), 4.0f, engine::Color(1, 1, 0, 1)});
+  frame.particles.push_back(system);
+  renderer_->DrawFrame(frame);
+  const app::PngImage image = renderer_->ReadFrame();
+  const engine::Color middle = At(image, 0.0f, 0.0f);
+  EXPECT_GT(middle.r, 0.8f);
+  EXPECT_GT(middle.g, 0.8f);
+  EXPECT_LT(middle.b, 0.1f);
+  EXPECT_LT(At(image, 1.9f, 1.9f).r, 0.05f) << "the square's corners stay clear";
+}
+
+TEST_F(GlRendererTest, CulledLayersAndOtherViewportsStayEmpty) {
+  engine::RenderFrame frame = Frame();
+  frame.cameras[0].cullingMask = ~(1 << 3);
+  frame.cameras[0].backgroundColor = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
+  engine::ParticleDraw hidden;
+  hidden.layer = 3;
+  hidden.particles.push_back({engine::Vec3(0.0f), 4.0f, engine::Color(1.0f)});
+  frame.particles.push_back(hidden);
+  renderer_->DrawFrame(frame);
+  const engine::Color middle = At(renderer_->ReadFrame(), 0.0f, 0.0f);
+  EXPECT_NEAR(middle.r, 0.2f, 0.01f);
+  EXPECT_NEAR(middle.b, 0.6f, 0.01f);
+}
+
+TEST_F(GlRendererTest, CapturesThePictureOrSaysWhyNot) {
+  renderer_->DrawFrame(Frame());
+  const std::string path = ::testing::TempDir() + "plugs-capture.png";
+  const engine::CaptureResult ok = renderer_->Capture(path);
+  EXPECT_TRUE(ok.written) << ok.error;
+  app::PngImage back;
+  std::string error;
+  ASSERT_TRUE(app::PngImage::Load(path, back, error)) << error;
+  EXPECT_EQ(back.width, kSize);
+  const engine::CaptureResult bad = renderer_->Capture("/nonexistent-folder/x.png");
+  EXPECT_FALSE(bad.written);
+  EXPECT_NE(bad.error.find("/nonexistent-folder/x.png"), std::string::npos) << bad.error;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/window/WindowedGame.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/PrefsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    dir_ = fs::temp_directory_path() /
+           ("plugs-windowed-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    options_.runner.prefsPath = (dir_ / "prefs.db").string();
+    options_.fixedFrameTime = 1.0 / 60.0;
+    options_.pace = false;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // SDL hands out events pushed during a poll at the next one, so allow a few turns.
+  static void StepUntil(app::WindowedGame& game, bool paused) {
+    for (int i = 0; i < 4 && game.Paused() != paused; ++i) ASSERT_TRUE(game.Step());
+  }
+  static void Push(Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  }
+
+  fs::path dir_;
+  app::WindowOptions options_;
+  std::ostringstream err_;
+};
+
+TEST_F(WindowedGameTest, OutOfFocusThePauseHoldsTheFrames) {
+  options_.sizeGiven = true;
+  options_.runner.width = 180;
+  options_.runner.height = 320;
+  app::WindowedGame game(options_, err_);
+  std::string error;
+  ASSERT_TRUE(game.Start(error)) << error;
+  ASSERT_TRUE(game.Step());
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  StepUntil(game, true);
+  ASSERT_TRUE(game.Paused());
+  const auto framesWhenPaused = game.GetEngine().time.FrameCount();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Step());
+  EXPECT_EQ(game.GetEngine().time.FrameCount(), framesWhenPaused) << "no frame runs while away";
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  StepUntil(game, false);
+  EXPECT_FALSE(game.Paused());
+  ASSERT_TRUE(game.Step());
+  EXPECT_GT(game.GetEngine().time.FrameCount(), framesWhenPaused);
+}
+
+TEST_F(WindowedGameTest, ClosingTheWindowQuitsAndKeepsItsSize) {
+  {
+    app::WindowedGame game(options_, err_);
+    std::string error;
+    ASSERT_TRUE(game.Start(error)) << error;
+    ASSERT_TRUE(game.Step());
+    Push(SDL_QUIT);
+    bool running = true;
+    for (int i = 0; i < 4 && running; ++i) running = game.Step();
+    EXPECT_FALSE(running);
+    game.Shutdown();
+    EXPECT_TRUE(game.GetEngine().application.quitRequested) << "the quit notice went out";
+  }
+  engine::Engine engine;
+  auto prefs = engine::PrefsStore::OpenFile(dir_ / "prefs.db");
+  EXPECT_GE(prefs->GetInt(app::WindowedGame::kWidthKey), 270);
+  EXPECT_GT(prefs->GetInt(app::WindowedGame::kHeightKey),
+            prefs->GetInt(app::WindowedGame::kWidthKey))
+      << "a portrait window";
+}
+
+// The real binary, with no way to open a window.
+TEST_F(WindowedGameTest, WithoutADisplayItSaysWhyAndSuggestsHeadless) {
+  const char* app = std::getenv("PLUGS_APP");
+  ASSERT_NE(app, nullptr) << "PLUGS_APP must name the game binary (ctest sets it)";
+  const fs::path err = dir_ / "err.txt";
+  const std::string command = "SDL_VIDEODRIVER=no-such-driver " + std::string(app) + " --prefs " +
+                              (dir_ / "prefs.db").string() + " 2>" + err.string() +
+                              " >/dev/null </dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  std::stringstream text;
+  text << std::ifstream(err).rdbuf();
+  EXPECT_NE(text.str().find("no display could be opened"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("--headless"), std::string::npos) << text.str();
+}
+
+}  // namespace
