@@ -20,6 +20,7 @@
 #include "engine/audio/HapticsService.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderService.h"
+#include "engine/standard/StandardEngine.h"
 #include "engine/storage/PrefsLocation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/StorageError.h"
@@ -75,6 +76,7 @@ bool WindowedGame::Start(std::string& error) {
   config.screenWidth = options_.runner.width;
   config.screenHeight = options_.runner.height;
   engine_ = std::make_unique<engine::Engine>(config);
+  engine::StandardEngine::Install(*engine_);
   if (!OpenPrefs(error) || !OpenWindow(error)) return false;
 
   GlRendererSettings settings;
