@@ -25,18 +25,17 @@ std::vector<engine::Vec2> Loft::RingPoints(const Outline& outline, float inset,
   return points;
 }
 
-void Loft::Sweep(MeshBuilder& builder, const Outline& outline,
-                 const std::vector<LoftStep>& profile, const std::vector<float>& angles,
-                 bool capBottom, bool capTop) {
+void Loft::Sweep(MeshBuilder& builder, const Outline& outline, const std::vector<LoftStep>& profile,
+                 const std::vector<float>& angles, bool capBottom, bool capTop) {
   std::vector<MeshBuilder::Ring> rings;
   for (const LoftStep& step : profile)
     rings.push_back(builder.AddRing(RingPoints(outline, step.inset, angles), step.y));
   for (std::size_t i = 0; i + 1 < rings.size(); ++i) builder.AddWall(rings[i], rings[i + 1], true);
   // Caps get their own vertices so the edge to the walls stays crisp.
   if (capBottom)
-    builder.AddCap(builder.AddRing(RingPoints(outline, profile.front().inset, angles),
-                                   profile.front().y),
-                   outline.Center(), false);
+    builder.AddCap(
+        builder.AddRing(RingPoints(outline, profile.front().inset, angles), profile.front().y),
+        outline.Center(), false);
   if (capTop)
     builder.AddCap(
         builder.AddRing(RingPoints(outline, profile.back().inset, angles), profile.back().y),

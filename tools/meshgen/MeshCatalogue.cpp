@@ -19,8 +19,13 @@ std::shared_ptr<engine::Mesh> PlugBody(const std::string& name) {
   const Outline outline = Outline::RoundedRect({0, 0}, {0.4f, 0.4f}, 0.15f);
   const float h = MeshCatalogue::kPlugHeight;
   Loft::Sweep(builder, outline,
-              {{0.03f, 0.0f}, {0.0f, 0.035f}, {0.0f, h - 0.16f}, {0.02f, h - 0.08f},
-               {0.06f, h - 0.03f}, {0.12f, h - 0.005f}, {0.18f, h}},
+              {{0.03f, 0.0f},
+               {0.0f, 0.035f},
+               {0.0f, h - 0.16f},
+               {0.02f, h - 0.08f},
+               {0.06f, h - 0.03f},
+               {0.12f, h - 0.005f},
+               {0.18f, h}},
               Loft::Angles(outline, 4), true, true);
   return builder.Build(name);
 }
@@ -49,8 +54,7 @@ std::shared_ptr<engine::Mesh> PowerStrip(const std::string& name, int sockets) {
   const Outline outline = Outline::RoundedRect({0, 0}, {halfLength, 0.56f}, 0.24f);
   const float h = MeshCatalogue::kStripHeight;
   Loft::Sweep(builder, outline,
-              {{0.03f, 0.0f}, {0.0f, 0.035f}, {0.0f, h - 0.09f}, {0.025f, h - 0.025f},
-               {0.07f, h}},
+              {{0.03f, 0.0f}, {0.0f, 0.035f}, {0.0f, h - 0.09f}, {0.025f, h - 0.025f}, {0.07f, h}},
               Loft::Angles(outline, 4), true, true);
   return builder.Build(name);
 }
@@ -64,7 +68,10 @@ std::shared_ptr<engine::Mesh> Phone(const std::string& name) {
   const float h = 0.1f, bevel = 0.025f, sink = 0.01f;
   std::vector<float> angles = Loft::Angles(body, 4);
   Loft::Sweep(builder, body,
-              {{bevel, 0.0f}, {0.0f, bevel}, {0.0f, h - bevel}, {bevel * 0.3f, h - bevel * 0.3f},
+              {{bevel, 0.0f},
+               {0.0f, bevel},
+               {0.0f, h - bevel},
+               {bevel * 0.3f, h - bevel * 0.3f},
                {bevel, h}},
               angles, true, false);
   // The face between the bevel and the screen, the screen's little wall, then the screen.
@@ -85,10 +92,12 @@ const std::vector<MeshCatalogue::Entry>& MeshCatalogue::All() {
         {"PlugBody", &PlugBody},
         {"PinBlade", &PinBlade},
         {"PinRound", &PinRound},
-        {"SocketTwo", [](const std::string& n) { return SocketFace::Build(n, SocketFace::TwoSlots()); }},
+        {"SocketTwo",
+         [](const std::string& n) { return SocketFace::Build(n, SocketFace::TwoSlots()); }},
         {"SocketThree",
          [](const std::string& n) { return SocketFace::Build(n, SocketFace::TwoSlotsAndEarth()); }},
-        {"SocketFour", [](const std::string& n) { return SocketFace::Build(n, SocketFace::FourRound()); }},
+        {"SocketFour",
+         [](const std::string& n) { return SocketFace::Build(n, SocketFace::FourRound()); }},
         {"Phone", &Phone},
     };
     for (int sockets = 1; sockets <= 6; ++sockets)

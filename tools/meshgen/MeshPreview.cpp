@@ -22,17 +22,20 @@ std::vector<unsigned char> MeshPreview::Render(const engine::Mesh& mesh, int siz
     return Vec3(size / 2.0f + glm::dot(q, right) * scale, size / 2.0f - glm::dot(q, up) * scale,
                 glm::dot(q, forward));
   };
-  std::vector<float> depth(static_cast<std::size_t>(size * size), std::numeric_limits<float>::max());
+  std::vector<float> depth(static_cast<std::size_t>(size * size),
+                           std::numeric_limits<float>::max());
   std::vector<unsigned char> rgba(static_cast<std::size_t>(size * size * 4), 0);
-  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 236, rgba[i + 1] = 226, rgba[i + 2] = 206, rgba[i + 3] = 255;
+  for (std::size_t i = 0; i < rgba.size(); i += 4)
+    rgba[i] = 236, rgba[i + 1] = 226, rgba[i + 2] = 206, rgba[i + 3] = 255;
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const Vec3 a = mesh.vertices[mesh.indices[t]], bb = mesh.vertices[mesh.indices[t + 1]],
                c = mesh.vertices[mesh.indices[t + 2]];
     const Vec3 face = glm::cross(bb - a, c - a);
     if (glm::dot(face, face) <= 0.0f) continue;
     const bool back = glm::dot(face, forward) > 0.0f;
-    const Vec3 n = glm::normalize(mesh.normals[mesh.indices[t]] + mesh.normals[mesh.indices[t + 1]] +
-                                  mesh.normals[mesh.indices[t + 2]]);
+    const Vec3 n =
+        glm::normalize(mesh.normals[mesh.indices[t]] + mesh.normals[mesh.indices[t + 1]] +
+                       mesh.normals[mesh.indices[t + 2]]);
     const float shade = 0.3f + 0.7f * std::max(0.0f, glm::dot(n, light));
     const Vec3 colour = back ? Vec3(255, 0, 255) : Vec3(120, 170, 235) * shade;
     const Vec3 p0 = project(a), p1 = project(bb), p2 = project(c);
@@ -54,7 +57,8 @@ std::vector<unsigned char> MeshPreview::Render(const engine::Mesh& mesh, int siz
         if (z >= depth[k]) continue;
         depth[k] = z;
         for (int ch = 0; ch < 3; ++ch)
-          rgba[k * 4 + static_cast<std::size_t>(ch)] = static_cast<unsigned char>(std::clamp(colour[ch], 0.0f, 255.0f));
+          rgba[k * 4 + static_cast<std::size_t>(ch)] =
+              static_cast<unsigned char>(std::clamp(colour[ch], 0.0f, 255.0f));
       }
   }
   return rgba;

@@ -40,8 +40,10 @@ std::string MeshText::Write(const engine::Mesh& mesh) {
   Vectors(out, "uvs", mesh.uvs, 2);
   out += "  \"indices\": [";
   for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
-    if (i % 3 == 0) out += i == 0 ? "\n    " : ",\n    ";
-    else out += ", ";
+    if (i % 3 == 0)
+      out += i == 0 ? "\n    " : ",\n    ";
+    else
+      out += ", ";
     out += std::to_string(mesh.indices[i]);
   }
   out += "\n  ]\n}\n";

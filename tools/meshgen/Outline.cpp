@@ -50,7 +50,8 @@ std::vector<float> Outline::FeatureAngles(Vec2 from, int steps) const {
     const Vec2 arcCenter = center_ + sign * (half_ - Vec2(radius_));
     const float start = static_cast<float>(corner) * engine::kPi / 2.0f;
     for (int s = 0; s <= steps + 1; ++s) {
-      const float a = start + static_cast<float>(s) / static_cast<float>(steps + 1) * engine::kPi / 2;
+      const float a =
+          start + static_cast<float>(s) / static_cast<float>(steps + 1) * engine::kPi / 2;
       const Vec2 p = arcCenter + radius_ * Vec2(std::cos(a), std::sin(a));
       float angle = std::atan2(p.y - from.y, p.x - from.x);
       if (angle < 0.0f) angle += 2.0f * engine::kPi;

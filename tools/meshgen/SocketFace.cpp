@@ -15,7 +15,9 @@ namespace {
 constexpr float kInner = SocketFace::kHalf - SocketFace::kRim;
 constexpr float kEps = 1e-5f;
 
-Outline Slot(Vec2 at) { return Outline::RoundedRect(at, {0.028f, 0.085f}, 0.014f); }
+Outline Slot(Vec2 at) {
+  return Outline::RoundedRect(at, {0.028f, 0.085f}, 0.014f);
+}
 
 float AngleOf(Vec2 from, Vec2 p) {
   float a = std::atan2(p.y - from.y, p.x - from.x);
@@ -39,15 +41,16 @@ std::vector<Vec2> SeamPoints(const std::vector<SocketFace::Cell>& cells, Vec2 mi
   std::vector<Vec2> points;
   for (const auto& cell : cells)
     for (const Vec2& p : CornersOf(cell))
-      if (OnRectEdge(p, min, max) &&
-          std::none_of(points.begin(), points.end(),
-                       [&](Vec2 q) { return glm::length(p - q) < kEps; }))
+      if (OnRectEdge(p, min, max) && std::none_of(points.begin(), points.end(), [&](Vec2 q) {
+            return glm::length(p - q) < kEps;
+          }))
         points.push_back(p);
   return points;
 }
 
 /// Angles from `from`: the shape features plus the seam points, sorted, each once.
-std::vector<float> MergeAngles(std::vector<float> angles, Vec2 from, const std::vector<Vec2>& seam) {
+std::vector<float> MergeAngles(std::vector<float> angles, Vec2 from,
+                               const std::vector<Vec2>& seam) {
   for (const Vec2& p : seam) angles.push_back(AngleOf(from, p));
   std::sort(angles.begin(), angles.end());
   std::vector<float> unique;
@@ -91,7 +94,8 @@ std::vector<SocketFace::Cell> SocketFace::FourRound() {
   for (float z : {-1.0f, 1.0f})
     for (float x : {-1.0f, 1.0f}) {
       const Vec2 lo(x < 0 ? -kInner : 0.0f, z < 0 ? -kInner : 0.0f);
-      cells.push_back({lo, lo + Vec2(kInner), true, Outline::Circle({0.13f * x, 0.13f * z}, 0.048f)});
+      cells.push_back(
+          {lo, lo + Vec2(kInner), true, Outline::Circle({0.13f * x, 0.13f * z}, 0.048f)});
     }
   return cells;
 }

@@ -40,8 +40,12 @@ NoiseBurst Noise(double start, Shape shape, double hz, double q, float gain, dou
   return b;
 }
 
-void Play(SampleBuffer& out, const Note& n) { ToneSynth::Render(n, out); }
-void Play(SampleBuffer& out, const NoiseBurst& b) { NoiseSynth::Render(b, out); }
+void Play(SampleBuffer& out, const Note& n) {
+  ToneSynth::Render(n, out);
+}
+void Play(SampleBuffer& out, const NoiseBurst& b) {
+  NoiseSynth::Render(b, out);
+}
 
 void CollectCoin(SampleBuffer& out) {
   Play(out, Tone(0.0, MidiHz(83), Timbre::Square, 0.22f, 0.5, 0.06, 0.01));

@@ -13,7 +13,7 @@ namespace {
 constexpr double kBeat = 60.0 / 160.0;
 
 struct Chord {
-  int root;  // MIDI note of the root in the bass octave
+  int root;                  // MIDI note of the root in the bass octave
   std::array<int, 3> tones;  // the pad's voicing around middle C
 };
 
@@ -32,11 +32,11 @@ struct MelodyNote {
 };
 
 constexpr std::array<MelodyNote, 25> kMelody{{
-    {0, 76, 1.5},  {1.5, 79, 0.5}, {2, 81, 1},    {3, 79, 1},    {4, 76, 2},
-    {6, 72, 2},    {8, 76, 1.5},   {9.5, 72, 0.5}, {10, 69, 1},   {11, 72, 1},
-    {12, 76, 3},   {15, 74, 1},    {16, 77, 1.5},  {17.5, 76, 0.5}, {18, 74, 1},
-    {19, 72, 1},   {20, 69, 2},    {22, 72, 2},    {24, 74, 1.5},  {25.5, 76, 0.5},
-    {26, 74, 1},   {27, 71, 1},    {28, 67, 2},    {30, 71, 1},    {31, 74, 1},
+    {0, 76, 1.5}, {1.5, 79, 0.5}, {2, 81, 1},     {3, 79, 1},      {4, 76, 2},
+    {6, 72, 2},   {8, 76, 1.5},   {9.5, 72, 0.5}, {10, 69, 1},     {11, 72, 1},
+    {12, 76, 3},  {15, 74, 1},    {16, 77, 1.5},  {17.5, 76, 0.5}, {18, 74, 1},
+    {19, 72, 1},  {20, 69, 2},    {22, 72, 2},    {24, 74, 1.5},   {25.5, 76, 0.5},
+    {26, 74, 1},  {27, 71, 1},    {28, 67, 2},    {30, 71, 1},     {31, 74, 1},
 }};
 
 // Steps through the chord per eighth note: root, fifth, octave, tenth and back.

@@ -34,8 +34,8 @@ std::vector<unsigned char> WavWriter::Encode(const std::vector<std::int16_t>& sa
   Put16(out, 1);  // mono
   Put32(out, static_cast<std::uint32_t>(rate));
   Put32(out, static_cast<std::uint32_t>(rate) * 2);  // bytes per second
-  Put16(out, 2);                                      // bytes per frame
-  Put16(out, 16);                                     // bits per sample
+  Put16(out, 2);                                     // bytes per frame
+  Put16(out, 16);                                    // bits per sample
   PutTag(out, "data");
   Put32(out, dataBytes);
   for (std::int16_t s : samples) Put16(out, static_cast<std::uint16_t>(s));

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
   if (argc != 3 || std::string(argv[1]) != "--out") {
-    std::cerr << "usage: " << argv[0] << " --out <content folder>  (writes <content>/audio/*.wav)\n";
+    std::cerr << "usage: " << argv[0]
+              << " --out <content folder>  (writes <content>/audio/*.wav)\n";
     return 2;
   }
   const std::filesystem::path folder = std::filesystem::path(argv[2]) / "audio";

@@ -1,8 +1,8 @@
 #include "tools/spritegen/Canvas.h"
 
 #include <algorithm>
-#include <glm/vec3.hpp>
 #include <cmath>
+#include <glm/vec3.hpp>
 
 namespace spritegen {
 
@@ -11,8 +11,8 @@ Canvas::Canvas(int width, int height)
       height_(height),
       origin_(width / 2.0f, height / 2.0f),
       pixelsPerUnit_(std::min(width, height) / 2.0f),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-              glm::vec4(0.0f)) {}
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), glm::vec4(0.0f)) {
+}
 
 void Canvas::SetUnits(glm::vec2 originPx, float pixelsPerUnit) {
   origin_ = originPx;
@@ -67,7 +67,8 @@ std::vector<unsigned char> Canvas::ToRgba8() const {
     for (int x = 0; x < width_; ++x) {
       const glm::vec4 c = At(x, y);
       for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<unsigned char>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f)));
+        out.push_back(
+            static_cast<unsigned char>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f)));
     }
   return out;
 }

@@ -31,14 +31,14 @@ void ColouredGlyph(Canvas& canvas, const Shape& glyph, glm::vec4 light, glm::vec
 
   canvas.Fill(Sdf::Cut(Sdf::Grow(glyph, -0.08f), Sdf::Move(glyph, {0.05f, -0.12f})),
               glm::vec4(1.0f, 1.0f, 1.0f, 0.45f));
-
 }
 
 Shape Speaker(glm::vec2 at) {
   const Shape box = Sdf::RoundedBox(at + glm::vec2(-0.2f, 0.0f), {0.16f, 0.2f}, 0.05f);
-  const Shape cone = Sdf::Grow(Sdf::Polygon({at + glm::vec2(-0.12f, 0.2f), at + glm::vec2(0.2f, 0.5f),
-                                             at + glm::vec2(0.2f, -0.5f), at + glm::vec2(-0.12f, -0.2f)}),
-                               0.05f);
+  const Shape cone =
+      Sdf::Grow(Sdf::Polygon({at + glm::vec2(-0.12f, 0.2f), at + glm::vec2(0.2f, 0.5f),
+                              at + glm::vec2(0.2f, -0.5f), at + glm::vec2(-0.12f, -0.2f)}),
+                0.05f);
   return Sdf::Union(box, cone);
 }
 
@@ -54,7 +54,9 @@ Shape Zigzag(float x, float out) {
   return Sdf::Union(s, Sdf::Capsule({x + out, -0.16f}, {x, -0.32f}, 0.045f));
 }
 
-Shape Slash() { return Sdf::Capsule({-0.62f, -0.62f}, {0.62f, 0.62f}, 0.08f); }
+Shape Slash() {
+  return Sdf::Capsule({-0.62f, -0.62f}, {0.62f, 0.62f}, 0.08f);
+}
 
 }  // namespace
 
@@ -73,14 +75,16 @@ void IconArt::Restart(Canvas& canvas) {
   const glm::vec2 radial(std::cos(a), std::sin(a));
   const glm::vec2 tangent(std::sin(a), -std::cos(a));  // clockwise
   const glm::vec2 base = radius * radial;
-  const Shape head = Sdf::Grow(Sdf::Polygon({base + tangent * 0.3f, base - tangent * 0.02f + radial * 0.24f,
-                                            base - tangent * 0.02f - radial * 0.24f}),
-                               0.04f);
+  const Shape head =
+      Sdf::Grow(Sdf::Polygon({base + tangent * 0.3f, base - tangent * 0.02f + radial * 0.24f,
+                              base - tangent * 0.02f - radial * 0.24f}),
+                0.04f);
   WhiteGlyph(canvas, Sdf::Union(arc, head));
 }
 
 void IconArt::Home(Canvas& canvas) {
-  const Shape roof = Sdf::Grow(Sdf::Polygon({{-0.72f, 0.02f}, {0.0f, 0.68f}, {0.72f, 0.02f}}), 0.06f);
+  const Shape roof =
+      Sdf::Grow(Sdf::Polygon({{-0.72f, 0.02f}, {0.0f, 0.68f}, {0.72f, 0.02f}}), 0.06f);
   const Shape chimney = Sdf::RoundedBox({0.42f, 0.48f}, {0.08f, 0.18f}, 0.03f);
   const Shape body = Sdf::RoundedBox({0, -0.3f}, {0.5f, 0.4f}, 0.08f);
   const Shape door = Sdf::RoundedBox({0, -0.46f}, {0.14f, 0.26f}, 0.07f);
@@ -88,7 +92,8 @@ void IconArt::Home(Canvas& canvas) {
 }
 
 void IconArt::Skip(Canvas& canvas) {
-  const Shape first = Sdf::Grow(Sdf::Polygon({{-0.7f, 0.45f}, {-0.7f, -0.45f}, {-0.05f, 0.0f}}), 0.07f);
+  const Shape first =
+      Sdf::Grow(Sdf::Polygon({{-0.7f, 0.45f}, {-0.7f, -0.45f}, {-0.05f, 0.0f}}), 0.07f);
   const Shape second = Sdf::Move(first, {0.64f, 0.0f});
   WhiteGlyph(canvas, Sdf::Union(first, second));
 }
@@ -124,14 +129,17 @@ void IconArt::Lock(Canvas& canvas) {
   shackle = Sdf::Union(shackle, Sdf::Capsule({-0.3f, 0.18f}, {-0.3f, -0.05f}, 0.075f));
   shackle = Sdf::Union(shackle, Sdf::Capsule({0.3f, 0.18f}, {0.3f, -0.05f}, 0.075f));
   const Shape body = Sdf::RoundedBox({0, -0.33f}, {0.5f, 0.38f}, 0.12f);
-  const Shape keyhole = Sdf::Union(Sdf::Circle({0, -0.24f}, 0.1f),
-                                   Sdf::Polygon({{-0.05f, -0.26f}, {0.05f, -0.26f}, {0.08f, -0.52f}, {-0.08f, -0.52f}}));
+  const Shape keyhole = Sdf::Union(
+      Sdf::Circle({0, -0.24f}, 0.1f),
+      Sdf::Polygon({{-0.05f, -0.26f}, {0.05f, -0.26f}, {0.08f, -0.52f}, {-0.08f, -0.52f}}));
   WhiteGlyph(canvas, Sdf::Union(shackle, Sdf::Cut(body, keyhole)));
 }
 
 void IconArt::Heart(Canvas& canvas) {
   Shape heart = Sdf::Union(Sdf::Circle({-0.3f, 0.2f}, 0.36f), Sdf::Circle({0.3f, 0.2f}, 0.36f));
-  heart = Sdf::Union(heart, Sdf::Grow(Sdf::Polygon({{-0.6f, 0.02f}, {0.0f, -0.66f}, {0.6f, 0.02f}, {0.0f, 0.2f}}), 0.06f));
+  heart = Sdf::Union(
+      heart, Sdf::Grow(Sdf::Polygon({{-0.6f, 0.02f}, {0.0f, -0.66f}, {0.6f, 0.02f}, {0.0f, 0.2f}}),
+                       0.06f));
   ColouredGlyph(canvas, heart, glm::vec4(1.0f, 0.45f, 0.52f, 1.0f), Palette::kRedDeep);
 }
 

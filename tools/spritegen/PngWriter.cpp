@@ -23,8 +23,7 @@ std::vector<unsigned char> PngWriter::Encode(int width, int height,
   std::vector<unsigned char> out;
   if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return out;
-  if (!stbi_write_png_to_func(&Append, &out, width, height, 4, rgba.data(), width * 4))
-    out.clear();
+  if (!stbi_write_png_to_func(&Append, &out, width, height, 4, rgba.data(), width * 4)) out.clear();
   return out;
 }
 

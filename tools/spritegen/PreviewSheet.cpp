@@ -28,8 +28,10 @@ struct Sheet {
 glm::vec4 Sample(const Canvas& c, float x0, float y0, float x1, float y1) {
   glm::vec4 sum(0.0f);
   float n = 0.0f;
-  for (int y = static_cast<int>(y0); y < std::max(static_cast<int>(y0) + 1, static_cast<int>(std::ceil(y1))); ++y)
-    for (int x = static_cast<int>(x0); x < std::max(static_cast<int>(x0) + 1, static_cast<int>(std::ceil(x1))); ++x) {
+  for (int y = static_cast<int>(y0);
+       y < std::max(static_cast<int>(y0) + 1, static_cast<int>(std::ceil(y1))); ++y)
+    for (int x = static_cast<int>(x0);
+         x < std::max(static_cast<int>(x0) + 1, static_cast<int>(std::ceil(x1))); ++x) {
       const glm::vec4 p = c.At(std::clamp(x, 0, c.Width() - 1), std::clamp(y, 0, c.Height() - 1));
       sum += glm::vec4(glm::vec3(p) * p.a, p.a);
       n += 1.0f;
@@ -53,8 +55,10 @@ void Draw(Sheet& sheet, const Canvas& c, const SpriteSpec& spec, int x0, int y0,
       float sx0, sx1, sy0, sy1;
       if (sliced) {
         // Border given bottom-up; the canvas is top-down.
-        sx0 = Slice(static_cast<float>(x), static_cast<float>(w), static_cast<float>(c.Width()), spec.border.x, spec.border.z);
-        sy0 = Slice(static_cast<float>(y), static_cast<float>(h), static_cast<float>(c.Height()), spec.border.w, spec.border.y);
+        sx0 = Slice(static_cast<float>(x), static_cast<float>(w), static_cast<float>(c.Width()),
+                    spec.border.x, spec.border.z);
+        sy0 = Slice(static_cast<float>(y), static_cast<float>(h), static_cast<float>(c.Height()),
+                    spec.border.w, spec.border.y);
         sx1 = sx0 + 1, sy1 = sy0 + 1;
       } else {
         const float sx = static_cast<float>(c.Width()) / w, sy = static_cast<float>(c.Height()) / h;
@@ -77,13 +81,15 @@ std::vector<unsigned char> PreviewSheet::Compose(const std::vector<SpriteSpec>& 
       const bool dark = (x / kCell) % 2 == 1;
       const bool check = ((x / 10) + (y / 10)) % 2 == 0;
       const glm::vec3 base = dark ? glm::vec3(0.36f, 0.52f, 0.78f) : glm::vec3(0.98f, 0.9f, 0.76f);
-      sheet.pixels[static_cast<std::size_t>(y * sheet.width + x)] = glm::vec4(base * (check ? 1.0f : 0.96f), 1.0f);
+      sheet.pixels[static_cast<std::size_t>(y * sheet.width + x)] =
+          glm::vec4(base * (check ? 1.0f : 0.96f), 1.0f);
     }
   for (std::size_t i = 0; i < specs.size(); ++i) {
     const SpriteSpec& spec = specs[i];
     const Canvas canvas = SpriteCatalogue::Paint(spec);
     const bool sliced = spec.border != glm::vec4(0.0f);
-    const int cx = static_cast<int>(i % columns) * kCell * 2, cy = static_cast<int>(i / columns) * kCell;
+    const int cx = static_cast<int>(i % columns) * kCell * 2,
+              cy = static_cast<int>(i / columns) * kCell;
     for (int tile = 0; tile < 2; ++tile) {
       const int ox = cx + tile * kCell;
       if (sliced) {

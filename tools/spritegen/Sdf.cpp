@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 }  // namespace
 
@@ -23,8 +25,7 @@ Shape Sdf::Circle(glm::vec2 center, float radius) {
 Shape Sdf::RoundedBox(glm::vec2 center, glm::vec2 half, float radius) {
   return [=](glm::vec2 p) {
     const glm::vec2 q = glm::abs(p - center) - half + glm::vec2(radius);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) -
-           radius;
+    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
   };
 }
 
@@ -44,7 +45,7 @@ Shape Sdf::Polygon(std::vector<glm::vec2> v) {
       const glm::vec2 e = v[j] - v[i], w = p - v[i];
       const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
       d = std::min(d, glm::dot(b, b));
-      const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = Cross(e, w) > 0.0f;
+      const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = Cross(e, w)> 0.0f;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);

@@ -6,7 +6,9 @@ namespace spritegen {
 
 namespace {
 
-std::string Whole(float v) { return std::to_string(std::lround(v)); }
+std::string Whole(float v) {
+  return std::to_string(std::lround(v));
+}
 
 }  // namespace
 

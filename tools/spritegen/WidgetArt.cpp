@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include <glm/common.hpp>
-#include <glm/vec3.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 #include "tools/spritegen/Palette.h"
 
@@ -23,12 +23,14 @@ Canvas::Paint Vertical(glm::vec4 topColor, glm::vec4 bottomColor, float top, flo
 }
 
 glm::vec4 Hue(float h) {
-  const glm::vec3 k = glm::abs(glm::fract(glm::vec3(h) + glm::vec3(1.0f, 2.0f / 3, 1.0f / 3)) * 6.0f -
-                               glm::vec3(3.0f));
+  const glm::vec3 k = glm::abs(
+      glm::fract(glm::vec3(h) + glm::vec3(1.0f, 2.0f / 3, 1.0f / 3)) * 6.0f - glm::vec3(3.0f));
   return glm::vec4(glm::clamp(k - glm::vec3(1.0f), 0.0f, 1.0f), 1.0f);
 }
 
-glm::vec4 Faded(glm::vec4 c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+glm::vec4 Faded(glm::vec4 c, float alpha) {
+  return {c.r, c.g, c.b, c.a * alpha};
+}
 
 /// A four-pointed glint.
 Shape Glint(glm::vec2 at, float size) {
@@ -47,15 +49,16 @@ void InkedPart(Canvas& canvas, const Shape& part, glm::vec4 fill, float ink) {
 void WidgetArt::Coin(Canvas& canvas) {
   canvas.Soft(Sdf::Circle({0.02f, -0.05f}, 0.88f), Palette::kShadow, 0.07f);
   canvas.Fill(Sdf::Circle({0, 0}, 0.92f), Palette::kGoldEdge);
-  canvas.Fill(Sdf::Circle({0, 0}, 0.85f), Vertical(Palette::kGoldLight, Palette::kGoldDeep, 0.85f, -0.85f));
+  canvas.Fill(Sdf::Circle({0, 0}, 0.85f),
+              Vertical(Palette::kGoldLight, Palette::kGoldDeep, 0.85f, -0.85f));
   canvas.Fill(Sdf::Circle({0, 0}, 0.66f), Palette::kGoldDeep);
-  canvas.Fill(Sdf::Circle({0, 0}, 0.61f), Vertical(Palette::kGold, Palette::kGoldLight, 0.6f, -0.6f));
+  canvas.Fill(Sdf::Circle({0, 0}, 0.61f),
+              Vertical(Palette::kGold, Palette::kGoldLight, 0.6f, -0.6f));
   const Shape star = Sdf::Grow(Sdf::Star({0, -0.02f}, 5, 0.38f, 0.17f), 0.04f);
   canvas.Fill(Sdf::Move(star, {0.0f, -0.05f}), Palette::kGoldEdge);
   canvas.Fill(star, Vertical(glm::vec4(1.0f, 0.97f, 0.75f, 1.0f), Palette::kGold, 0.4f, -0.35f));
   // The shine: a crescent along the upper left of the rim.
-  const Shape crescent =
-      Sdf::Cut(Sdf::Circle({0, 0}, 0.8f), Sdf::Circle({0.09f, -0.09f}, 0.8f));
+  const Shape crescent = Sdf::Cut(Sdf::Circle({0, 0}, 0.8f), Sdf::Circle({0.09f, -0.09f}, 0.8f));
   canvas.Fill(crescent, Faded(Palette::kWhite, 0.55f));
   canvas.Fill(Glint({-0.5f, 0.5f}, 0.2f), Palette::kWhite);
 }
@@ -120,7 +123,8 @@ void WidgetArt::TutorialHand(Canvas& canvas) {
 void WidgetArt::RedDot(Canvas& canvas) {
   canvas.Soft(Sdf::Circle({0, -0.08f}, 0.82f), Palette::kShadow, 0.08f);
   canvas.Fill(Sdf::Circle({0, 0}, 0.88f), Palette::kWhite);
-  canvas.Fill(Sdf::Circle({0, 0}, 0.68f), Vertical(Palette::kRed, Palette::kRedDeep, 0.68f, -0.68f));
+  canvas.Fill(Sdf::Circle({0, 0}, 0.68f),
+              Vertical(Palette::kRed, Palette::kRedDeep, 0.68f, -0.68f));
   canvas.Fill(Sdf::Circle({-0.22f, 0.26f}, 0.18f), Faded(Palette::kWhite, 0.6f));
 }
 

@@ -18,9 +18,12 @@ int main(int argc, char** argv) {
   std::string out, preview;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
-    if (flag == "--out") out = argv[i + 1];
-    else if (flag == "--preview") preview = argv[i + 1];
-    else out.clear(), i = argc;
+    if (flag == "--out")
+      out = argv[i + 1];
+    else if (flag == "--preview")
+      preview = argv[i + 1];
+    else
+      out.clear(), i = argc;
   }
   if (out.empty() || argc % 2 == 0) {
     std::cerr << "usage: " << argv[0]
@@ -54,7 +57,8 @@ int main(int argc, char** argv) {
   }
   if (!preview.empty()) {
     int width = 0, height = 0;
-    const auto pixels = spritegen::PreviewSheet::Compose(spritegen::SpriteCatalogue::All(), width, height);
+    const auto pixels =
+        spritegen::PreviewSheet::Compose(spritegen::SpriteCatalogue::All(), width, height);
     std::string error;
     if (!spritegen::PngWriter::Write(preview, width, height, pixels, error)) {
       std::cerr << error << "\n";

@@ -43,10 +43,10 @@ std::optional<float> TopHeightAt(const engine::Mesh& mesh, Vec2 at) {
 }
 
 TEST(GeneratedMeshes, EveryPropMeshLoadsIsLowPolyAndFacesOutwards) {
-  const std::set<std::string> expected{
-      "PlugBody",    "PinBlade",    "PinRound",    "SocketTwo",   "SocketThree",
-      "SocketFour",  "Phone",       "PowerStrip1", "PowerStrip2", "PowerStrip3",
-      "PowerStrip4", "PowerStrip5", "PowerStrip6"};
+  const std::set<std::string> expected{"PlugBody",    "PinBlade",    "PinRound",    "SocketTwo",
+                                       "SocketThree", "SocketFour",  "Phone",       "PowerStrip1",
+                                       "PowerStrip2", "PowerStrip3", "PowerStrip4", "PowerStrip5",
+                                       "PowerStrip6"};
   std::set<std::string> found;
   for (const auto& entry : fs::directory_iterator(kMeshes)) {
     const std::string name = entry.path().stem().string();

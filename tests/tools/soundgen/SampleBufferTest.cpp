@@ -14,8 +14,8 @@ TEST(SampleBuffer, LoopingBufferFoldsTailsOntoItsStartAndOneShotDropsThem) {
     SCOPED_TRACE(c.loops ? "looping" : "one-shot");
     SampleBuffer buffer(10, 1.0, c.loops);
     ASSERT_EQ(buffer.Size(), 10u);
-    buffer.Add(10, 0.5f);  // one past the end
-    buffer.Add(-1, 0.25f); // one before the start
+    buffer.Add(10, 0.5f);   // one past the end
+    buffer.Add(-1, 0.25f);  // one before the start
     EXPECT_FLOAT_EQ(buffer.Samples()[0], c.expectedAtStart);
     EXPECT_FLOAT_EQ(buffer.Samples()[9], c.loops ? 0.25f : 0.0f);
   }

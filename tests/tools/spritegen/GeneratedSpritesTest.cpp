@@ -44,10 +44,11 @@ TEST(GeneratedSprites, LoadThroughTheEngineAndMatchTheirTextures) {
   const auto names = library.Names(std::type_index(typeid(engine::Sprite)));
   const std::set<std::string> found(names.begin(), names.end());
   for (const char* needed :
-       {"Coin", "Button", "Panel", "BarBackground", "BarFill", "TutorialHand", "IconSettings",
-        "IconRestart", "IconHome", "IconSkip", "IconSoundOn", "IconSoundOff", "IconVibrationOn",
-        "IconVibrationOff", "IconLock", "IconHeart", "IconStar", "IconCheck", "RedDot",
-        "GlowCircle", "RainbowGlow"})
+       {"Coin",         "Button",       "Panel",           "BarBackground",    "BarFill",
+        "TutorialHand", "IconSettings", "IconRestart",     "IconHome",         "IconSkip",
+        "IconSoundOn",  "IconSoundOff", "IconVibrationOn", "IconVibrationOff", "IconLock",
+        "IconHeart",    "IconStar",     "IconCheck",       "RedDot",           "GlowCircle",
+        "RainbowGlow"})
     EXPECT_TRUE(found.count(needed)) << needed << " has no sprite file";
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
