@@ -4,9 +4,9 @@
 
 #include "app/demo/DemoComponents.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
+#include "engine/fields/ComponentRegistry.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameComponents.h"
@@ -29,8 +29,14 @@ std::filesystem::path GameContent::ScenePath(const std::filesystem::path& conten
 
 bool GameContent::Load(engine::Engine& engine, const std::filesystem::path& content,
                        const std::filesystem::path& scene, std::string& error) {
-  engine::RegisterEngineComponents();
-  RegisterGameComponents();
+  if (!engine.FindService<engine::AssetLibrary>()) {
+    error =
+        "the engine has no asset library to load the content into: call "
+        "engine::StandardEngine::Install on it before loading the game content";
+    return false;
+  }
+  // The engine's own types came with StandardEngine::Install; the game adds its own.
+  game::RegisterGameComponents();
   RegisterDemoComponents(engine::ComponentRegistry::Global());
 
   if (!std::filesystem::is_directory(content)) {

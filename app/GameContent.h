@@ -1,7 +1,8 @@
 #pragma once
-// Loads what the game runs on into an engine: the component types, the
-// content folder (materials, meshes, sounds, sprites, prefabs) and the scene
-// with its collision matrix. Shared by the headless runner and the window.
+// Loads what the game runs on into an engine set up by StandardEngine::Install:
+// the game's component types, the content folder (materials, meshes, sounds,
+// sprites, prefabs) and the scene with its collision matrix. Shared by the
+// headless runner and the window.
 
 #include <filesystem>
 #include <string>
@@ -20,7 +21,7 @@ class GameContent {
   /// folder when there is one, else the demo scene.
   static std::filesystem::path ScenePath(const std::filesystem::path& content,
                                          const std::string& flag);
-  /// Registers every component type, reads the content folder, loads the scene.
+  /// Registers the game's component types, reads the content folder, loads the scene.
   /// False with `error` saying what was refused and where; the scene is then empty.
   static bool Load(engine::Engine& engine, const std::filesystem::path& content,
                    const std::filesystem::path& scene, std::string& error);

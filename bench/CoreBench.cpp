@@ -31,7 +31,6 @@ class Mover : public engine::Component {
 // One frame of 1,000 active nodes (in trees of ten) with three components each.
 void BM_FrameOf1000NodesWith3Components(benchmark::State& state) {
   engine::EngineConfig config;
-  config.standardServices = false;
   engine::Engine engine(config);
   for (int t = 0; t < 100; ++t) {
     engine::Node* parent = engine.GetScene().CreateRoot("Tree" + std::to_string(t));

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/events/EventBus.h"
+#include "engine/standard/StandardEngine.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct BenchStep {
 
 void BM_EventBusSendTo10Handlers(benchmark::State& state) {
   engine::Engine engine;
+  engine::StandardEngine::Install(engine);
   engine::EventBus& bus = engine.Service<engine::EventBus>();
   int total = 0;
   for (int i = 0; i < 10; ++i)
@@ -32,6 +34,7 @@ BENCHMARK(BM_EventBusSendTo10Handlers);
 
 void BM_EventBusSendTo10NodeTiedHandlers(benchmark::State& state) {
   engine::Engine engine;
+  engine::StandardEngine::Install(engine);
   engine::EventBus& bus = engine.Service<engine::EventBus>();
   int total = 0;
   for (int i = 0; i < 10; ++i) {

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/standard/StandardEngine.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void BuildLevel(engine::Engine& engine) {
 
 void BM_PhysicsStep500Colliders50Triggers(benchmark::State& state) {
   engine::Engine engine;
+  engine::StandardEngine::Install(engine);
   engine.log.SetEnabled(false);
   BuildLevel(engine);
   auto& world = engine.Service<engine::PhysicsWorld>();
@@ -83,6 +85,7 @@ BENCHMARK(BM_PhysicsStep500Colliders50Triggers)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsRaycast500Colliders(benchmark::State& state) {
   engine::Engine engine;
+  engine::StandardEngine::Install(engine);
   engine.log.SetEnabled(false);
   BuildLevel(engine);
   auto& world = engine.Service<engine::PhysicsWorld>();

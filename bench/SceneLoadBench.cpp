@@ -11,10 +11,12 @@
 #include <string>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/core/Engine.h"
+#include "engine/fields/ComponentRegistry.h"
+#include "engine/standard/EngineComponents.h"
+#include "engine/standard/StandardEngine.h"
 
 namespace {
 
@@ -73,9 +75,9 @@ std::string GeneratedScene() {
 
 // The demo scene with its content folder read once, as the game boots it.
 void LoadDemoScene(benchmark::State& state) {
-  RegisterEngineComponents();
-  app::RegisterDemoComponents(ComponentRegistry::Global());
   Engine engine;
+  StandardEngine::Install(engine);
+  app::RegisterDemoComponents(ComponentRegistry::Global());
   engine.log.SetEnabled(false);
   engine.Service<AssetLibrary>().LoadContent(PLUGS_CONTENT_DIR);
   SceneLoader loader(engine);
@@ -97,7 +99,6 @@ void LoadGeneratedScene(benchmark::State& state) {
       .Field("weight", &BenchLink::weight)
       .Field("label", &BenchLink::label);
   EngineConfig config;
-  config.standardServices = false;
   Engine engine(config);
   engine.log.SetEnabled(false);
   AssetLibrary library(registry);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/standard/StandardEngine.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace {
@@ -32,6 +33,7 @@ std::vector<Node*> MakeNodes(Engine& e) {
 
 void BM_FrameWithoutTweens(benchmark::State& state) {
   Engine e;
+  engine::StandardEngine::Install(e);
   MakeNodes(e);
   for (auto _ : state) e.Frame(kFrame);
 }
@@ -39,6 +41,7 @@ BENCHMARK(BM_FrameWithoutTweens);
 
 void BM_Frame1000NodeMoves(benchmark::State& state) {
   Engine e;
+  engine::StandardEngine::Install(e);
   TweenEngine& tweens = e.Service<TweenEngine>();
   const std::vector<Node*> nodes = MakeNodes(e);
   for (int i = 0; i < kTweens; ++i)
@@ -53,6 +56,7 @@ BENCHMARK(BM_Frame1000NodeMoves);
 
 void BM_Frame1000FloatTweens(benchmark::State& state) {
   Engine e;
+  engine::StandardEngine::Install(e);
   TweenEngine& tweens = e.Service<TweenEngine>();
   std::vector<float> values(kTweens, 0.0f);
   for (int i = 0; i < kTweens; ++i) {
@@ -70,6 +74,7 @@ BENCHMARK(BM_Frame1000FloatTweens);
 
 void BM_Frame1000Punches(benchmark::State& state) {
   Engine e;
+  engine::StandardEngine::Install(e);
   TweenEngine& tweens = e.Service<TweenEngine>();
   const std::vector<Node*> nodes = MakeNodes(e);
   for (Node* n : nodes) tweens.PunchScale(*n, Vec3(0.2f), 1.0f, 10, 1.0f).SetLoops(-1);

@@ -6,6 +6,8 @@
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
 
+namespace game {
+
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   // game/core
   registry.Register<FuncManager>();
@@ -16,3 +18,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<DicManager>();
   registry.Register<CurrentTime>();
 }
+
+}  // namespace game

@@ -2,7 +2,7 @@
 
 #include "app/demo/DemoClickCounter.h"
 #include "app/demo/DemoPlug.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/fields/ComponentRegistry.h"
 
 namespace app {
 

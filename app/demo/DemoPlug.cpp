@@ -45,7 +45,7 @@ void DemoPlug::OnMouseDrag() {
 
 void DemoPlug::OnMouseUp() {
   // Every release is one move, as in the game.
-  LevelStep step;
+  game::LevelStep step;
   engine::EventBus::Current().Send(step);
   auto& tweens = engine::TweenEngine::Instance();
   if (engine::Node* socket = overSocket_.Get()) {

@@ -13,6 +13,7 @@
 #include "app/headless/ScriptTiming.h"
 #include "engine/events/EventBus.h"
 #include "engine/render/Camera.h"
+#include "engine/standard/StandardEngine.h"
 #include "engine/storage/PrefsLocation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/StorageError.h"
@@ -75,6 +76,7 @@ bool HeadlessRunner::Boot(std::string& error) {
   config.screenWidth = options_.width;
   config.screenHeight = options_.height;
   engine_ = std::make_unique<engine::Engine>(config);
+  engine::StandardEngine::Install(*engine_);
 
   // Every log line becomes an output line; nothing goes to standard error.
   engine_->log.ClearSinks();

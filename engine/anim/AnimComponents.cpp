@@ -1,7 +1,8 @@
+#include "engine/anim/AnimComponents.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/fields/ComponentRegistry.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
-#include "engine/render/ResetOnCopy.h"
+#include "engine/core/ResetOnCopy.h"
 
 namespace engine {
 

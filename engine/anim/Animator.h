@@ -29,7 +29,7 @@
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/ResetOnCopy.h"
+#include "engine/core/ResetOnCopy.h"
 
 namespace engine {
 

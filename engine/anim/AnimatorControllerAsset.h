@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "engine/assets/AssetLoadContext.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/EngineService.h"
 #include "engine/core/Node.h"
+#include "engine/fields/ComponentRegistry.h"
 
 namespace engine {
 

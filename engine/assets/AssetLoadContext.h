@@ -3,7 +3,7 @@
 // other assets and prefabs are found by name in the library; node paths are
 // refused, since an asset file has no nodes.
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
-#include "engine/assets/NameSuggestions.h"
+#include "engine/fields/NameSuggestions.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 

@@ -3,14 +3,14 @@
 #include <exception>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/DetachedCopy.h"
-#include "engine/assets/NameSuggestions.h"
 #include "engine/assets/SceneLoadContext.h"
 #include "engine/assets/StrictJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/fields/ComponentRegistry.h"
+#include "engine/fields/NameSuggestions.h"
 
 namespace engine {
 

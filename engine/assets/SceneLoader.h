@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/FieldCodec.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 

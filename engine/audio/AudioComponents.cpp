@@ -1,6 +1,7 @@
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/audio/AudioComponents.h"
+
 #include "engine/audio/AudioSource.h"
+#include "engine/fields/ComponentRegistry.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Component.h"
-#include "engine/render/ResetOnCopy.h"
+#include "engine/core/ResetOnCopy.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of vibration the haptics service plays, by the numbers game code passes.
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 

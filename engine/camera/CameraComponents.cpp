@@ -1,9 +1,10 @@
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/camera/CameraComponents.h"
+
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraShakeEffect.h"
 #include "engine/camera/FramingFollower.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/fields/ComponentRegistry.h"
 
 namespace engine {
 

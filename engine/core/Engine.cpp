@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/StandardServices.h"
-
 // One frame, in this order (Engine::Frame):
 //
 //  0. Input latches the fed state; time advances (the frame delta is clamped to
@@ -51,7 +49,6 @@ Engine::Engine(EngineConfig config)
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
   scene_->engine_ = this;
-  if (config.standardServices) InstallStandardServices(*this);
 }
 
 Engine::~Engine() {

@@ -1,8 +1,9 @@
 #pragma once
 // The engine context: one scene, the frame loop that runs its lifecycle, and
 // the services (time, input, random, log, bus, tweens, physics, prefs,
-// backends) reachable from game code. Tests make their own Engine, which
-// becomes the current one for as long as it lives.
+// backends) reachable from game code. A new engine holds only the core
+// context; StandardEngine::Install (engine/standard) adds the services. Tests
+// make their own Engine, which becomes the current one for as long as it lives.
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +28,6 @@ struct EngineConfig {
   std::uint64_t seed = 1;
   int screenWidth = 1080;
   int screenHeight = 1920;
-  /// Add the standard services (bus, tweens, routines, physics, ...).
-  bool standardServices = true;
 };
 
 /// Size of the screen (or window) in pixels.

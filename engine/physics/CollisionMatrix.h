@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 

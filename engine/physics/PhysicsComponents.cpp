@@ -1,5 +1,6 @@
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+
+#include "engine/fields/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 

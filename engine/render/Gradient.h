@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/assets/FieldCodec.h"
 #include "engine/core/Math.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/MaterialFile.h"
 
-#include "engine/render/JsonFile.h"
-#include "engine/render/NoReferencesContext.h"
+#include "engine/fields/JsonFile.h"
+#include "engine/fields/NoReferencesContext.h"
 
 namespace engine {
 

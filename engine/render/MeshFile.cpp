@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/render/JsonFile.h"
+#include "engine/fields/JsonFile.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {

@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/core/ResetOnCopy.h"
+#include "engine/fields/FieldCodec.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ResetOnCopy.h"
 
 namespace engine {
 

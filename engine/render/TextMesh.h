@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 

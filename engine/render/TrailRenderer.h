@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "engine/core/ResetOnCopy.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ResetOnCopy.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectOffset.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 

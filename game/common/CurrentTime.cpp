@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
+namespace game {
+
 void CurrentTime::Start() {
   CurrrentTimeText = GetNode().GetComponent<engine::Text>();
   if (!CurrrentTimeText)
@@ -19,3 +21,5 @@ void CurrentTime::Update() {
   if (engine::Text* label = CurrrentTimeText.Get())
     label->text = std::to_string(static_cast<long long>(time));
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 class CurrentTime : public engine::Component {
   COMPONENT_TYPE(CurrentTime)
  public:
@@ -21,3 +23,5 @@ class CurrentTime : public engine::Component {
   /// Counts the frame and shows the whole seconds.
   void Update() override;
 };
+
+}  // namespace game

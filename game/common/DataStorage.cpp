@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
 
+namespace game {
+
 std::string DataStorage::Key(std::string_view name, bool isShare) {
   if (isShare) return std::string(name);
   return engine::Engine::Current().GetScene().Name() + std::string(name);
@@ -50,3 +52,5 @@ void DataStorage::SetActive(engine::Node& node, std::string_view preName,
     node.SetActive(false);
   }
 }
+
+}  // namespace game

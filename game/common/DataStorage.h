@@ -14,6 +14,8 @@
 #include "engine/core/Node.h"
 #include "engine/storage/SaveFile.h"
 
+namespace game {
+
 class DataStorage {
  public:
   static void SaveInt(std::string_view name, int value, bool isShare = true);
@@ -83,3 +85,5 @@ class DataStorage {
   /// The key actually used: the scene name in front when isShare is false.
   static std::string Key(std::string_view name, bool isShare);
 };
+
+}  // namespace game

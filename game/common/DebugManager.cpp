@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
 
+namespace game {
+
 void DebugManager::Start() {
   engine::Engine::Current().log.SetEnabled(logEnabled);
 }
@@ -14,3 +16,5 @@ void DebugManager::Update() {
   engine::Log::Info("DeleteAll:" + std::string(36, '-'));
   engine::PrefsStore::Current().DeleteAll();
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "game/core/BaseFuncManager.h"
 
+namespace game {
+
 class DebugManager : public BaseFuncManager {
   COMPONENT_TYPE(DebugManager)
  public:
@@ -16,3 +18,5 @@ class DebugManager : public BaseFuncManager {
   /// Watches the D key.
   void Update() override;
 };
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/common/DicManager.h"
 
+namespace game {
+
 void DicManager::Awake() {
   SingletonManager<DicManager>::Awake();
   DirectionDic = {{MoveDirectionEnum::Up, {0, 0, 1}},
@@ -11,3 +13,5 @@ void DicManager::Awake() {
                  {MoveDirectionEnum::Left, {0, -90, 0}},
                  {MoveDirectionEnum::Right, {0, 90, 0}}};
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/common/MoveDirectionEnum.h"
 #include "game/core/SingletonManager.h"
 
+namespace game {
+
 class DicManager : public SingletonManager<DicManager> {
   COMPONENT_TYPE(DicManager)
  public:
@@ -21,3 +23,5 @@ class DicManager : public SingletonManager<DicManager> {
   /// Registers the singleton, then fills the tables.
   void Awake() override;
 };
+
+}  // namespace game

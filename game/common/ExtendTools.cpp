@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenEngine.h"
 
+namespace game {
+
 namespace {
 
 // Rounds to `digits` decimals, halves to the even neighbour, in double precision.
@@ -193,3 +195,5 @@ engine::Vec3 ExtendTools::RotateRound(const engine::Vec3& position, const engine
   const engine::Vec3 a = glm::dot(axis, axis) > 0.0f ? glm::normalize(axis) : engine::Vec3(0, 1, 0);
   return center + glm::angleAxis(angle * engine::kDegToRad, a) * (position - center);
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "engine/core/Node.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace game {
+
 enum class CalculateType { Multiply = 2, Divide = 3 };
 
 class ExtendTools {
@@ -85,3 +87,5 @@ class ExtendTools {
   static engine::Vec3 RotateRound(const engine::Vec3& position, const engine::Vec3& center,
                                   const engine::Vec3& axis, float angle);
 };
+
+}  // namespace game

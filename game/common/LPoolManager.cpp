@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
+namespace game {
+
 namespace {
 
 const char* KindName(PoolType type) {
@@ -138,3 +140,5 @@ void LPoolManager::DestroyAll() {
   for (const auto& entry : dic_)
     if (Pool* pool = FindPool(entry.first)) pool->DesAll();
 }
+
+}  // namespace game

@@ -35,6 +35,8 @@
 #include "game/common/Pool.h"
 #include "game/core/BaseFuncManager.h"
 
+namespace game {
+
 class LPoolManager : public BaseFuncManager {
   COMPONENT_TYPE(LPoolManager)
  public:
@@ -80,3 +82,5 @@ class LPoolManager : public BaseFuncManager {
 
   static inline std::map<std::string, Slot, std::less<>> dic_;
 };
+
+}  // namespace game

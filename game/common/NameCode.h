@@ -7,6 +7,8 @@
 // Texts are C strings rather than string views so that keys can be built by
 // plain concatenation: NameCode::Chan_Normal_LevelStateStr + std::to_string(level).
 
+namespace game {
+
 struct NameCode {
   NameCode() = delete;
 
@@ -148,3 +150,5 @@ struct NameCode {
   static constexpr const char* PreData = "Data";
   static constexpr int AddParkingBtnFirstLevel = 9;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+namespace game {
+
 void Pool::Describe(engine::StructFields<Pool>& fields) {
   fields.Field("size", &Pool::size)
       .Field("poolType", &Pool::poolType)
@@ -90,3 +92,5 @@ void Pool::DesAll() {
   for (const auto& object : queue)
     if (engine::Node* node = object.Get()) node->SetActive(false);
 }
+
+}  // namespace game

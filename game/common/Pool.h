@@ -16,11 +16,13 @@
 #include <deque>
 #include <string>
 
-#include "engine/assets/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/FieldCodec.h"
 #include "game/common/PoolType.h"
+
+namespace game {
 
 class Pool {
  public:
@@ -66,3 +68,5 @@ class Pool {
  private:
   void DropDestroyedHead();
 };
+
+}  // namespace game

@@ -3,8 +3,13 @@
 // pictures on the world-space canvas, or interface pictures on the screen-space
 // canvas of the interface camera. Scene files name the kinds.
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
+
+namespace game {
 
 enum class PoolType { Obj = 0, UI = 1, ScreenUI = 2 };
 
-ENUM_NAMES(PoolType, {PoolType::Obj, "Obj"}, {PoolType::UI, "UI"}, {PoolType::ScreenUI, "ScreenUI"})
+}  // namespace game
+
+ENUM_NAMES(game::PoolType, {game::PoolType::Obj, "Obj"}, {game::PoolType::UI, "UI"},
+           {game::PoolType::ScreenUI, "ScreenUI"})

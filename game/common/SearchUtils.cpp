@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Wait.h"
 
+namespace game {
+
 void SearchUtils::ChangeLayer(engine::Node& node, int layer) {
   for (const auto& child : node.Children()) ChangeLayer(*child, layer);
   node.SetLayer(layer);
@@ -32,3 +34,5 @@ engine::Routine SearchUtils::DelayFunc(float delayTime, std::function<void()> ca
   co_await engine::Wait::Seconds(delayTime);
   if (callback) callback();
 }
+
+}  // namespace game

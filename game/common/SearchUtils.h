@@ -22,6 +22,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Routine.h"
 
+namespace game {
+
 class SearchUtils {
  public:
   /// The first T in the subtree whose node is named `name`, or null.
@@ -77,3 +79,5 @@ class SearchUtils {
   // Holds a handle, not a reference: the system may go away while the routine waits.
   static engine::Routine DelayHideRoutine(engine::Ref<engine::ParticleSystem> particleSystem);
 };
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/common/NameCode.h"
 
+namespace game {
+
 namespace {
 
 TransformTools::UiRootProvider& Provider() {
@@ -103,3 +105,5 @@ float TransformTools::CalculaAngle(float x, float y) {
   if (radians < 0.0f) radians += 2.0f * std::numbers::pi_v<float>;
   return radians * 180.0f / std::numbers::pi_v<float> - 90.0f;
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
 
+namespace game {
+
 class TransformTools {
  public:
   /// Finds the interface root's rectangle, or null when there is none.
@@ -40,3 +42,5 @@ class TransformTools {
   /// The default root: the first overlay or screen-camera root canvas's rectangle.
   static engine::RectTransform* DefaultUiRoot();
 };
+
+}  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct BallOnMouseDown {
   EVENT_RECORD(BallOnMouseDown)
 };
+
+}  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct BallOnMouseUp {
   EVENT_RECORD(BallOnMouseUp)
 };
+
+}  // namespace game

@@ -6,8 +6,12 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
+
 class BaseFuncManager : public engine::Component {
  protected:
   BaseFuncManager() = default;
   BaseFuncManager(const BaseFuncManager&) = default;
 };
+
+}  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct FailEvent {
   EVENT_RECORD(FailEvent)
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/Node.h"
 
+namespace game {
+
 void FuncManager::Awake() {
   SingletonManager<FuncManager>::Awake();
   GetManagers();
@@ -52,3 +54,5 @@ engine::Component* FuncManager::FindManager(std::string_view typeName) {
   }
   return it->second.Get();
 }
+
+}  // namespace game

@@ -24,6 +24,8 @@
 #include "game/core/BaseFuncManager.h"
 #include "game/core/SingletonManager.h"
 
+namespace game {
+
 class FuncManager : public SingletonManager<FuncManager> {
   COMPONENT_TYPE(FuncManager)
 
@@ -56,3 +58,5 @@ class FuncManager : public SingletonManager<FuncManager> {
   std::vector<engine::Ref<BaseFuncManager>> managers_;
   std::map<std::string, engine::Ref<BaseFuncManager>, std::less<>> managerDict_;
 };
+
+}  // namespace game

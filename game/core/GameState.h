@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 enum class GameState : std::int32_t {
   Ready = 0,         // before the first level starts
   Playing = 1,       // a level is loaded and accepts moves
@@ -14,3 +16,5 @@ enum class GameState : std::int32_t {
   Completed = 5,     // won, the win sequence runs, no panel yet
   ShowEndPanel = 6,  // an end panel shows for the level
 };
+
+}  // namespace game

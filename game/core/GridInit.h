@@ -3,6 +3,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct GridInit {
   EVENT_RECORD(GridInit)
 };
+
+}  // namespace game

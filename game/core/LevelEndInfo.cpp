@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace game {
+
 namespace {
 std::function<float()>& RemainTimeProvider() {
   static std::function<float()> provider;
@@ -29,3 +31,5 @@ float LevelEndInfo::CurrentRemainTime() {
   const auto& provider = RemainTimeProvider();
   return provider ? provider() : 0.0f;
 }
+
+}  // namespace game

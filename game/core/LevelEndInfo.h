@@ -14,6 +14,8 @@
 #include "engine/events/EventRecord.h"
 #include "game/core/LevelType.h"
 
+namespace game {
+
 struct LevelEndInfo {
   EVENT_RECORD(LevelEndInfo, levelType, levelNum, isWin, remainStep, remainTime, usedStep, usedTime,
                starNum)
@@ -37,3 +39,5 @@ struct LevelEndInfo {
   /// The level timer's value as the installed provider reports it.
   static float CurrentRemainTime();
 };
+
+}  // namespace game

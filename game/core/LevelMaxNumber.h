@@ -6,6 +6,8 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct LevelMaxNumber {
   EVENT_RECORD(LevelMaxNumber, value)
   std::int32_t value;
@@ -13,3 +15,5 @@ struct LevelMaxNumber {
   /// A record carrying `maxNumber`.
   explicit LevelMaxNumber(std::int32_t maxNumber) : value(maxNumber) {}
 };
+
+}  // namespace game

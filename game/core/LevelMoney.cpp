@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 
+namespace game {
+
 LevelMoney::LevelMoney() : count(1) {
   if (engine::Engine* running = engine::Engine::CurrentOrNull()) {
     count = running->random.Range(1, 3);
@@ -11,3 +13,5 @@ LevelMoney::LevelMoney() : count(1) {
         "record counts 1 coin (build records while an engine runs)");
   }
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct LevelMoney {
   EVENT_RECORD(LevelMoney, count)
   std::int32_t count;
@@ -15,3 +17,5 @@ struct LevelMoney {
   /// Exactly `coins` coins.
   explicit LevelMoney(std::int32_t coins) : count(coins) {}
 };
+
+}  // namespace game

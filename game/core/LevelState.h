@@ -10,6 +10,8 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct LevelState {
   EVENT_RECORD(LevelState, msg)
   std::optional<std::string> msg;
@@ -19,3 +21,5 @@ struct LevelState {
   /// A notice carrying the failure panel's text.
   explicit LevelState(std::optional<std::string> message) : msg(std::move(message)) {}
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct LevelStep {
   EVENT_RECORD(LevelStep, count)
   std::int32_t count = 1;
@@ -15,3 +17,5 @@ struct LevelStep {
   /// `moves` moves (0 refreshes the display without counting).
   explicit LevelStep(std::int32_t moves) : count(moves) {}
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 enum class LevelType : std::int32_t {
   NormaLevel = 0,
   BonusLevel = 1,
@@ -10,3 +12,5 @@ enum class LevelType : std::int32_t {
   ChallengeHardLevel = 3,
   BossLevel = 4,
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/events/EventRecord.h"
 #include "game/core/LevelType.h"
 
+namespace game {
+
 struct LevelTypeEvent {
   EVENT_RECORD(LevelTypeEvent, type)
   LevelType type;
@@ -12,3 +14,5 @@ struct LevelTypeEvent {
   /// Announces a load of a level of this type.
   explicit LevelTypeEvent(LevelType levelType) : type(levelType) {}
 };
+
+}  // namespace game

@@ -7,7 +7,11 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct LockStruct {
   EVENT_RECORD(LockStruct, ProcessID)
   std::int32_t ProcessID = 0;
 };
+
+}  // namespace game

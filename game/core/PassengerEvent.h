@@ -5,6 +5,8 @@
 #include "engine/core/Math.h"
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct PassengerEvent {
   EVENT_RECORD(PassengerEvent, offset)
   engine::Vec3 offset;
@@ -12,3 +14,5 @@ struct PassengerEvent {
   /// An offset of `x` along the X axis.
   explicit PassengerEvent(float x) : offset(x, 0.0f, 0.0f) {}
 };
+
+}  // namespace game

@@ -9,8 +9,12 @@
 #include "engine/core/Ref.h"
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct ProcessModel {
   EVENT_RECORD(ProcessModel, ProcessID, go)
   std::int32_t ProcessID = 0;
   engine::Ref<engine::Node> go;
 };
+
+}  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct RainBow {
   EVENT_RECORD(RainBow)
 };
+
+}  // namespace game

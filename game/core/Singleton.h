@@ -14,6 +14,8 @@
 #include <atomic>
 #include <mutex>
 
+namespace game {
+
 template <class T>
 class Singleton {
  public:
@@ -44,3 +46,5 @@ class Singleton {
   static inline std::atomic<T*> instance_{nullptr};
   static inline std::mutex syncRoot_;
 };
+
+}  // namespace game

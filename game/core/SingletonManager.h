@@ -25,6 +25,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
+namespace game {
+
 template <class T>
 class SingletonManager : public engine::Component {
  public:
@@ -63,3 +65,5 @@ class SingletonManager : public engine::Component {
 
   static inline engine::Ref<T> instance_;
 };
+
+}  // namespace game

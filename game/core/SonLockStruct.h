@@ -6,7 +6,11 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct SonLockStruct {
   EVENT_RECORD(SonLockStruct, ProcessID)
   std::int32_t ProcessID = 0;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/events/EventRecord.h"
 #include "game/core/TrafficLightType.h"
 
+namespace game {
+
 struct TrafficLight {
   EVENT_RECORD(TrafficLight, trafficLightType)
   TrafficLightType trafficLightType;
@@ -12,3 +14,5 @@ struct TrafficLight {
   /// Switches the lights to `type`.
   explicit TrafficLight(TrafficLightType type) : trafficLightType(type) {}
 };
+
+}  // namespace game

@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+namespace game {
+
 enum class TrafficLightType : std::int32_t {
   Stop = 0,
   Go = 1,
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct TurnCenterMsg {
   EVENT_RECORD(TurnCenterMsg, tips)
   std::string tips;
@@ -14,3 +16,5 @@ struct TurnCenterMsg {
   /// A message with the tips text `text`.
   explicit TurnCenterMsg(std::string text) : tips(std::move(text)) {}
 };
+
+}  // namespace game

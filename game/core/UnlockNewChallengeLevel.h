@@ -4,6 +4,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct UnlockNewChallengeLevel {
   EVENT_RECORD(UnlockNewChallengeLevel)
 };
+
+}  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct UpdateAllUIEvent {
   EVENT_RECORD(UpdateAllUIEvent)
 };
+
+}  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct UpdateGrid {
   EVENT_RECORD(UpdateGrid)
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct UpdateMoney {
   EVENT_RECORD(UpdateMoney, count)
   float count;
@@ -12,3 +14,5 @@ struct UpdateMoney {
   /// Announces the balance `balance`.
   explicit UpdateMoney(float balance) : count(balance) {}
 };
+
+}  // namespace game

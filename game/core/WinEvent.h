@@ -4,6 +4,10 @@
 
 #include "engine/events/EventRecord.h"
 
+namespace game {
+
 struct WinEvent {
   EVENT_RECORD(WinEvent)
 };
+
+}  // namespace game

@@ -8,13 +8,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(GameContentTest, LoadsTheShippedContentAndDemoScene) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   const fs::path content = app::GameContent::ContentFolder("");
   std::string error;
   ASSERT_TRUE(app::GameContent::Load(engine, content, content / "scenes" / "demo.json", error))
@@ -36,7 +37,7 @@ TEST(GameContentTest, RefusesAMissingFolderAndABadMatrixWithTheirPlace) {
   fs::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "bad.json")
       << R"({"nodes": [], "collisionMatrix": {"ignore": [[3, 40]]}})";
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   std::string error;
   EXPECT_FALSE(app::GameContent::Load(engine, dir / "none", dir / "scenes" / "bad.json", error));
   EXPECT_NE(error.find("does not exist"), std::string::npos) << error;

@@ -7,10 +7,13 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
+#include "engine/standard/EngineComponents.h"
 #include "game/common/DebugManager.h"
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 using engine::Node;
@@ -25,7 +28,7 @@ class GameComponentsTest : public ::testing::Test {
   }
 
   engine::ComponentRegistry registry;
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::AssetLibrary library{registry};
   engine::SceneLoader loader{&engine, library};
 };
@@ -75,3 +78,4 @@ TEST_F(GameComponentsTest, ABadPoolKindIsRefusedWithItsPlace) {
 }
 
 }  // namespace
+}  // namespace game

@@ -6,9 +6,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorIKHandler.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/render/NoReferencesContext.h"
+#include "engine/fields/ComponentRegistry.h"
+#include "engine/fields/NoReferencesContext.h"
+#include "engine/standard/EngineComponents.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ class AnimatorTest : public ::testing::Test {
   }
   std::string Current() const { return animator->GetCurrentStateInfo().name; }
 
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   std::shared_ptr<AnimatorControllerAsset> controller;
   Animator* animator = nullptr;
   std::map<std::string, int> calls;

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "TestComponents.h"
-#include "engine/assets/NameSuggestions.h"
+#include "engine/fields/NameSuggestions.h"
+#include "support/StandardTestEngine.h"
 
 namespace assets_test {
 namespace {
@@ -37,7 +38,7 @@ TEST(AssetLibrary, KeepsAssetsApartByKindAndFindsThemTypeErased) {
 }
 
 TEST(AssetLibrary, IsAStandardService) {
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   EXPECT_NE(engine.FindService<AssetLibrary>(), nullptr);
 }
 

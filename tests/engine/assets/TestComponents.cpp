@@ -37,17 +37,8 @@ std::string DataPath(const std::string& relative) {
   return std::string(PLUGS_TEST_DATA_DIR) + "/assets/" + relative;
 }
 
-namespace {
-EngineConfig QuietEngine() {
-  EngineConfig config;
-  config.standardServices = false;
-  return config;
-}
-}  // namespace
-
 AssetsTest::AssetsTest()
-    : engine(QuietEngine()),
-      library(engine.AddService(std::make_unique<AssetLibrary>(registry))),
+    : library(engine.AddService(std::make_unique<AssetLibrary>(registry))),
       loader(engine),
       log(nullptr) {
   RegisterTestComponents(registry);

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
+#include "engine/fields/ComponentRegistry.h"
 
 namespace assets_test {
 

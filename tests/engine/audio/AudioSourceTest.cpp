@@ -12,6 +12,7 @@
 #include "engine/audio/HapticsService.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class AudioSourceTest : public ::testing::Test {
   NullAudioBackend& Backend() {
     return dynamic_cast<NullAudioBackend&>(engine.Service<AudioService>().Backend());
   }
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   std::shared_ptr<AudioClip> click = AudioClip::Create("OnClickBtn", 0.5f);
   std::shared_ptr<AudioClip> music = AudioClip::Create("DefaultBgm", 1.0f);
 };
@@ -168,7 +169,7 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenEnabledAndCopiesStartFresh) {
 }
 
 TEST(HapticsServiceTest, RecordsKindsOnlyWhileEnabled) {
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   auto& haptics = engine.Service<engine::HapticsService>();
   std::vector<engine::HapticTypes> felt;
   haptics.SetDevice([&](engine::HapticTypes kind) { felt.push_back(kind); });

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/fields/ComponentRegistry.h"
+#include "engine/standard/EngineComponents.h"
 
 namespace {
 

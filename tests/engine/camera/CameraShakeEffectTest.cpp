@@ -5,6 +5,7 @@
 
 #include "RigFixture.h"
 #include "engine/camera/CameraShakeEffect.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using engine::EngineConfig;
 using engine::Vec3;
 
 std::vector<Vec3> ShakePath(std::uint64_t seed) {
-  Engine engine(EngineConfig{seed});
+  testsupport::StandardTestEngine engine(EngineConfig{seed});
   engine::Node* node = engine.GetScene().CreateRoot("Shaken");
   node->SetPosition(Vec3(1, 2, 3));
   auto* shake = node->AddComponent<CameraShakeEffect>();

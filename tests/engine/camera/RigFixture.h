@@ -11,6 +11,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "support/StandardTestEngine.h"
 
 namespace camera_test {
 
@@ -45,7 +46,7 @@ struct MainCameraRig {
 
   engine::Vec3 CameraPosition() const { return mainNode->Position(); }
 
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::Node* mainNode = nullptr;
   engine::Camera* camera = nullptr;
   engine::CameraBrain* brain = nullptr;

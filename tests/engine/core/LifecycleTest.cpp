@@ -64,7 +64,6 @@ class LifecycleTest : public ::testing::Test {
   }
   EngineConfig Bare() {
     EngineConfig c;
-    c.standardServices = false;
     return c;
   }
   std::vector<std::string> calls;
@@ -200,7 +199,6 @@ class RootCounter : public engine::Component {
 
 TEST(SceneLoadTest, EveryRootIsInTheSceneBeforeTheFirstCreationHook) {
   engine::EngineConfig config;
-  config.standardServices = false;
   engine::Engine engine(config);
   std::vector<std::unique_ptr<engine::Node>> roots;
   for (const char* name : {"Managers", "Canvas", "Level"}) {

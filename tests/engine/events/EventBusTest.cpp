@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class EventBusTest : public ::testing::Test {
   }
   Node* MakeNode(const std::string& name) { return engine.GetScene().CreateRoot(name); }
 
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   EventBus& bus = engine.Service<EventBus>();
   std::vector<std::string> calls;
 };

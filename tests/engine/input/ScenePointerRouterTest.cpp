@@ -51,7 +51,7 @@ class InterfaceStandIn : public engine::EngineService {
 
 class ScenePointerRouterTest : public ::testing::Test {
  protected:
-  ScenePointerRouterTest() : engine(engine::EngineConfig{.standardServices = false}) {
+  ScenePointerRouterTest() {
     ui = &engine.EmplaceService<InterfaceStandIn>(engine);
     engine.EmplaceService<engine::PhysicsWorld>(engine);
     engine.EmplaceService<engine::ScenePointerRouter>(engine);

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(OverlapTest, MisleadingCasesDoOverlapInBounds) {
 }
 
 TEST(ColliderWorldShapeTest, FollowsNodeRotationScaleAndCentre) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::Node* parent = engine.GetScene().CreateRoot("Parent");
   parent->SetPosition({10, 0, 0});
   parent->SetEulerAngles({0, 90, 0});  // local +X becomes world -Z

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/fields/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class RaycastTest : public ::testing::Test {
   }
   PhysicsWorld& World() { return engine.Service<PhysicsWorld>(); }
 
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   const Ray forward{Vec3(0, 0, 0), Vec3(0, 0, 1)};
 };
 

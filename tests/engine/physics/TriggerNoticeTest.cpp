@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class TriggerNoticeTest : public ::testing::Test {
   static Recorder& Rec(Node* node) { return *node->GetComponent<Recorder>(); }
 
   Calls calls;
-  Engine engine;
+  testsupport::StandardTestEngine engine;
 };
 
 TEST_F(TriggerNoticeTest, EnterThenStayEveryFixedStepThenExit) {

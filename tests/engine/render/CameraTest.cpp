@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class CameraConversionTest : public ::testing::TestWithParam<CameraCase> {
       out.push_back(node->TransformPoint(local));
     return out;
   }
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::Node* node = nullptr;
   Camera* camera = nullptr;
 };
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraConversionTest, ::testing::ValuesIn(kCam
                          [](const auto& param) { return param.param.name; });
 
 TEST(CameraMainTest, MainIsTheEnabledCameraTaggedMainCamera) {
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   engine.GetScene().CreateRoot("Other")->AddComponent<Camera>();
   engine::Node* mainNode = engine.GetScene().CreateRoot("Main");
   mainNode->SetTag("MainCamera");

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class MaterialInstanceTest : public ::testing::Test {
     r->sharedMaterial = plug;
     return r;
   }
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   std::shared_ptr<Material> plug = [] {
     auto m = std::make_shared<Material>("Standard");
     m->name = "Plug";

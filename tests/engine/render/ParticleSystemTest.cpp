@@ -2,10 +2,12 @@
 
 #include <memory>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/render/NoReferencesContext.h"
+#include "engine/fields/ComponentRegistry.h"
+#include "engine/fields/NoReferencesContext.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/standard/EngineComponents.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ class ParticleSystemTest : public ::testing::Test {
   void Run(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) engine.Frame(kFrame);
   }
-  Engine engine;
+  testsupport::StandardTestEngine engine;
 };
 
 TEST_F(ParticleSystemTest, NonLoopingSystemStopsAfterDurationPlusLifetime) {

@@ -14,6 +14,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class RenderServiceTest : public ::testing::Test {
     r->sharedMaterial = material;
     return r;
   }
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   std::shared_ptr<engine::Mesh> box = MeshPrimitives::Box();
   std::shared_ptr<Material> material = std::make_shared<Material>();
 };

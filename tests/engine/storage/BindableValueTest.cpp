@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/BindableValue.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(BindableValueTest, ANestedChangeRunsItsOwnRoundFirst) {
 }
 
 TEST_F(BindableValueTest, AnOwnedHandlerEndsWithItsOwner) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   auto owner = engine::Node::CreateDetached("CoinManager");
   coin.Register(Recorder("owned"), *owner);
   coin.Register(Recorder("free"));

@@ -11,6 +11,7 @@
 #include "engine/storage/Model.h"
 #include "engine/storage/ModelContainer.h"
 #include "engine/storage/PrefsStore.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class Dependent : public Model {
 class ModelContainerTest : public ::testing::Test {
  protected:
   void SetUp() override { g_events.clear(); }
-  Engine engine;
+  testsupport::StandardTestEngine engine;
 };
 
 TEST_F(ModelContainerTest, GetHandsOutOneInstancePerTypeAndInitialisesOnce) {
@@ -101,7 +102,8 @@ TEST_F(ModelContainerTest, OfGivesOneContainerPerEngine) {
   EXPECT_EQ(&container, &ModelContainer::Of<WalletCon>());
   container.Get<IWallet>().Coin().SetValue(3.0f);
   {
-    Engine other;  // becomes the running engine: fresh store, fresh containers
+    testsupport::StandardTestEngine
+        other;  // becomes the running engine: fresh store, fresh containers
     EXPECT_NE(&ModelContainer::Of<WalletCon>(), &container);
     EXPECT_EQ(ModelContainer::Of<WalletCon>().Get<IWallet>().Coin().Value(), 0.0f);
   }

@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -186,19 +187,19 @@ TEST(PrefsStore, EntriesListEveryKeyWithItsTypeSortedByKey) {
 
 TEST(PrefsStore, EveryEngineStartsWithAnEmptyInMemoryStore) {
   {
-    engine::Engine engine;
+    testsupport::StandardTestEngine engine;
     EXPECT_TRUE(PrefsStore::Current().IsInMemory());
     PrefsStore::Current().SetInt("LevelNum", 5);
     EXPECT_EQ(engine.Service<PrefsStore>().GetInt("LevelNum"), 5);
   }
-  engine::Engine next;
+  testsupport::StandardTestEngine next;
   EXPECT_FALSE(PrefsStore::Current().HasKey("LevelNum"));
 }
 
 TEST(PrefsStore, AppReplacesTheServiceWithTheFileStore) {
   storage_test::TempDir dir;
   {
-    engine::Engine engine;
+    testsupport::StandardTestEngine engine;
     engine.AddService<PrefsStore>(PrefsStore::OpenFile(dir / "prefs.db"));
     EXPECT_EQ(PrefsStore::Current().Location(), (dir / "prefs.db").string());
     PrefsStore::Current().SetInt("LevelNum", 9);

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/SaveFile.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(SaveFile, HasDeleteKeysAndTheirSeparationFromPrefs) {
 }
 
 TEST(SaveFile, CurrentIsTheRunningEnginesStoresFile) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   SaveFile::Current().SaveInt("k", 4);
   EXPECT_EQ(engine.Service<PrefsStore>().File().LoadInt("k"), 4);
 }

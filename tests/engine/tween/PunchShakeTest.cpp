@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(PunchShakeTest, PunchRotationReturnsToTheStartRotation) {
 
 TEST_F(PunchShakeTest, ShakeEndsOnTheStartAndRepeatsExactlyInANewEngine) {
   const auto record = [] {
-    engine::Engine e;
+    testsupport::StandardTestEngine e;
     Node* n = e.GetScene().CreateRoot("Shaken");
     n->SetLocalScale(Vec3(1.0f));
     engine::TweenEngine::Instance().ShakeScale(*n, 0.5f, 1.0f, 10, 90.0f, true);

@@ -9,6 +9,7 @@
 #include "engine/tween/Routine.h"
 #include "engine/tween/RoutineRunner.h"
 #include "engine/tween/Wait.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_F(RoutineTest, StartingOnAnInactiveNodeIsRefused) {
 TEST_F(RoutineTest, EngineShutdownFreesSuspendedRoutines) {
   bool scopedFreed = false;
   {
-    Engine scoped;
+    testsupport::StandardTestEngine scoped;
     Host* h = scoped.GetScene().CreateRoot("Host")->AddComponent<Host>();
     engine::StartRoutine(*h, MarkEvery(&scoped, &marks, 10.0f, 1, &scopedFreed));
     scoped.Frame(0.1);

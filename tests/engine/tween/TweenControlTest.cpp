@@ -5,6 +5,7 @@
 
 #include "TweenTestSupport.h"
 #include "engine/core/Log.h"
+#include "support/StandardTestEngine.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(TweenControlTest, TweensOfAChildDieWithTheDestroyedParent) {
 }
 
 TEST_F(TweenControlTest, ShutdownWithRunningTweensIsQuiet) {
-  auto scoped = std::make_unique<engine::Engine>();
+  auto scoped = std::make_unique<testsupport::StandardTestEngine>();
   Node* n = scoped->GetScene().CreateRoot("N");
   int calls = 0;
   engine::TweenEngine::Instance().Move(*n, Vec3(1, 0, 0), 1.0f).OnComplete([&] { ++calls; });

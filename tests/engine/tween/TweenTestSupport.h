@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenEngine.h"
+#include "support/StandardTestEngine.h"
 
 namespace tweentest {
 
@@ -25,7 +26,7 @@ struct CaseName {
 
 class TweenFixture : public ::testing::Test {
  protected:
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::TweenEngine& tweens = engine.Service<engine::TweenEngine>();
   engine::Node* node = engine.GetScene().CreateRoot("Target");
 

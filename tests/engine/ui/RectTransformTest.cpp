@@ -29,7 +29,7 @@ class RectTransformTest : public ::testing::Test {
     childNode = parentNode->CreateChild("Child");
     child = childNode->AddComponent<RectTransform>();
   }
-  Engine engine{EngineConfig{1, 1080, 1920, false}};
+  Engine engine{EngineConfig{1, 1080, 1920}};
   Node* parentNode = nullptr;
   RectTransform* parent = nullptr;
   Node* childNode = nullptr;
@@ -118,7 +118,7 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPosition) {
 // A loader fills fields in file order, before the tree is put together; the
 // values only take effect once the node lives under its parent.
 TEST(RectTransformLoadTest, ValuesSetBeforeTheTreeExistsApplyWhenItWakes) {
-  Engine engine(EngineConfig{1, 1080, 1920, false});
+  Engine engine(EngineConfig{1, 1080, 1920});
   auto panel = Node::CreateDetached("Panel");
   panel->AddComponent<RectTransform>()->SetSizeDelta(Vec2(200.0f, 100.0f));
   auto item = std::make_unique<Node>("Item");

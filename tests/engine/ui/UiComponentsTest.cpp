@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/fields/ComponentRegistry.h"
+#include "engine/standard/EngineComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

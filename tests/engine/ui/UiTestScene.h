@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/StandardTestEngine.h"
 
 namespace uitest {
 
@@ -16,7 +17,7 @@ using namespace engine;
 
 struct UiTestScene {
   explicit UiTestScene(int width = 1080, int height = 1920)
-      : engine(EngineConfig{1, width, height, true}) {
+      : engine(EngineConfig{1, width, height}) {
     canvasNode = engine.GetScene().CreateRoot("Canvas");
     canvas = canvasNode->AddComponent<Canvas>();
     scaler = canvasNode->AddComponent<CanvasScaler>();
@@ -52,7 +53,7 @@ struct UiTestScene {
     Up(screen);
   }
 
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   Node* canvasNode = nullptr;
   Canvas* canvas = nullptr;
   CanvasScaler* scaler = nullptr;

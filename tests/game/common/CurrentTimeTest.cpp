@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 TEST(CurrentTimeTest, ShowsTheCountTruncatedTowardsZero) {
@@ -19,7 +21,7 @@ TEST(CurrentTimeTest, ShowsTheCountTruncatedTowardsZero) {
       {41.95f, 1, "42"},  // 42.05 s
   };
   for (const auto& c : cases) {
-    engine::Engine engine;
+    testsupport::StandardTestEngine engine;
     engine::Node* node = engine.GetScene().CreateRoot("Clock");
     auto* label = node->AddComponent<engine::Text>();
     auto* clock = node->AddComponent<CurrentTime>();
@@ -32,7 +34,7 @@ TEST(CurrentTimeTest, ShowsTheCountTruncatedTowardsZero) {
 }
 
 TEST(CurrentTimeTest, KeepsCountingWithoutALabel) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::LogCapture log;
   auto* clock = engine.GetScene().CreateRoot("Clock")->AddComponent<CurrentTime>();
   engine.Frame(0.25);
@@ -42,3 +44,4 @@ TEST(CurrentTimeTest, KeepsCountingWithoutALabel) {
 }
 
 }  // namespace
+}  // namespace game

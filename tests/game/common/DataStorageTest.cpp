@@ -5,11 +5,13 @@
 #include "game/common/DataStorage.h"
 #include "game/common/DebugManager.h"
 #include "game/common/NameCode.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 TEST(DataStorageTest, ScenePrefixOnlyWhenNotShared) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine.GetScene().SetName("Main");
   DataStorage::SaveInt("Coins", 5, false);
   DataStorage::SaveInt("Coins", 9);
@@ -33,7 +35,7 @@ TEST(DataStorageTest, PerLevelKeysHaveNoLeadingZeros) {
 }
 
 TEST(DataStorageTest, SetActiveShowsAndCallsBackOnlyForAStoredOne) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::Node* area = engine.GetScene().CreateRoot("Area1");
   int calls = 0;
   DataStorage::SetActive(*area, NameCode::PUnlock, [&] { ++calls; });
@@ -49,7 +51,7 @@ TEST(DataStorageTest, SetActiveShowsAndCallsBackOnlyForAStoredOne) {
 }
 
 TEST(DebugManagerTest, KeyDWipesTheStoreWithItsLogLine) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::LogCapture log(engine.log);
   engine.GetScene().CreateRoot("Debug")->AddComponent<DebugManager>();
   DataStorage::SaveInt(NameCode::LevelNum, 7);
@@ -62,3 +64,4 @@ TEST(DebugManagerTest, KeyDWipesTheStoreWithItsLogLine) {
 }
 
 }  // namespace
+}  // namespace game

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 TEST(DicManagerTest, TablesAreFilledOnWakeAndLeaveOutUpOrRight) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine.GetScene().CreateRoot("Dic")->AddComponent<DicManager>();
   const DicManager* dic = DicManager::Instance();
   ASSERT_NE(dic, nullptr);
@@ -30,3 +32,4 @@ TEST(DicManagerTest, TablesAreFilledOnWakeAndLeaveOutUpOrRight) {
 }
 
 }  // namespace
+}  // namespace game

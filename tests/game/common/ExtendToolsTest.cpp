@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "game/common/ExtendTools.h"
 #include "game/common/SearchUtils.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 TEST(ExtendToolsTest, ConvertToKMGStringPicksTheSuffixBeforeRounding) {
@@ -22,7 +24,7 @@ TEST(ExtendToolsTest, ConvertToKMGStringPicksTheSuffixBeforeRounding) {
 }
 
 TEST(ExtendToolsTest, CheckMouseDragCountsOnlyRightOrUpMovement) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   const struct {
     engine::Vec2 move;
     bool drag;
@@ -39,7 +41,7 @@ TEST(ExtendToolsTest, CheckMouseDragCountsOnlyRightOrUpMovement) {
 }
 
 TEST(ExtendToolsTest, TweenForDelayCallsOncePerLoopAndOutlivesItsCaller) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   int once = 0;
   int thrice = 0;
   ExtendTools::TweenForDelay(0.65f, 1, [&] { ++once; });
@@ -74,7 +76,7 @@ TEST(ExtendToolsTest, TagsAndTimeSwitches) {
   EXPECT_EQ(ExtendTools::AddBoldTag("hi"), "<b>hi</b>");
   EXPECT_EQ(ExtendTools::AddSizeTag("hi", 40), "<size=\"40\">hi</size>");
   EXPECT_EQ(ExtendTools::AddColorTag("hi", "red"), "<color=\"red\">hi</color>");
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   ExtendTools::BulletTime();
   EXPECT_FLOAT_EQ(engine.time.TimeScale(), 0.12f);
   EXPECT_FLOAT_EQ(engine.time.FixedDeltaTime(), 0.0024f);
@@ -89,7 +91,7 @@ class Marker : public engine::Component {
 };
 
 TEST(SearchUtilsTest, FirstMatchIsDepthFirstNodeFirstAndInactiveOnlyWhenAsked) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::Node* root = engine.GetScene().CreateRoot("Same");
   auto* own = root->AddComponent<Marker>();
   engine::Node* hiddenParent = root->CreateChild("HiddenParent");
@@ -112,7 +114,7 @@ TEST(SearchUtilsTest, FirstMatchIsDepthFirstNodeFirstAndInactiveOnlyWhenAsked) {
 }
 
 TEST(ExtendToolsParticleTest, SelfPlayActsOnlyOnASystemThatIsNotPlaying) {
-  engine::Engine engine;
+  testsupport::StandardTestEngine engine;
   auto* spark = engine.GetScene().CreateRoot("Spark")->AddComponent<engine::ParticleSystem>();
   spark->Stop();
   int calls = 0;
@@ -130,3 +132,4 @@ TEST(ExtendToolsParticleTest, SelfPlayActsOnlyOnASystemThatIsNotPlaying) {
 }
 
 }  // namespace
+}  // namespace game

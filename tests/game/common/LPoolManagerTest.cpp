@@ -9,7 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/NameCode.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 using engine::Engine;
@@ -48,7 +50,7 @@ class LPoolManagerTest : public ::testing::Test {
     managerNode = engine.GetScene().AddRoot(std::move(node));
   }
 
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   std::unique_ptr<Node> prefabs;
   std::vector<Pool> pools;
   LPoolManager* manager = nullptr;
@@ -213,3 +215,4 @@ TEST_F(LPoolManagerTest, DestroyAllOnlyDeactivatesAndDestroyedCopiesAreDropped) 
 }
 
 }  // namespace
+}  // namespace game

@@ -6,7 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/RoutineRunner.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 using engine::Color;
@@ -18,7 +20,7 @@ class Owner : public engine::Component {
 };
 
 TEST(SearchUtilsColorTest, EmptyListLogsAndEveryListedMaterialGetsTheColour) {
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   engine::LogCapture log;
   SearchUtils::ChangeMatsColor({}, Color(1, 0, 0, 1));
   EXPECT_TRUE(log.Contains("The Materials is Null!!!", engine::LogLevel::Error));
@@ -43,7 +45,7 @@ class SearchUtilsRoutineTest : public ::testing::Test {
     for (double t = 0.0; t < seconds - 1e-9; t += 0.05) engine.Frame(0.05);
   }
 
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   Owner* owner = engine.GetScene().CreateRoot("Owner")->AddComponent<Owner>();
 };
 
@@ -83,3 +85,4 @@ TEST_F(SearchUtilsRoutineTest, DelayHideHidesTheSystemsNodeAfterItsDuration) {
 }
 
 }  // namespace
+}  // namespace game

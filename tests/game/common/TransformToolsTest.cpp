@@ -6,7 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/NameCode.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 using engine::Engine;
@@ -35,7 +37,7 @@ class TransformToolsTest : public ::testing::Test {
   }
   ~TransformToolsTest() override { TransformTools::SetUiRootProvider({}); }
 
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   Node* canvas = nullptr;
 };
 
@@ -87,3 +89,4 @@ TEST(TransformToolsAngleTest, CalculaAngleCountsFromPlusY) {
 }
 
 }  // namespace
+}  // namespace game

@@ -29,7 +29,9 @@
 #include "game/core/UpdateGrid.h"
 #include "game/core/UpdateMoney.h"
 #include "game/core/WinEvent.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 using engine::Engine;
@@ -39,7 +41,7 @@ class EventRecordsTest : public ::testing::Test {
  protected:
   void TearDown() override { LevelEndInfo::SetRemainTimeProvider({}); }
 
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   EventBus& bus = EventBus::Current();
 };
 
@@ -153,3 +155,4 @@ TEST_F(EventRecordsTest, EveryRecordTracesItsNameAndFields) {
 }
 
 }  // namespace
+}  // namespace game

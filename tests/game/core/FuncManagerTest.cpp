@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 using engine::Engine;
@@ -43,7 +45,7 @@ class FuncManagerTest : public ::testing::Test {
     engine.GetScene().AddRoot(std::move(registry));
   }
 
-  Engine engine;
+  testsupport::StandardTestEngine engine;
   AudioManager* audio = nullptr;
   ChallengeManager* challenge = nullptr;
 };
@@ -105,3 +107,4 @@ TEST_F(FuncManagerTest, ADestroyedManagerReadsNull) {
 }
 
 }  // namespace
+}  // namespace game

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/StandardTestEngine.h"
 
+namespace game {
 namespace {
 
 using engine::Engine;
@@ -32,7 +34,7 @@ class SingletonManagerTest : public ::testing::Test {
   Hud* AddHud(const std::string& nodeName) {
     return engine.GetScene().CreateRoot(nodeName)->AddComponent<Hud>();
   }
-  Engine engine;
+  testsupport::StandardTestEngine engine;
 };
 
 TEST_F(SingletonManagerTest, CreationRegistersTheComponent) {
@@ -102,7 +104,7 @@ TEST_F(SingletonManagerTest, ASingletonOnAnInactiveNodeRegistersWhenFirstShown) 
 
 TEST(SingletonManagerLifetime, AnEndedEngineLeavesNoInstanceBehind) {
   {
-    Engine engine;
+    testsupport::StandardTestEngine engine;
     engine.GetScene().CreateRoot("Hud")->AddComponent<Hud>();
     ASSERT_TRUE(Hud::IsInitialized());
   }
@@ -110,3 +112,4 @@ TEST(SingletonManagerLifetime, AnEndedEngineLeavesNoInstanceBehind) {
 }
 
 }  // namespace
+}  // namespace game

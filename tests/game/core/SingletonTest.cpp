@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+namespace game {
 namespace {
 
 class Counted : public Singleton<Counted> {
@@ -57,3 +58,4 @@ TEST(SingletonTest, AThrowingConstructorLeavesNoInstanceAndPropagates) {
 }
 
 }  // namespace
+}  // namespace game

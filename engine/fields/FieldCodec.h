@@ -30,10 +30,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/NameSuggestions.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/NameSuggestions.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/JsonFile.h"
+#include "engine/fields/JsonFile.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #pragma once
 // The component types scene and prefab files may name, each with the fields a
 // file may configure, described once under the names the game uses. The
-// registry is filled at start-up (RegisterEngineComponents, and the game's own
-// registration) and read by the scene loader.
+// registry is filled at start-up (StandardEngine::Install for the engine's
+// types, then the game's own registration) and read by the scene loader.
 
 #include <functional>
 #include <map>
@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/FieldCodec.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 
@@ -97,8 +97,5 @@ class ComponentRegistry {
  private:
   std::map<std::string, ComponentType, std::less<>> types_;
 };
-
-/// Registers every component type the engine provides (idempotent).
-void RegisterEngineComponents(ComponentRegistry& registry = ComponentRegistry::Global());
 
 }  // namespace engine

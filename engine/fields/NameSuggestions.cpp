@@ -1,4 +1,4 @@
-#include "engine/assets/NameSuggestions.h"
+#include "engine/fields/NameSuggestions.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "engine/assets/StandardAssetLoaders.h"
+#include "engine/standard/StandardAssetLoaders.h"
 
 #include <stdexcept>
 

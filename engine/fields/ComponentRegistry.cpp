@@ -1,6 +1,4 @@
-#include "engine/assets/ComponentRegistry.h"
-
-#include "engine/assets/EngineComponents.h"
+#include "engine/fields/ComponentRegistry.h"
 
 namespace engine {
 
@@ -30,16 +28,6 @@ std::vector<std::string> ComponentRegistry::Names() const {
   std::vector<std::string> out;
   for (const auto& [name, type] : types_) out.push_back(name);
   return out;
-}
-
-void RegisterEngineComponents(ComponentRegistry& registry) {
-  // Each engine folder describes its own component types; see EngineComponents.h.
-  RegisterRenderComponents(registry);
-  RegisterCameraComponents(registry);
-  RegisterUiComponents(registry);
-  RegisterAudioComponents(registry);
-  RegisterAnimComponents(registry);
-  RegisterPhysicsComponents(registry);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // controllers): field readers work as in scene files, but any node, prefab or
 // asset reference is refused, since such a file has none to offer.
 
-#include "engine/assets/FieldCodec.h"
+#include "engine/fields/FieldCodec.h"
 
 namespace engine {
 

@@ -1,0 +1,138 @@
+# Keeps the layers of the source tree acyclic: scans every #include of our own
+# headers and fails on an edge the layer table below does not allow. The table
+# is the one docs/layers.md explains; change both together.
+#
+#   cmake -DROOT=<source tree> -P tests/LayerIncludesTest.cmake
+#
+# A folder of engine/ that the table does not name fails too, so a new folder
+# gets its place in the order before it gets its first include.
+
+if(NOT ROOT)
+  message(FATAL_ERROR "pass the source tree to check: cmake -DROOT=<dir> -P LayerIncludesTest.cmake")
+endif()
+if(NOT IS_DIRECTORY "${ROOT}")
+  message(FATAL_ERROR "the source tree to check, ${ROOT}, is not a folder")
+endif()
+
+# Engine folders, lowest first, each with the engine folders it may include
+# (its own folder always). core knows no service; standard, the composition
+# root, sits above every other folder.
+set(ENGINE_FOLDERS core fields events storage tween render audio anim physics assets camera ui
+    input standard)
+set(ALLOW_core "")
+set(ALLOW_fields core)
+set(ALLOW_events core)
+set(ALLOW_storage core)
+set(ALLOW_tween core)
+set(ALLOW_render core fields)
+set(ALLOW_audio core fields)
+set(ALLOW_anim core fields)
+set(ALLOW_physics core fields)
+set(ALLOW_assets core fields)
+set(ALLOW_camera core fields render)
+set(ALLOW_ui core fields render tween)
+set(ALLOW_input core fields physics render)
+set(ALLOW_standard ${ENGINE_FOLDERS})
+
+# Headers of the platform libraries only the front end in app/ may see.
+set(DEVICE_HEADER_REGEX "^(SDL|SDL2/|GL/|GLES[0-9]*/|epoxy/|AL/)")
+
+set(violations "")
+
+function(plugs_layer_violation file line what)
+  file(RELATIVE_PATH rel "${ROOT}" "${file}")
+  set(violations "${violations}${rel}: #include \"${line}\": ${what}\n" PARENT_SCOPE)
+endfunction()
+
+# The include targets of one file, as written between the quotes or brackets.
+function(plugs_includes file out)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  set(targets "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" target "${line}")
+    list(APPEND targets "${target}")
+  endforeach()
+  set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+function(plugs_sources folder out)
+  file(GLOB_RECURSE found LIST_DIRECTORIES false "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.hpp"
+       "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.inl")
+  list(SORT found)
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# engine/: each folder only reaches the folders its line allows; never game/ or app/.
+plugs_sources(engine engine_files)
+foreach(file IN LISTS engine_files)
+  file(RELATIVE_PATH rel "${ROOT}/engine" "${file}")
+  string(REGEX MATCH "^[^/]+" folder "${rel}")
+  if(rel STREQUAL folder)
+    set(violations "${violations}engine/${rel}: a file directly in engine/; put it in the folder of its layer\n")
+    continue()
+  endif()
+  list(FIND ENGINE_FOLDERS "${folder}" known)
+  if(known EQUAL -1)
+    set(violations "${violations}engine/${rel}: the folder engine/${folder} has no place in the layer order; add it to ENGINE_FOLDERS in tests/LayerIncludesTest.cmake and to docs/layers.md\n")
+    continue()
+  endif()
+  plugs_includes("${file}" targets)
+  foreach(target IN LISTS targets)
+    if(target MATCHES "^(game|app)/")
+      plugs_layer_violation("${file}" "${target}" "the engine may not include game/ or app/")
+    elseif(target MATCHES "${DEVICE_HEADER_REGEX}")
+      plugs_layer_violation("${file}" "${target}" "only app/ may include window, drawing or sound libraries")
+    elseif(target MATCHES "^engine/([^/]+)/")
+      set(to "${CMAKE_MATCH_1}")
+      if(NOT to STREQUAL folder)
+        list(FIND ALLOW_${folder} "${to}" allowed)
+        if(allowed EQUAL -1)
+          string(REPLACE ";" ", " may "${ALLOW_${folder}}")
+          if(may STREQUAL "")
+            set(may "no other engine folder")
+          endif()
+          plugs_layer_violation("${file}" "${target}"
+                                "engine/${folder} may include ${may}, not engine/${to}")
+        endif()
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+# game/: the engine below it, never the app, and not the composition root (app/ assembles the engine).
+plugs_sources(game game_files)
+foreach(file IN LISTS game_files)
+  plugs_includes("${file}" targets)
+  foreach(target IN LISTS targets)
+    if(target MATCHES "^app/")
+      plugs_layer_violation("${file}" "${target}" "game/ may not include app/")
+    elseif(target MATCHES "^engine/standard/")
+      plugs_layer_violation("${file}" "${target}" "game/ does not assemble the engine; app/ calls engine/standard")
+    elseif(target MATCHES "${DEVICE_HEADER_REGEX}")
+      plugs_layer_violation("${file}" "${target}" "only app/ may include window, drawing or sound libraries")
+    endif()
+  endforeach()
+endforeach()
+
+# tests/: each layer's tests reach no layer above it.
+foreach(layer engine game)
+  plugs_sources(tests/${layer} test_files)
+  foreach(file IN LISTS test_files)
+    plugs_includes("${file}" targets)
+    foreach(target IN LISTS targets)
+      if(target MATCHES "^app/" OR (layer STREQUAL "engine" AND target MATCHES "^game/"))
+        string(REGEX MATCH "^[^/]+" above "${target}")
+        plugs_layer_violation("${file}" "${target}" "tests of ${layer}/ may not include ${above}/")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(NOT violations STREQUAL "")
+  # Printed as they stand (one per line) so each can be read and found at once.
+  message(NOTICE "includes that break the layer order (docs/layers.md):\n${violations}")
+  message(FATAL_ERROR "the layer order is broken; move the code or the include as listed above")
+endif()
+list(LENGTH engine_files engine_count)
+list(LENGTH game_files game_count)
+message(STATUS "layer order kept: ${engine_count} engine files, ${game_count} game files checked")
