@@ -1,0 +1,8 @@
+#include "game/ui/UIChallengeSuccess.h"
+
+namespace game {
+
+void UIChallengeSuccess::LShow() {}
+void UIChallengeSuccess::NextLevel() {}
+
+}  // namespace game
