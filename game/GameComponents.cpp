@@ -1,10 +1,21 @@
 #include "game/GameComponents.h"
 
+#include "game/audio/RegisterAudioComponents.h"
+#include "game/camera/RegisterCameraComponents.h"
+#include "game/challenge/RegisterChallengeComponents.h"
+#include "game/coins/RegisterCoinsComponents.h"
 #include "game/common/CurrentTime.h"
 #include "game/common/DebugManager.h"
 #include "game/common/DicManager.h"
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
+#include "game/core/RegisterCoreComponents.h"
+#include "game/guide/RegisterGuideComponents.h"
+#include "game/levels/RegisterLevelsComponents.h"
+#include "game/plug/RegisterPlugComponents.h"
+#include "game/props/RegisterPropsComponents.h"
+#include "game/sdk/RegisterSdkComponents.h"
+#include "game/ui/RegisterUiComponents.h"
 
 namespace game {
 
@@ -17,6 +28,19 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<LPoolManager>().Field("pools", &LPoolManager::pools);
   registry.Register<DicManager>();
   registry.Register<CurrentTime>();
+
+  // one registration function per subsystem
+  RegisterAudioComponents(registry);
+  RegisterCameraComponents(registry);
+  RegisterChallengeComponents(registry);
+  RegisterCoinsComponents(registry);
+  RegisterCoreComponents(registry);
+  RegisterGuideComponents(registry);
+  RegisterLevelsComponents(registry);
+  RegisterPlugComponents(registry);
+  RegisterPropsComponents(registry);
+  RegisterSdkComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 }  // namespace game

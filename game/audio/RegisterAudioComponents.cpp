@@ -1,0 +1,14 @@
+#include "game/audio/RegisterAudioComponents.h"
+
+#include "engine/fields/ComponentRegistry.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/VibratorManager.h"
+
+namespace game {
+
+void RegisterAudioComponents(engine::ComponentRegistry& registry) {
+  registry.Register<AudioManager>();
+  registry.Register<VibratorManager>();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/audio/VibratorManager.h"
+
+namespace game {
+
+void VibratorManager::Trigger(int /*level*/) {}
+
+}  // namespace game

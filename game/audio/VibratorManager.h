@@ -1,0 +1,17 @@
+#pragma once
+// Vibration: plays a haptic kind when the haptics service is on and the
+// vibration switch is on.
+
+#include "game/core/BaseFuncManager.h"
+
+namespace game {
+
+class VibratorManager : public BaseFuncManager {
+  COMPONENT_TYPE(VibratorManager)
+
+ public:
+  /// Plays haptic kind `level` (0 Selection ... 6 Failure) if allowed.
+  static void Trigger(int level);
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/challenge/ChallengePanel.h"
+
+namespace game {
+
+void ChallengePanel::Awake() {}
+
+}  // namespace game

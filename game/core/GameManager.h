@@ -1,0 +1,53 @@
+#pragma once
+// Owns the run of the game: the process-wide game state, the frame rate, the
+// SDK start-up that starts the stored level, and the answer to a LevelState
+// notice (the end panel that fits the state already decided). Also counts play
+// time for the spacing of interstitial adverts and watches the H, J, K keys.
+
+#include "game/core/GameState.h"
+#include "game/core/LevelState.h"
+#include "game/core/SingletonManager.h"
+#include "game/sdk/ADSDK.h"
+#include "game/sdk/DataAnalyticsSDK.h"
+
+namespace game {
+
+class GameManager : public SingletonManager<GameManager> {
+  COMPONENT_TYPE(GameManager)
+
+ public:
+  /// The one game state of the process; any part reads it, a listed few write it.
+  static inline GameState gameState = GameState::Ready;
+
+  /// Which analytics module the SDK facade creates.
+  DataAnalyticsSDK SDK = DataAnalyticsSDK::None;
+  /// Which advert module the SDK facade creates; None also means props cost coins.
+  ADSDK AD = ADSDK::None;
+  /// Play time since start or since the last interstitial, in seconds.
+  float gameTime = 0.0f;
+  /// Least play time between two interstitials, in seconds.
+  float interAdTime = 60.0f;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  /// Starts the SDK facade; the level starts from its ready callback.
+  void InitSDK();
+  /// The facade's ready callback: Playing, then the stored level.
+  void MrdReadyAction();
+  /// Sets the game state (the level timer's way to fail a level).
+  void ChangeGameState(GameState state);
+  /// The LevelState handler: an end panel for Completed or Fail, else nothing.
+  void ChangeGameState(LevelState& levelState);
+  /// Shows the success panel of the level's type.
+  void Success(LevelState& levelState);
+  /// Shows the failure panel of the level's type with the record's message.
+  void LevelFail(LevelState& levelState);
+  /// Whether enough play time has passed for an interstitial.
+  bool CheckPlayAd() const { return gameTime >= interAdTime; }
+  /// Clears what one level leaves in the shared managers.
+  void InitLevelData();
+};
+
+}  // namespace game

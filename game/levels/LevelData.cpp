@@ -1,0 +1,7 @@
+#include "game/levels/LevelData.h"
+
+namespace game {
+
+void LevelData::Init(engine::Node& /*root*/) {}
+
+}  // namespace game

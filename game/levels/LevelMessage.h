@@ -1,0 +1,59 @@
+#pragma once
+// The component on every level template's root: the level's configuration,
+// the camera framing made from its markers, the move count against its limit,
+// the skip offer after the tips time and the guide's progress.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/core/LevelStep.h"
+#include "game/levels/LevelData.h"
+
+namespace game {
+
+class PlugCtrl;
+class GuideStep;
+
+class LevelMessage : public engine::Component {
+  COMPONENT_TYPE(LevelMessage)
+
+ public:
+  LevelData levelData;
+  /// Coins earned inside the level; the success panel adds them to its reward.
+  std::int32_t currentLevelMoney = 0;
+  /// Guide steps placed in this level; 0 without a guide.
+  std::int32_t guideCount = 0;
+  /// Shift of the camera target along world z.
+  float cameraOffsetZ = 0.0f;
+  /// The guide's tip text for this level.
+  std::string tips;
+  /// Seconds after the start at which the skip prop is offered.
+  float tipsTime = 30.0f;
+  /// The last move, for the undo prop; null while there is none.
+  engine::Ref<PlugCtrl> lastMove;
+  /// The level's number, set by every load.
+  std::int32_t levelIndex = 0;
+  /// World position of the camera target made for this level.
+  engine::Vec3 screenMidPoint{0.0f};
+
+  void Awake() override;
+  void Start() override;
+
+  /// The LevelStep handler: counts moves against a Step limit.
+  void SetLevelStep(LevelStep& levelStep);
+  /// A guided plug was switched on.
+  void NextGuide(GuideStep* guideStep);
+  /// Fails the level two seconds from now, if it is still being played.
+  void DelayFail(const std::string& msg);
+  /// What the undo prop asks for.
+  void CancelMove();
+  void SetLastMoveCar();
+  /// Steps the camera to the level's next part.
+  void NextPart();
+  void NextPart(int index);
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// Knows which of a level's plugs are off and which are on; switching on the
+// last one wins the level and plays the win sequence.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class PlugCtrl;
+
+class PlugManager : public engine::Component {
+  COMPONENT_TYPE(PlugManager)
+
+ public:
+  /// At creation every plug below; afterwards the plugs still off.
+  std::vector<engine::Ref<PlugCtrl>> allPlugs;
+  /// Switched-on plugs, in switch-on order.
+  std::vector<engine::Ref<PlugCtrl>> switchOnPlugs;
+  /// Seconds between two flashes of the win sequence.
+  float interval = 0.3f;
+
+  void Awake() override;
+
+  /// A pin switched its plug on (before the plug's own state changes).
+  void AddSwitchOnPlug(PlugCtrl* plug);
+  /// A pin switched its plug off.
+  void RemoveSwitchOnPlug(PlugCtrl* plug);
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/props/GridManager.h"
+
+namespace game {
+
+void GridManager::InitData() {}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/props/RegisterPropsComponents.h"
+
+#include "engine/fields/ComponentRegistry.h"
+#include "game/props/EndLineParent.h"
+#include "game/props/GridManager.h"
+
+namespace game {
+
+void RegisterPropsComponents(engine::ComponentRegistry& registry) {
+  registry.Register<GridManager>();
+  registry.Register<EndLineParent>();
+}
+
+}  // namespace game

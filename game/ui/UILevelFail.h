@@ -1,0 +1,33 @@
+#pragma once
+// The panel that closes a lost normal level: shows why (the message the game
+// flow writes into `msg` before showing it) and restarts the level.
+
+#include "engine/core/Ref.h"
+#include "game/ui/BaseUIManager.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class UILevelFail : public BaseUIManager {
+  COMPONENT_TYPE(UILevelFail)
+
+ public:
+  engine::Ref<engine::Button> continueBtn;
+  /// The loss message; written before the panel shows.
+  engine::Ref<engine::Text> msg;
+
+  void Awake() override;
+  void LShow() override;
+  /// Restarts the level.
+  virtual void Restart();
+
+ protected:
+  /// Makes the panel visible with its button live, the HUD's props hidden and the loss sound.
+  void ShowBase();
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+// The HUD over the level: restart and settings buttons of normal levels, the
+// exit button of challenge and boss levels, the challenge entry, the move bar
+// and the props. It finds its widgets by fixed child paths at creation and
+// keeps the props in step with the coin balance and the game state: props are
+// pressable only while a level is being played. Other parts drive its public
+// fields directly.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "game/core/GameState.h"
+#include "game/core/LevelTypeEvent.h"
+#include "game/core/SingletonManager.h"
+#include "game/core/UnlockNewChallengeLevel.h"
+#include "game/core/UpdateMoney.h"
+#include "game/ui/PropModel.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class UILevelPanel : public SingletonManager<UILevelPanel> {
+  COMPONENT_TYPE(UILevelPanel)
+
+ public:
+  engine::Ref<engine::Button> restartBtn;
+  engine::Ref<engine::Button> settingBtn;
+  engine::Ref<engine::Button> challengeBtn;
+  engine::Ref<engine::Node> challengeBtnRedPoint;
+  engine::Ref<engine::Button> exitBtn;
+  engine::Ref<engine::Node> propPanel;
+  PropModel addModel;
+  PropModel undoModel;
+  PropModel nextLevelModel;
+  engine::Ref<engine::Text> stepNumText;
+  std::vector<engine::Ref<engine::Node>> normalLevelBtns;
+  std::vector<engine::Ref<engine::Node>> challengeLevelBtns;
+  std::vector<PropModel*> propModels;
+
+  UILevelPanel() = default;
+  /// Copies configuration; the prop list is rebuilt at creation.
+  UILevelPanel(const UILevelPanel& other);
+
+  void Awake() override;
+  /// Re-checks the props when the game state has changed since the last frame.
+  void Update() override;
+
+  /// Refreshes the prop buttons for a new balance.
+  void UpdatePropBtn(UpdateMoney& money);
+  /// Switches between the normal and the challenge button sets.
+  void ChangeLevelBtns(LevelTypeEvent& levelTypeEvent);
+  /// Shows or hides the buttons of normal levels.
+  void SetNormalLevelBtns(bool value);
+  /// Shows or hides the buttons of challenge and boss levels.
+  void SetChallengeLevelBtns(bool value);
+  /// Shows the challenge button's red point.
+  void UnlockNewChallengeLevel(game::UnlockNewChallengeLevel& challengeLevel);
+
+  /// Restart button: the current level again.
+  void OnRestartClick();
+  /// Exit button: reports the level as left and goes back where it came from.
+  void OnExitClick();
+  /// Skip prop: wins the level once paid, if it is still being played.
+  void OnSkipClick();
+  /// Undo prop: cancels the last move once paid.
+  void OnUndoClick();
+  /// Add-moves prop: paid, with no effect on the level yet.
+  void OnAddClick();
+
+ private:
+  void WireProp(PropModel& model, const char* path, std::function<bool()> condition);
+  void RefreshProps();
+  void UseProp(PropModel& model, std::function<void()> action);
+
+  float lastBalance_ = 0.0f;
+  GameState seenState_ = GameState::Ready;
+};
+
+}  // namespace game
