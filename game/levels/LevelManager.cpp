@@ -242,14 +242,17 @@ void LevelManager::LoadBossLevel() {
   bossLevelNum(stored + 1);
 }
 
+std::string LevelManager::LevelTitle(LevelType type, int level) {
+  const char* prefix = type == LevelType::NormaLevel  ? "Level"
+                       : type == LevelType::BossLevel ? "Boss"
+                                                      : "Challenge";
+  return std::string(prefix) + (level < 10 ? " 0" : " ") + std::to_string(level);
+}
+
 void LevelManager::SetLevelTitle(int level) {
-  const char* prefix = levelType == LevelType::NormaLevel  ? "Level"
-                       : levelType == LevelType::BossLevel ? "Boss"
-                                                           : "Challenge";
-  const std::string title = std::string(prefix) + (level < 10 ? " 0" : " ") + std::to_string(level);
   UIManager* ui = UIManager::Instance();
-  engine::Text* label = ui ? ui->levelNumText.Get() : nullptr;
-  if (label) label->text = title;
+  if (engine::Text* label = ui ? ui->levelNumText.Get() : nullptr)
+    label->text = LevelTitle(levelType, level);
 }
 
 void LevelManager::DestroyCurrentLevel() {

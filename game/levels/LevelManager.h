@@ -10,6 +10,7 @@
 // line and the level in play stays.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -72,6 +73,8 @@ class LevelManager : public SingletonManager<LevelManager> {
   void LoadBossLevel();
   /// Writes the HUD title for number `level`.
   void SetLevelTitle(int level);
+  /// The title of level `level` of a type: "Level 07", "Boss 11", "Challenge 03".
+  static std::string LevelTitle(LevelType type, int level);
   /// Queues the level copy in play for destruction.
   void DestroyCurrentLevel();
   /// Records progress after a won normal level.
