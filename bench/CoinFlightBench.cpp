@@ -44,7 +44,8 @@ struct FlightScene {
   }
 
   void Fly() {
-    panel->ShowCoins(engine::Vec3(0.0f), icon, 45, 1, [this] { ++flights; }, 1.0f);
+    panel->ShowCoins(
+        engine::Vec3(0.0f), icon, 45, 1, [this] { ++flights; }, 1.0f);
     for (int i = 0; i < kFramesPerFlight; ++i) e.Frame(kFrame);
   }
 

@@ -49,8 +49,8 @@ void DebugManager::Update() {
       return;
     }
     engine::Log::Info("DeleteAll: every stored value was copied to " + copy.string() +
-                      " (to undo the wipe, quit and put that file in place of " +
-                      prefs.Location() + ")");
+                      " (to undo the wipe, quit and put that file in place of " + prefs.Location() +
+                      ")");
   }
   engine::Log::Info("DeleteAll:" + std::string(36, '-'));
   prefs.DeleteAll();

@@ -12,6 +12,5 @@ enum class BallGuideDir : std::int32_t { Up = 0, Right = 1, Forward = 2, Back = 
 
 }  // namespace game
 
-ENUM_NAMES(game::BallGuideDir, {game::BallGuideDir::Up, "Up"},
-           {game::BallGuideDir::Right, "Right"}, {game::BallGuideDir::Forward, "Forward"},
-           {game::BallGuideDir::Back, "Back"})
+ENUM_NAMES(game::BallGuideDir, {game::BallGuideDir::Up, "Up"}, {game::BallGuideDir::Right, "Right"},
+           {game::BallGuideDir::Forward, "Forward"}, {game::BallGuideDir::Back, "Back"})

@@ -35,8 +35,9 @@ void GuideManager::Init() {
 
 void GuideManager::AddStep(GuideStep* step) {
   if (!step) return;
-  const bool known = std::any_of(guidSteps.begin(), guidSteps.end(),
-                                 [step](const engine::Ref<GuideStep>& s) { return s.Get() == step; });
+  const bool known =
+      std::any_of(guidSteps.begin(), guidSteps.end(),
+                  [step](const engine::Ref<GuideStep>& s) { return s.Get() == step; });
   if (!known) guidSteps.emplace_back(step);
   const LevelMessage* level = CurrentLevelMessage();
   const int guideCount = level ? level->guideCount : 0;
@@ -50,15 +51,15 @@ void GuideManager::AddStep(GuideStep* step) {
   pendingStart_.Kill();
   auto dummy = std::make_shared<float>(0.0f);
   engine::Ref<GuideManager> self(this);
-  pendingStart_ = engine::TweenEngine::Instance()
-                      .To<float>([dummy] { return *dummy; }, [dummy](float v) { *dummy = v; },
-                                 1.0f, 0.2f)
-                      .OnComplete([self, levelTips] {
-                        GuideManager* manager = self.Get();
-                        if (!manager) return;
-                        if (!levelTips.empty()) manager->SetTips(levelTips);
-                        manager->NextStep(nullptr);
-                      });
+  pendingStart_ =
+      engine::TweenEngine::Instance()
+          .To<float>([dummy] { return *dummy; }, [dummy](float v) { *dummy = v; }, 1.0f, 0.2f)
+          .OnComplete([self, levelTips] {
+            GuideManager* manager = self.Get();
+            if (!manager) return;
+            if (!levelTips.empty()) manager->SetTips(levelTips);
+            manager->NextStep(nullptr);
+          });
 }
 
 void GuideManager::NextStep(GuideStep* guideStep) {
