@@ -51,7 +51,7 @@ class StandInGameManager : public game::GameManager {
 class StandInCoinManager : public game::CoinManager {
   COMPONENT_TYPE(StandInCoinManager)
  public:
-  void Awake() override { game::SingletonManager<game::CoinManager>::Awake(); }
+  void Awake() override { game::CoinManager::Awake(); }
   void Start() override {}
   void Update() override {}
 };
