@@ -4,7 +4,7 @@
 JOBS ?= $(shell n=$$(nproc); m=$$(( $$(awk '/MemAvailable/ {print int($$2/1048576)}' /proc/meminfo) / 2 )); [ $$m -lt 1 ] && m=1; [ $$n -gt $$m ] && n=$$m; echo $$n)
 ARGS ?=
 
-.PHONY: deps play test bench build-release build-test format clean
+.PHONY: deps play test bench content build-release build-test format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -27,6 +27,11 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/plugs_bench $(ARGS)
+
+# Rewrites the generated sounds, sprites and meshes under content/ from tools/.
+content: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target regen-content
 
 format:
 	@find engine game app tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i

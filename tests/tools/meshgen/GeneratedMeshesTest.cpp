@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/MeshFile.h"
+#include "tools/meshgen/SocketFace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vec2;
+using engine::Vec3;
+
+const fs::path kMeshes = fs::path(PLUGS_CONTENT_DIR) / "meshes";
+
+std::shared_ptr<engine::Mesh> LoadMesh(const std::string& name) {
+  std::string error;
+  auto mesh = engine::MeshFile::Load((kMeshes / (name + ".json")).string(), error);
+  EXPECT_NE(mesh, nullptr) << error;
+  return mesh;
+}
+
+// The height where a ray straight down at (x, z) first meets the mesh, if it does.
+std::optional<float> TopHeightAt(const engine::Mesh& mesh, Vec2 at) {
+  std::optional<float> top;
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const Vec3 a = mesh.vertices[mesh.indices[t]], b = mesh.vertices[mesh.indices[t + 1]],
+               c = mesh.vertices[mesh.indices[t + 2]];
+    const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+    if (std::abs(area) < 1e-12f) continue;
+    const float w1 = ((at.x - a.x) * (c.z - a.z) - (c.x - a.x) * (at.y - a.z)) / area;
+    const float w2 = ((b.x - a.x) * (at.y - a.z) - (at.x - a.x) * (b.z - a.z)) / area;
+    if (w1 < 0 || w2 < 0 || w1 + w2 > 1) continue;
+    const float y = a.y + w1 * (b.y - a.y) + w2 * (c.y - a.y);
+    if (!top || y > *top) top = y;
+  }
+  return top;
+}
+
+TEST(GeneratedMeshes, EveryPropMeshLoadsIsLowPolyAndFacesOutwards) {
+  const std::set<std::string> expected{"PlugBody",    "PinBlade",    "PinRound",    "SocketTwo",
+                                       "SocketThree", "SocketFour",  "Phone",       "PowerStrip1",
+                                       "PowerStrip2", "PowerStrip3", "PowerStrip4", "PowerStrip5",
+                                       "PowerStrip6"};
+  std::set<std::string> found;
+  for (const auto& entry : fs::directory_iterator(kMeshes)) {
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    found.insert(name);
+    auto mesh = LoadMesh(name);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_LT(mesh->vertices.size(), 2000u);
+    EXPECT_EQ(mesh->normals.size(), mesh->vertices.size());
+    EXPECT_EQ(mesh->uvs.size(), mesh->vertices.size());
+    // Every mesh is closed, so outward winding gives a positive enclosed volume.
+    double volume = 0.0;
+    for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3)
+      volume += glm::dot(mesh->vertices[mesh->indices[t]],
+                         glm::cross(mesh->vertices[mesh->indices[t + 1]],
+                                    mesh->vertices[mesh->indices[t + 2]])) /
+                6.0;
+    EXPECT_GT(volume, 0.0);
+  }
+  EXPECT_EQ(found, expected);
+}
+
+// The hole layout is in the geometry: straight down over a hole the face is
+// sunk to the hole's floor, between holes it is the plate's top.
+TEST(GeneratedMeshes, SocketFacesSinkTheirHolesIntoThePlate) {
+  struct Case {
+    std::string mesh;
+    std::vector<Vec2> holes;
+    std::vector<Vec2> solid;
+  };
+  const std::vector<Case> cases{
+      {"SocketTwo", {{-0.13f, 0.0f}, {0.13f, 0.0f}}, {{0.0f, 0.0f}, {0.0f, -0.17f}}},
+      {"SocketThree",
+       {{-0.13f, 0.1f}, {0.13f, 0.1f}, {0.0f, -0.17f}},
+       {{0.0f, 0.1f}, {-0.13f, -0.17f}}},
+      {"SocketFour",
+       {{-0.13f, -0.13f}, {0.13f, -0.13f}, {-0.13f, 0.13f}, {0.13f, 0.13f}},
+       {{0.0f, 0.0f}, {-0.13f, 0.0f}, {0.0f, 0.13f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mesh);
+    auto mesh = LoadMesh(c.mesh);
+    ASSERT_NE(mesh, nullptr);
+    for (Vec2 p : c.holes) {
+      SCOPED_TRACE("hole at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+      const auto top = TopHeightAt(*mesh, p);
+      ASSERT_TRUE(top.has_value());
+      EXPECT_NEAR(*top, -meshgen::SocketFace::kDepth, 1e-3f);
+    }
+    for (Vec2 p : c.solid) {
+      SCOPED_TRACE("plate at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+      const auto top = TopHeightAt(*mesh, p);
+      ASSERT_TRUE(top.has_value());
+      EXPECT_NEAR(*top, 0.0f, 1e-3f);
+    }
+  }
+}
+
+}  // namespace

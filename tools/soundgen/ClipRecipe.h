@@ -1,0 +1,22 @@
+#pragma once
+// How one game sound is made: the clip kind it is named after, its length, whether
+// it loops, how loud it ends up, and the function that composes it.
+
+#include <functional>
+#include <string>
+
+#include "tools/soundgen/SampleBuffer.h"
+
+namespace soundgen {
+
+struct ClipRecipe {
+  /// The clip kind the game plays it for; also the file name.
+  std::string name;
+  double seconds = 0.5;
+  bool loops = false;
+  /// Peak level after normalising (0..1); quiet sounds for frequent actions.
+  float peak = 0.8f;
+  std::function<void(SampleBuffer&)> compose;
+};
+
+}  // namespace soundgen

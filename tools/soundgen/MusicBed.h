@@ -1,0 +1,23 @@
+#pragma once
+// The game's music: a gentle looping bed for play (pad chords, a soft marimba
+// arpeggio, a bell melody, bass and a light shaker over C - Am - F - G) and the
+// short victory jingle in the same key, so the two sit together.
+
+#include "tools/soundgen/SampleBuffer.h"
+
+namespace soundgen {
+
+class MusicBed {
+ public:
+  /// Seconds of the looping bed: eight bars of 4/4 at 160 beats a minute.
+  static constexpr double kLoopSeconds = 12.0;
+  /// Seconds of the victory jingle, its ring-out included.
+  static constexpr double kJingleSeconds = 2.6;
+
+  /// Composes the bed into a looping buffer of kLoopSeconds.
+  static void ComposeLoop(SampleBuffer& buffer);
+  /// Composes the victory jingle.
+  static void ComposeJingle(SampleBuffer& buffer);
+};
+
+}  // namespace soundgen

@@ -1,0 +1,19 @@
+#pragma once
+// Every sprite the interface uses, with its size and nine-slice border, and
+// the step that paints one into a canvas.
+
+#include <vector>
+
+#include "tools/spritegen/SpriteSpec.h"
+
+namespace spritegen {
+
+class SpriteCatalogue {
+ public:
+  /// Every sprite, in a fixed order.
+  static const std::vector<SpriteSpec>& All();
+  /// Paints one sprite at its own size.
+  static Canvas Paint(const SpriteSpec& spec);
+};
+
+}  // namespace spritegen
