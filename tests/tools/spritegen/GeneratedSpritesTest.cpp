@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/StandardAssetLoaders.h"
+#include "engine/standard/StandardAssetLoaders.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
