@@ -26,7 +26,8 @@ bool ToInteger(const std::string& s, T& out) {
 const char* RunnerOptions::Usage() {
   return "usage: plugpuzzle [--headless] [--dt SECONDS] [--seed N] [--prefs PATH]\n"
          "                  [--size WxH] [--script FILE|-] [--trace-events]\n"
-         "                  [--scene PATH] [--content DIR] [--help]\n"
+         "                  [--scene PATH] [--content DIR] [--sdk None|MD|Osprey]\n"
+         "                  [--ad None|MaxAd] [--help]\n"
          "  --headless        run without a window\n"
          "  --dt SECONDS      length of every frame, 0.0001 to 1 (default 1/120)\n"
          "  --seed N          seed of the random generator (default 1)\n"
@@ -35,7 +36,10 @@ const char* RunnerOptions::Usage() {
          "  --script FILE|-   read script commands from FILE, or - for standard input\n"
          "  --trace-events    print every event sent on the bus\n"
          "  --scene PATH      scene file to load\n"
-         "  --content DIR     content folder\n";
+         "  --content DIR     content folder\n"
+         "  --sdk NAME        analytics module: None, MD or Osprey (default: settings.json\n"
+         "                    beside the prefs, else the scene's)\n"
+         "  --ad NAME         advert module: None or MaxAd (same defaults)\n";
 }
 
 RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -86,6 +90,18 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
       const std::string* v = value("a folder");
       if (!v) return o;
       o.contentDir = *v;
+    } else if (a == "--sdk" || a == "--ad") {
+      const bool analytics = a == "--sdk";
+      const std::string* v = value(analytics ? "None, MD or Osprey" : "None or MaxAd");
+      if (!v) return o;
+      const bool known = analytics ? (*v == "None" || *v == "MD" || *v == "Osprey")
+                                   : (*v == "None" || *v == "MaxAd");
+      if (!known) {
+        error = a + " needs " + (analytics ? "None, MD or Osprey" : "None or MaxAd") + ", got " +
+                MessageText::Quoted(*v);
+        return o;
+      }
+      (analytics ? o.sdk : o.ad) = *v;
     } else if (a == "--size") {
       const std::string* v = value("WxH, for example 1080x1920");
       if (!v) return o;

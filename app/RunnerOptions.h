@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: windowed or headless, and the settings of a
-// headless run (frame time, seed, prefs file, screen size, script, tracing).
+// headless run (frame time, seed, prefs file, screen size, script, tracing,
+// SDK and advert modules).
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,10 @@ struct RunnerOptions {
   bool help = false;
   /// Commands to run when no script is given (used by the windowed stand-in).
   std::string inlineScript;
+  /// Analytics module (None, MD, Osprey); empty: settings.json beside the prefs, else the scene.
+  std::string sdk;
+  /// Advert module (None, MaxAd); empty: settings.json beside the prefs, else the scene.
+  std::string ad;
 
   /// Parses argv; on a bad command line returns what was wrong in `error`.
   static RunnerOptions Parse(const std::vector<std::string>& args, std::string& error);

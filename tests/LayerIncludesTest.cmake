@@ -17,12 +17,13 @@ endif()
 # Engine folders, lowest first, each with the engine folders it may include
 # (its own folder always). core knows no service; standard, the composition
 # root, sits above every other folder.
-set(ENGINE_FOLDERS core fields events storage tween render audio anim physics assets camera ui
+set(ENGINE_FOLDERS core fields events storage services tween render audio anim physics assets camera ui
     input standard)
 set(ALLOW_core "")
 set(ALLOW_fields core)
 set(ALLOW_events core)
 set(ALLOW_storage core)
+set(ALLOW_services core)
 set(ALLOW_tween core)
 set(ALLOW_render core fields)
 set(ALLOW_audio core fields)

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/GameContent.h"
+#include "app/LaunchSettingsLoader.h"
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptLineReader.h"
 #include "app/headless/ScriptParser.h"
@@ -85,6 +86,7 @@ bool HeadlessRunner::Boot(std::string& error) {
   try {
     const auto location = engine::PrefsLocation::FromEnvironment(options_.prefsPath);
     engine_->AddService<engine::PrefsStore>(engine::PrefsStore::OpenFile(location.path));
+    if (!LaunchSettingsLoader::Apply(*engine_, location.path, options_, error)) return false;
   } catch (const engine::StorageError& e) {
     error = e.what();
     return false;

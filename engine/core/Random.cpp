@@ -20,15 +20,20 @@ std::uint32_t Random::NextU32() {
 }
 
 int Random::Range(int min, int max) {
-  if (max <= min) return min;
-  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  if (max == min) return min;
+  // The first bound is the one included, whichever way the range runs, so
+  // Range(3, -2) draws from 3 down to -1.
+  const bool downward = max < min;
+  const auto span = static_cast<std::uint64_t>(downward ? static_cast<std::int64_t>(min) - max
+                                                        : static_cast<std::int64_t>(max) - min);
   // Rejection keeps every value equally likely.
   const std::uint64_t limit = (0x100000000ULL / span) * span;
   std::uint64_t r = 0;
   do {
     r = NextU32();
   } while (r >= limit);
-  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r % span));
+  const auto step = static_cast<std::int64_t>(r % span);
+  return static_cast<int>(static_cast<std::int64_t>(min) + (downward ? -step : step));
 }
 
 float Random::Value() {

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's one seedable random generator. Integer ranges exclude the upper
-// bound, float ranges include both bounds. Same seed, same sequence, on every
+// The engine's one seedable random generator. Integer ranges include the first
+// bound and exclude the second, whichever of the two is larger; float ranges
+// include both bounds, in either order. Same seed, same sequence, on every
 // machine: the generator and the range mappings are our own, not the library's.
 
 #include <cstdint>
@@ -15,9 +16,10 @@ class Random {
 
   /// Restarts the sequence from a seed.
   void SetSeed(std::uint64_t seed);
-  /// An integer in [min, max); min when the range is empty.
+  /// An integer from `min` towards `max`, `min` included and `max` excluded
+  /// (also when max < min: Range(3, -2) gives 3, 2, 1, 0 or -1); min when equal.
   int Range(int min, int max);
-  /// A float in [min, max], both bounds included.
+  /// A float between the two bounds, both included, in either order.
   float Range(float min, float max);
   /// A float in [0, 1], both bounds included.
   float Value();

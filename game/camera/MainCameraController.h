@@ -1,6 +1,10 @@
 #pragma once
 // Owns the virtual camera that frames the level: each level hands it a target
 // and a size; long levels queue one target per part and step through them.
+// Also offers the template's look at a point and back (Follow), which moves
+// the controller's own node while the virtual camera is switched off. A
+// scene without a virtual camera (or without its position stage) gets one
+// error line at wake and every operation on the missing part is skipped.
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +35,7 @@ class MainCameraController : public SingletonManager<MainCameraController> {
   std::int32_t targetIndex = 0;
   engine::Ref<engine::FramingFollower> framingFollower;
 
+  /// Registers, empties the target list and fetches the position stage.
   void Awake() override;
 
   /// Forgets the level's targets; the camera follows nothing.
@@ -39,9 +44,13 @@ class MainCameraController : public SingletonManager<MainCameraController> {
   void SetCamera(const FollowTarget& follow);
   /// Steps to the next queued part (or follows `target` when given).
   void GoToNextLevelPart(engine::Node* target = nullptr);
+  /// Follows `finalball`.
   void HomeStretch(engine::Node& finalball);
+  /// Looks at `point` and comes back to the player.
   void Follow(const engine::Vec3& point);
+  /// The way back of Follow.
   void FollowPlay(const engine::Vec3& point);
+  /// Horizontal field of view (degrees) for the position stage's maximum vertical one.
   float GetHorizontalfov() const;
 };
 

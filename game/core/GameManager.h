@@ -3,6 +3,12 @@
 // SDK start-up that starts the stored level, and the answer to a LevelState
 // notice (the end panel that fits the state already decided). Also counts play
 // time for the spacing of interstitial adverts and watches the H, J, K keys.
+//
+// The SDK and AD settings come from the scene; a launch can override them
+// with the launch settings "SDK" (None, MD, Osprey) and "AD" (None, MaxAd),
+// read once at creation.
+
+#include <string>
 
 #include "game/core/GameState.h"
 #include "game/core/LevelState.h"
@@ -28,8 +34,11 @@ class GameManager : public SingletonManager<GameManager> {
   /// Least play time between two interstitials, in seconds.
   float interAdTime = 60.0f;
 
+  /// Creation: 120 frames a second, launch settings, the LevelState handler.
   void Awake() override;
+  /// Starts the SDK facade.
   void Start() override;
+  /// The debug keys H, J, K and the play-time count.
   void Update() override;
 
   /// Starts the SDK facade; the level starts from its ready callback.
@@ -48,6 +57,13 @@ class GameManager : public SingletonManager<GameManager> {
   bool CheckPlayAd() const { return gameTime >= interAdTime; }
   /// Clears what one level leaves in the shared managers.
   void InitLevelData();
+
+  /// The failure panel's text for a notice: its own, else "Out of moves!" when
+  /// the level's moves ran out, else empty.
+  static std::string FailMessage(const LevelState& levelState);
+
+ private:
+  void StartStoredLevel();
 };
 
 }  // namespace game

@@ -5,8 +5,10 @@
 // Instance() may be called from any thread: the first use takes a per-type
 // lock and tests again under it, so exactly one T is ever built. A constructor
 // that throws leaves no instance behind; the exception reaches the caller and
-// the next call tries again. The object is never destroyed (nothing resets a
-// plain singleton, and no exit-time destruction order can bite).
+// the next call tries again. The object is not destroyed at exit (no exit-time
+// destruction order can bite); Reset() drops it so that a test starts from a
+// fresh instance, and is for tests only: it must not race with Instance(), and
+// every reference taken before it dangles afterwards.
 //
 // T needs a parameterless constructor that Singleton<T> can reach (public, or
 // private with `friend class Singleton<T>;`).
@@ -33,6 +35,12 @@ class Singleton {
       instance_.store(existing, std::memory_order_release);
     }
     return *existing;
+  }
+
+  /// Destroys the instance, if any; the next Instance() builds a new one.
+  static void Reset() {
+    std::lock_guard<std::mutex> lock(syncRoot_);
+    delete instance_.exchange(nullptr, std::memory_order_acq_rel);
   }
 
   /// Whether the instance has been built.

@@ -1,6 +1,8 @@
 #pragma once
 // A level's configuration as its template holds it, and the references to its
-// parts that Init gathers below the level's root.
+// parts that Init gathers below the level's root: the plug and socket managers,
+// the prop holder and the camera markers by child name, and the first end line
+// anywhere below. A required child that is missing is logged and left null.
 
 #include <cstdint>
 #include <string>
@@ -42,7 +44,9 @@ struct LevelData {
         .Field("step", &LevelData::step)
         .Field("limitTime", &LevelData::limitTime)
         .Field("levelLimit", &LevelData::levelLimit)
-        .Field("levelProps", &LevelData::levelProps);
+        .Field("levelProps", &LevelData::levelProps)
+        .Field("wallParent", &LevelData::wallParent)
+        .Field("winWallParent", &LevelData::winWallParent);
   }
 };
 

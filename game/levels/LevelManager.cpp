@@ -1,33 +1,272 @@
 #include "game/levels/LevelManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/audio/VibratorManager.h"
+#include "game/common/DataStorage.h"
+#include "game/common/NameCode.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelTypeEvent.h"
+#include "game/levels/LevelMessage.h"
+#include "game/sdk/SDKManager.h"
+#include "game/ui/UILevelFail.h"
+#include "game/ui/UILevelPanel.h"
+#include "game/ui/UILevelSuccess.h"
+#include "game/ui/UIManager.h"
+
 namespace game {
 
-void LevelManager::Awake() {}
+namespace {
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool value) {
+  if (engine::Button* b = button.Get()) b->SetInteractable(value);
+}
+
+void SetActive(const engine::Ref<engine::Node>& node, bool value) {
+  if (engine::Node* n = node.Get()) n->SetActive(value);
+}
+
+void AnnounceType(LevelType type) {
+  LevelTypeEvent record(type);
+  engine::EventBus::Current().Send(record);
+}
+
+void ResetSharedLevelData() {
+  if (GameManager* flow = GameManager::Instance()) {
+    flow->InitLevelData();
+  } else {
+    engine::Log::Error(
+        "LevelManager: no GameManager in the scene, so the shared level data "
+        "is not reset before the load; place one");
+  }
+}
+
+// What the HUD shows at every load: the prop panel, an undo that cannot be used.
+void ShowLoadHud() {
+  if (UILevelPanel* hud = UILevelPanel::Instance()) {
+    SetActive(hud->propPanel, true);
+    SetInteractable(hud->undoModel.button, false);
+  }
+}
+
+}  // namespace
+
+void LevelManager::Awake() {
+  SingletonManager<LevelManager>::Awake();
+  if (engine::Engine* running = GetNode().GetEngine())
+    levelParent = running->GetScene().CreateRoot("LevelParent");
+  // A stored number below 1 (an old build's step back from level 1) reads as 1.
+  levelNum = std::max(1, DataStorage::GetInt(NameCode::LevelNum, 1));
+}
+
 std::int32_t LevelManager::challengeLevelNum() const {
-  return {};
+  challengeLevelNum_ = DataStorage::GetInt(NameCode::ChallengeLevelNum, 1);
+  return challengeLevelNum_;
 }
-void LevelManager::challengeLevelNum(std::int32_t /*value*/) {}
+void LevelManager::challengeLevelNum(std::int32_t value) {
+  challengeLevelNum_ = value;
+  DataStorage::SaveInt(NameCode::ChallengeLevelNum, value);
+}
 std::int32_t LevelManager::challengeHardLevelNum() const {
-  return {};
+  challengeHardLevelNum_ = DataStorage::GetInt(NameCode::ChallengeHardLevelNum, 1);
+  return challengeHardLevelNum_;
 }
-void LevelManager::challengeHardLevelNum(std::int32_t /*value*/) {}
+void LevelManager::challengeHardLevelNum(std::int32_t value) {
+  challengeHardLevelNum_ = value;
+  DataStorage::SaveInt(NameCode::ChallengeHardLevelNum, value);
+}
 std::int32_t LevelManager::bossLevelNum() const {
-  return {};
+  bossLevelNum_ = DataStorage::GetInt(NameCode::BossLevelNum, 1);
+  return bossLevelNum_;
 }
-void LevelManager::bossLevelNum(std::int32_t /*value*/) {}
-void LevelManager::StartLevel() {}
-void LevelManager::LoadLevel(int /*levelIndex*/) {}
-void LevelManager::ReStartLevel() {}
-void LevelManager::NextLevel() {}
-void LevelManager::PreviousLevel() {}
-void LevelManager::LoadChallengeLevel(int /*level*/) {}
-void LevelManager::LoadChallengeHardLevel(int /*level*/) {}
-void LevelManager::LoadBossLevel() {}
-void LevelManager::SetLevelTitle(int /*level*/) {}
-void LevelManager::DestroyCurrentLevel() {}
-void LevelManager::SetMaxLevelCount(int /*stars*/) {}
-bool LevelManager::CheckCurrentLevelIsMaxLevel(int /*level*/) const {
-  return {};
+void LevelManager::bossLevelNum(std::int32_t value) {
+  bossLevelNum_ = value;
+  DataStorage::SaveInt(NameCode::BossLevelNum, value);
+}
+
+int LevelManager::ReplayIndex(int count) {
+  // After the last template a random one is replayed, from the eighth on; a
+  // shorter list replays from its own last (or only) template onwards.
+  const int lowest = std::min(8, count);
+  engine::Engine* running = GetNode().GetEngine();
+  if (!running) return count;
+  return running->random.Range(lowest, count + 1);
+}
+
+void LevelManager::StartLevel() {
+  const int count = static_cast<int>(levels.size());
+  if (count == 0) {
+    engine::Log::Error("LevelManager on \"" + GetNode().Path() +
+                       "\": the levels list is empty, so no level can start; list the level "
+                       "templates in the scene");
+    return;
+  }
+  int index = levelNum;
+  if (levelNum > count) index = ReplayIndex(count);
+  saveLevelIndex = index;
+  LoadLevel(index);
+  if (UILevelPanel* hud = UILevelPanel::Instance()) hud->nextLevelModel.Hide();
+  SetLevelTitle(levelNum);
+  SDKManager::Instance().DataAnalytics().NotifyLevelStarted(levelNum);
+}
+
+engine::Node* LevelManager::Template(const std::vector<engine::Ref<engine::Node>>& list, int number,
+                                     const char* listName) const {
+  const int count = static_cast<int>(list.size());
+  engine::Node* original =
+      number >= 1 && number <= count ? list[static_cast<std::size_t>(number - 1)].Get() : nullptr;
+  if (!original)
+    engine::Log::Error("LevelManager on \"" + GetNode().Path() + "\": " + listName +
+                       " has no template " + std::to_string(number) + " (it holds " +
+                       std::to_string(count) + "); the level in play stays");
+  return original;
+}
+
+void LevelManager::Spawn(const engine::Node& original, int levelIndex) {
+  engine::Engine* running = GetNode().GetEngine();
+  if (!running) return;
+  engine::Node* copy = running->Instantiate(original, levelParent.Get());
+  copy->SetName(original.Name());
+  copy->SetActive(true);
+  currentLevel = copy;
+  levelMessage = copy->GetComponent<LevelMessage>();
+  if (LevelMessage* message = levelMessage.Get()) {
+    message->levelIndex = levelIndex;
+  } else {
+    engine::Log::Error("LevelManager: the level template \"" + original.Name() +
+                       "\" has no LevelMessage on its root; add one");
+  }
+}
+
+void LevelManager::LoadLevel(int levelIndex) {
+  const engine::Node* original = Template(levels, levelIndex, "levels");
+  if (!original) return;
+  levelType = LevelType::NormaLevel;
+  AnnounceType(LevelType::NormaLevel);
+  ResetSharedLevelData();
+  DestroyCurrentLevel();
+  ShowLoadHud();
+  Spawn(*original, levelNum);
+  GameManager::gameState = GameState::Playing;
+}
+
+void LevelManager::ReStartLevel() {
+  levelType = LevelType::NormaLevel;
+  AnnounceType(LevelType::NormaLevel);
+  SetLevelTitle(levelNum);
+  UILevelPanel* hud = UILevelPanel::Instance();
+  if (hud) {
+    SetActive(hud->propPanel, true);
+    hud->nextLevelModel.Show();
+    SetInteractable(hud->restartBtn, false);
+  }
+  UIManager::HidePanel<UILevelFail>();
+  SDKManager::Instance().DataAnalytics().NotifyLevelRevived(levelNum);
+  if (hud) SetInteractable(hud->restartBtn, true);
+  // Before any start the template index is 0; the restart then plays the stored level.
+  if (saveLevelIndex < 1) saveLevelIndex = std::min<int>(levelNum, static_cast<int>(levels.size()));
+  LoadLevel(saveLevelIndex);
+}
+
+void LevelManager::NextLevel() {
+  VibratorManager::Trigger(1);
+  UIManager::HidePanel<UILevelSuccess>();
+  levelNum += 1;
+  if (engine::Node* level = currentLevel.Get()) level->SetActive(false);
+  DataStorage::SaveInt(NameCode::LevelNum, levelNum);
+  StartLevel();
+}
+
+void LevelManager::PreviousLevel() {
+  VibratorManager::Trigger(1);
+  UIManager::HidePanel<UILevelSuccess>();
+  // There is no level before the first: level 1 stays level 1.
+  levelNum = std::max(1, levelNum - 1);
+  if (engine::Node* level = currentLevel.Get()) level->SetActive(false);
+  DataStorage::SaveInt(NameCode::LevelNum, levelNum);
+  StartLevel();
+}
+
+void LevelManager::LoadChallengeLevel(int level) {
+  const engine::Node* original = Template(challengeEasyLevelRes, level, "challengeEasyLevelRes");
+  if (!original) return;
+  levelType = LevelType::ChallengeEasyLevel;
+  AnnounceType(LevelType::ChallengeEasyLevel);
+  SetLevelTitle(level);
+  challengeLevelNum(level);
+  ResetSharedLevelData();
+  DestroyCurrentLevel();
+  Spawn(*original, challengeLevelNum_);
+  ShowLoadHud();
+  GameManager::gameState = GameState::Playing;
+}
+
+void LevelManager::LoadChallengeHardLevel(int level) {
+  const engine::Node* original = Template(challengeHardLevelRes, level, "challengeHardLevelRes");
+  if (!original) return;
+  levelType = LevelType::ChallengeHardLevel;
+  AnnounceType(LevelType::ChallengeHardLevel);
+  SetLevelTitle(level);
+  challengeHardLevelNum(level);
+  ResetSharedLevelData();
+  DestroyCurrentLevel();
+  Spawn(*original, challengeHardLevelNum_);
+  ShowLoadHud();
+  GameManager::gameState = GameState::Playing;
+}
+
+void LevelManager::LoadBossLevel() {
+  const int stored = bossLevelNum();
+  const int count = static_cast<int>(bossLevelRes.size());
+  int n = stored;
+  if (stored > count && count > 0) {
+    engine::Engine* running = GetNode().GetEngine();
+    n = running ? running->random.Range(1, count + 1) : 1;
+  }
+  const engine::Node* original = Template(bossLevelRes, n, "bossLevelRes");
+  if (!original) return;
+  levelType = LevelType::BossLevel;
+  AnnounceType(LevelType::BossLevel);
+  SetLevelTitle(stored);
+  ResetSharedLevelData();
+  DestroyCurrentLevel();
+  Spawn(*original, stored);
+  ShowLoadHud();
+  GameManager::gameState = GameState::Playing;
+  bossLevelNum(stored + 1);
+}
+
+void LevelManager::SetLevelTitle(int level) {
+  const char* prefix = levelType == LevelType::NormaLevel  ? "Level"
+                       : levelType == LevelType::BossLevel ? "Boss"
+                                                           : "Challenge";
+  const std::string title = std::string(prefix) + (level < 10 ? " 0" : " ") + std::to_string(level);
+  UIManager* ui = UIManager::Instance();
+  engine::Text* label = ui ? ui->levelNumText.Get() : nullptr;
+  if (label) label->text = title;
+}
+
+void LevelManager::DestroyCurrentLevel() {
+  if (engine::Node* level = currentLevel.Get()) {
+    if (engine::Engine* running = GetNode().GetEngine()) running->Destroy(level);
+  }
+  currentLevel.Reset();
+  levelMessage.Reset();
+}
+
+void LevelManager::SetMaxLevelCount(int /*stars*/) {
+  if (levelNum >= DataStorage::GetInt(NameCode::PlayerPref_NormalMaxLevel, 1))
+    DataStorage::SaveInt(NameCode::PlayerPref_NormalMaxLevel, levelNum + 1);
+}
+
+bool LevelManager::CheckCurrentLevelIsMaxLevel(int level) const {
+  return level >= DataStorage::GetInt(NameCode::PlayerPref_NormalMaxLevel, 1);
 }
 
 }  // namespace game

@@ -2,6 +2,12 @@
 // Knows which level is played and swaps level copies in and out under the
 // "LevelParent" node: normal levels by number (random replays after the last
 // template), challenge and boss levels, restarts and the HUD title.
+//
+// Guards where the numbers could go wrong: a stored level number below 1
+// reads as 1 and the previous level of level 1 is level 1; after the last
+// template the replay draws from the eighth template on, or from the last one
+// when the list is shorter; a number outside its list is refused with an error
+// line and the level in play stays.
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +40,7 @@ class LevelManager : public SingletonManager<LevelManager> {
   /// 1-based index into `levels` of the current normal level's template.
   std::int32_t saveLevelIndex = 0;
 
+  /// Creation: registers, makes "LevelParent" and reads the stored level number.
   void Awake() override;
 
   /// The level copy in play, or null.
@@ -57,17 +64,33 @@ class LevelManager : public SingletonManager<LevelManager> {
   void NextLevel();
   /// One level down, stored, started.
   void PreviousLevel();
+  /// Loads easy challenge level `level` (stored as the easy number).
   void LoadChallengeLevel(int level);
+  /// Loads hard challenge level `level` (stored as the hard number).
   void LoadChallengeHardLevel(int level);
+  /// Loads the next boss level and advances the stored boss number.
   void LoadBossLevel();
   /// Writes the HUD title for number `level`.
   void SetLevelTitle(int level);
+  /// Queues the level copy in play for destruction.
   void DestroyCurrentLevel();
   /// Records progress after a won normal level.
   void SetMaxLevelCount(int stars);
   /// Whether `level` is at least the highest normal level reached.
   bool CheckCurrentLevelIsMaxLevel(int level) const;
+  /// Whether a boss level is due; never in this game.
   bool CheckBossLevel() const { return false; }
+
+ private:
+  int ReplayIndex(int count);
+  engine::Node* Template(const std::vector<engine::Ref<engine::Node>>& list, int number,
+                         const char* listName) const;
+  void Spawn(const engine::Node& original, int levelIndex);
+
+  // Backing values of the stored numbers, refreshed on every read.
+  mutable std::int32_t challengeLevelNum_ = 1;
+  mutable std::int32_t challengeHardLevelNum_ = 1;
+  mutable std::int32_t bossLevelNum_ = 1;
 };
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The component on every level template's root: the level's configuration,
 // the camera framing made from its markers, the move count against its limit,
-// the skip offer after the tips time and the guide's progress.
+// the skip offer after the tips time and the guide's progress. Its handlers and
+// delays are tied to the level copy, so a replaced level stops counting.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Routine.h"
 #include "game/core/LevelStep.h"
 #include "game/levels/LevelData.h"
 
@@ -39,8 +41,13 @@ class LevelMessage : public engine::Component {
   /// World position of the camera target made for this level.
   engine::Vec3 screenMidPoint{0.0f};
 
+  /// Creation: the undo prop off, the level's parts gathered, the camera framed.
   void Awake() override;
+  /// Start: move and coin handlers, the move bar, the skip offer's delay.
   void Start() override;
+
+  /// Frames the main camera on the markers below SetCarmerRange.
+  void SetLevelCarmeraTarget();
 
   /// The LevelStep handler: counts moves against a Step limit.
   void SetLevelStep(LevelStep& levelStep);
@@ -48,12 +55,19 @@ class LevelMessage : public engine::Component {
   void NextGuide(GuideStep* guideStep);
   /// Fails the level two seconds from now, if it is still being played.
   void DelayFail(const std::string& msg);
-  /// What the undo prop asks for.
+  /// What the undo prop asks for; no behaviour.
   void CancelMove();
+  /// No behaviour.
   void SetLastMoveCar();
   /// Steps the camera to the level's next part.
   void NextPart();
+  /// Same as NextPart(); the index is not used.
   void NextPart(int index);
+
+ private:
+  engine::Routine OfferSkipAfterTips();
+  engine::Routine FailLater(std::string msg);
+  int PlugsStillOff() const;
 };
 
 }  // namespace game

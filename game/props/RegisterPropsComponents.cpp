@@ -7,7 +7,7 @@
 namespace game {
 
 void RegisterPropsComponents(engine::ComponentRegistry& registry) {
-  registry.Register<GridManager>();
+  registry.Register<GridManager>().Field("W", &GridManager::W).Field("H", &GridManager::H);
   registry.Register<EndLineParent>();
 }
 

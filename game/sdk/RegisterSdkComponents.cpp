@@ -6,7 +6,8 @@
 namespace game {
 
 void RegisterSdkComponents(engine::ComponentRegistry& registry) {
-  registry.Register<StoreReviewManager>();
+  registry.Register<StoreReviewManager>().Field("maxLevelCount",
+                                                &StoreReviewManager::maxLevelCount);
 }
 
 }  // namespace game

@@ -22,6 +22,12 @@ class SDKManager : public Singleton<SDKManager> {
   /// Creates and starts both modules; a throw reaches the caller.
   void Init(DataAnalyticsSDK dataAnalytics, ADSDK ad, std::function<void()> readyAction = {});
 
+  /// The analytics module; before Init (or after an Init that failed early) a
+  /// develop module, created with an error line, so callers never meet null.
+  DataAnalyticsInterface& DataAnalytics();
+  /// The advert module, with the same fallback.
+  ADInterface& AD();
+
  private:
   friend class Singleton<SDKManager>;
   SDKManager() = default;

@@ -1,9 +1,13 @@
 #pragma once
-// Asks the store once for its review dialog after enough won levels; remembers
-// in the preferences that it did.
+// Asks the store once for its review dialog after enough won levels. Each
+// opening of the success panel is a chance; after maxLevelCount chances the
+// next one stores that the prompt was started (before the flow runs, so it is
+// never asked again whatever the store answers) and runs the store's two-step
+// review flow as a routine on this component.
 
 #include <cstdint>
 
+#include "engine/tween/Routine.h"
 #include "game/core/SingletonManager.h"
 
 namespace game {
@@ -21,6 +25,8 @@ class StoreReviewManager : public SingletonManager<StoreReviewManager> {
   bool CheckShowReview();
   /// Counts one chance; true once enough have passed.
   bool CheckLevelCount();
+  /// The store's review flow: request, then launch.
+  engine::Routine IE_Review();
 };
 
 }  // namespace game

@@ -59,10 +59,35 @@ TEST(RunnerOptionsTest, TakesFrameTimesOnlyWithinTheRunnableRange) {
   }
 }
 
+TEST(RunnerOptionsTest, TakesTheSdkAndAdvertModulesByNameOnly) {
+  std::string error;
+  const auto o = app::RunnerOptions::Parse({"--sdk", "Osprey", "--ad", "MaxAd"}, error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(o.sdk, "Osprey");
+  EXPECT_EQ(o.ad, "MaxAd");
+  const auto plain = app::RunnerOptions::Parse({}, error);
+  EXPECT_EQ(plain.sdk, "");  // not given: the settings file or the scene decides
+  EXPECT_EQ(plain.ad, "");
+
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } bad[] = {
+      {{"--sdk", "osprey"}, "--sdk needs None, MD or Osprey, got 'osprey'"},
+      {{"--ad", "MD"}, "--ad needs None or MaxAd, got 'MD'"},
+      {{"--sdk"}, "--sdk needs None, MD or Osprey"},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.error);
+    app::RunnerOptions::Parse(b.args, error);
+    EXPECT_EQ(error, b.error);
+  }
+}
+
 TEST(RunnerOptionsTest, UsageNamesEveryOption) {
   const std::string usage = app::RunnerOptions::Usage();
   for (const char* flag : {"--headless", "--dt", "--seed", "--prefs", "--size", "--script",
-                           "--trace-events", "--scene", "--content", "--help"}) {
+                           "--trace-events", "--scene", "--content", "--sdk", "--ad", "--help"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

@@ -57,5 +57,26 @@ TEST(SingletonTest, AThrowingConstructorLeavesNoInstanceAndPropagates) {
   EXPECT_EQ(Fragile::attempts, 2);
 }
 
+class Stateful : public Singleton<Stateful> {
+ public:
+  Stateful() { ++constructed; }
+  ~Stateful() { ++destroyed; }
+  int value = 0;
+  static inline int constructed = 0;
+  static inline int destroyed = 0;
+};
+
+TEST(SingletonTest, ResetDestroysTheInstanceAndTheNextUseStartsClean) {
+  Stateful::Instance().value = 42;
+  Stateful::Reset();
+  EXPECT_FALSE(Stateful::IsCreated());
+  EXPECT_EQ(Stateful::destroyed, 1);
+  EXPECT_EQ(Stateful::Instance().value, 0);  // a fresh object, not the old state
+  EXPECT_EQ(Stateful::constructed, 2);
+  Stateful::Reset();
+  Stateful::Reset();  // nothing left to drop: harmless
+  EXPECT_EQ(Stateful::destroyed, 2);
+}
+
 }  // namespace
 }  // namespace game
