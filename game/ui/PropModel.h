@@ -1,7 +1,9 @@
 #pragma once
 // One paid helper on the HUD (skip level, undo, add moves): its button, price,
-// price label, advert icon and red point, and how it is paid (coins, or a
-// rewarded advert in advert mode).
+// price label, advert icon and red point, and how it is paid. Without an
+// advert module (GameManager.AD None) a prop costs coins; with one it is paid
+// by watching a rewarded video. A prop is only ever paid for while a level is
+// being played, so coins are never taken for a help that cannot happen.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +33,9 @@ struct PropModel {
   void Hide();
   /// Pays for the prop (coins or a rewarded advert), then runs `action`.
   void AdBtnAction(std::function<void()> action);
+
+  /// Whether props are paid with rewarded videos (an advert module is chosen).
+  static bool AdvertMode();
 
   template <class Fields>
   static void Describe(Fields& f) {

@@ -1,10 +1,49 @@
 #include "game/ui/UIBossPanel.h"
 
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/levels/LevelManager.h"
+#include "game/ui/UILevelPanel.h"
+#include "game/ui/UiSounds.h"
+
 namespace game {
 
-void UIBossPanel::Start() {}
-void UIBossPanel::LShow() {}
-void UIBossPanel::Play() {}
-void UIBossPanel::Nothanks() {}
+void UIBossPanel::Start() {
+  if (playBtn) playBtn->onClick.AddListener(*this, [this] { Play(); });
+  if (nothanksBtn) nothanksBtn->onClick.AddListener(*this, [this] { Nothanks(); });
+}
+
+void UIBossPanel::SetButtons(bool interactable) {
+  if (playBtn) playBtn->SetInteractable(interactable);
+  if (nothanksBtn) nothanksBtn->SetInteractable(interactable);
+}
+
+void UIBossPanel::LShow() {
+  BaseUIManager::LShow();
+  SetButtons(true);
+  if (UILevelPanel* hud = UILevelPanel::Instance(); hud && hud->propPanel)
+    hud->propPanel->SetActive(false);
+  const LevelManager* levels = LevelManager::Instance();
+  if (levelTitleText)
+    levelTitleText->text = "Boss Level " + std::to_string(levels ? levels->bossLevelNum() : 0);
+  if (earnMoneyText) earnMoneyText->text = std::to_string(levelMoney);
+}
+
+void UIBossPanel::Play() {
+  SetButtons(false);
+  if (LevelManager* levels = LevelManager::Instance()) levels->LoadBossLevel();
+  LHide();
+}
+
+void UIBossPanel::Nothanks() {
+  SetButtons(false);
+  UiSounds::Click();
+  LevelManager* levels = LevelManager::Instance();
+  if (levels) levels->bossLevelNum(levels->bossLevelNum() + 1);
+  LHide();
+  if (levels) levels->ReStartLevel();
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
-// Offers a boss level with its reward, or lets the player pass it by.
+// Offers a boss level with its fixed reward, or lets the player pass it by
+// (the boss counter moves on without the level being played). Nothing in the
+// game shows it yet; it hides itself without clearing ShowIng.
 
 #include <cstdint>
 
@@ -25,8 +27,13 @@ class UIBossPanel : public BaseUIManager {
 
   void Start() override;
   void LShow() override;
+  /// Plays the offered boss level.
   void Play();
+  /// Passes the boss level by and goes on with the current normal level.
   void Nothanks();
+
+ private:
+  void SetButtons(bool interactable);
 };
 
 }  // namespace game

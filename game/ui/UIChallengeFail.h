@@ -1,10 +1,14 @@
 #pragma once
-// The failure panel of challenge and boss levels; it leads back to the
-// challenge panel or the normal level.
+// The failure panel of challenge and boss levels: reports the loss for the
+// challenge records and leads back to the current normal level.
+
+#include <cstdint>
 
 #include "game/ui/UILevelFail.h"
 
 namespace game {
+
+class LevelManager;
 
 class UIChallengeFail : public UILevelFail {
   COMPONENT_TYPE(UIChallengeFail)
@@ -12,6 +16,9 @@ class UIChallengeFail : public UILevelFail {
  public:
   void LShow() override;
   void Restart() override;
+
+  /// The number of the challenge level being played (the easy one for boss levels).
+  static std::int32_t PlayedLevelNumber(const LevelManager& levels);
 };
 
 }  // namespace game

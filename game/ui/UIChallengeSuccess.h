@@ -1,6 +1,10 @@
 #pragma once
-// The success panel of challenge and boss levels; it pays the level's reward
-// and leads back to the challenge panel.
+// The success panel of challenge and boss levels: pays the level's reward,
+// reports the win for the challenge records and leads back to the current
+// normal level. Its advert button keeps the normal panel's flow (twice the
+// coins, then the next normal level).
+
+#include <cstdint>
 
 #include "game/ui/UILevelSuccess.h"
 
@@ -10,6 +14,9 @@ class UIChallengeSuccess : public UILevelSuccess {
   COMPONENT_TYPE(UIChallengeSuccess)
 
  public:
+  /// Coins a challenge or boss level pays.
+  std::int32_t challengeReward = 150;
+
   void LShow() override;
   void NextLevel() override;
 };

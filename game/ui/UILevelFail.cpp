@@ -1,9 +1,42 @@
 #include "game/ui/UILevelFail.h"
 
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/levels/LevelManager.h"
+#include "game/ui/UILevelPanel.h"
+#include "game/ui/UiSounds.h"
+
 namespace game {
 
-void UILevelFail::Awake() {}
-void UILevelFail::LShow() {}
-void UILevelFail::Restart() {}
+void UILevelFail::Awake() {
+  BaseUIManager::Awake();
+  if (continueBtn) continueBtn->onClick.AddListener(*this, [this] { Restart(); });
+}
+
+void UILevelFail::ShowBase() {
+  BaseUIManager::LShow();
+  if (continueBtn) continueBtn->SetInteractable(true);
+  if (UILevelPanel* hud = UILevelPanel::Instance(); hud && hud->propPanel)
+    hud->propPanel->SetActive(false);
+  UiSounds::Play(AudioClipType::Fail, 1.0f);
+}
+
+void UILevelFail::LShow() {
+  ShowBase();
+}
+
+void UILevelFail::Restart() {
+  if (continueBtn) continueBtn->SetInteractable(false);
+  UiSounds::Click();
+  LevelManager* levels = LevelManager::Instance();
+  if (!levels) {
+    // Nothing can restart the level: give the button back rather than leave
+    // the player on a dead panel.
+    engine::Log::Error("UILevelFail: no LevelManager is live; the level cannot restart");
+    if (continueBtn) continueBtn->SetInteractable(true);
+    return;
+  }
+  levels->ReStartLevel();
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The panel that closes a lost normal level: shows why and restarts it.
+// The panel that closes a lost normal level: shows why (the message the game
+// flow writes into `msg` before showing it) and restarts the level.
 
 #include "engine/core/Ref.h"
 #include "game/ui/BaseUIManager.h"
@@ -23,6 +24,10 @@ class UILevelFail : public BaseUIManager {
   void LShow() override;
   /// Restarts the level.
   virtual void Restart();
+
+ protected:
+  /// Makes the panel visible with its button live, the HUD's props hidden and the loss sound.
+  void ShowBase();
 };
 
 }  // namespace game

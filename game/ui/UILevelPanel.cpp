@@ -1,13 +1,279 @@
 #include "game/ui/UILevelPanel.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/challenge/ChallengePanel.h"
+#include "game/coins/CoinManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelEndInfo.h"
+#include "game/core/LevelState.h"
+#include "game/core/RainBow.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelMessage.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UiSounds.h"
+
 namespace game {
 
-UILevelPanel::UILevelPanel(const UILevelPanel& other) = default;
-void UILevelPanel::Awake() {}
-void UILevelPanel::UpdatePropBtn(UpdateMoney& /*money*/) {}
-void UILevelPanel::ChangeLevelBtns(LevelTypeEvent& /*levelTypeEvent*/) {}
-void UILevelPanel::SetNormalLevelBtns(bool /*value*/) {}
-void UILevelPanel::SetChallengeLevelBtns(bool /*value*/) {}
-void UILevelPanel::UnlockNewChallengeLevel(game::UnlockNewChallengeLevel& /*challengeLevel*/) {}
+namespace {
+
+// A child the HUD cannot work without: logged by path so the scene can be mended.
+engine::Node* FindChild(const engine::Node& root, const std::string& path) {
+  engine::Node* found = root.Find(path);
+  if (!found)
+    engine::Log::Error("UILevelPanel on \"" + root.Path() + "\": no child \"" + path +
+                       "\"; the HUD works without it, add it to the scene");
+  return found;
+}
+
+template <class T>
+T* FindWidget(const engine::Node& root, const std::string& path) {
+  engine::Node* node = FindChild(root, path);
+  if (!node) return nullptr;
+  T* widget = node->GetComponent<T>();
+  if (!widget)
+    engine::Log::Error("UILevelPanel on \"" + root.Path() + "\": child \"" + path + "\" has no " +
+                       std::string(T::StaticTypeName()));
+  return widget;
+}
+
+void SetNodeActive(const engine::Ref<engine::Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+LevelManager* Levels() {
+  return LevelManager::Instance();
+}
+
+LevelType CurrentLevelType() {
+  const LevelManager* levels = Levels();
+  return levels ? levels->levelType : LevelType::NormaLevel;
+}
+
+}  // namespace
+
+UILevelPanel::UILevelPanel(const UILevelPanel& other)
+    : SingletonManager<UILevelPanel>(other),
+      restartBtn(other.restartBtn),
+      settingBtn(other.settingBtn),
+      challengeBtn(other.challengeBtn),
+      challengeBtnRedPoint(other.challengeBtnRedPoint),
+      exitBtn(other.exitBtn),
+      propPanel(other.propPanel),
+      addModel(other.addModel),
+      undoModel(other.undoModel),
+      nextLevelModel(other.nextLevelModel),
+      stepNumText(other.stepNumText) {}
+
+void UILevelPanel::Awake() {
+  SingletonManager<UILevelPanel>::Awake();
+  const engine::Node& root = GetNode();
+
+  restartBtn = FindWidget<engine::Button>(root, "RestartBtn");
+  settingBtn = FindWidget<engine::Button>(root, "SettingBtn");
+  challengeBtn = FindWidget<engine::Button>(root, "ChallengeBtn");
+  challengeBtnRedPoint = FindChild(root, "ChallengeBtn/RedPoint");
+  exitBtn = FindWidget<engine::Button>(root, "ExitBtn");
+
+  if (restartBtn) restartBtn->GetNode().SetActive(true);
+  if (settingBtn) settingBtn->GetNode().SetActive(true);
+  if (challengeBtn) challengeBtn->GetNode().SetActive(false);
+  if (exitBtn) exitBtn->GetNode().SetActive(false);
+
+  normalLevelBtns.clear();
+  challengeLevelBtns.clear();
+  if (restartBtn) normalLevelBtns.emplace_back(&restartBtn->GetNode());
+  if (settingBtn) normalLevelBtns.emplace_back(&settingBtn->GetNode());
+  if (exitBtn) challengeLevelBtns.emplace_back(&exitBtn->GetNode());
+
+  propPanel = FindChild(root, "PropPanel");
+
+  WireProp(nextLevelModel, "PropPanel/NextLevelBtn",
+           [] { return CurrentLevelType() == LevelType::NormaLevel; });
+  if (nextLevelModel.Cost <= 0) {
+    if (nextLevelModel.CostText) nextLevelModel.CostText->GetNode().SetActive(false);
+    if (engine::Node* coinIcon = root.Find("PropPanel/NextLevelBtn/CoinIcon"))
+      coinIcon->SetActive(false);
+  }
+  nextLevelModel.Hide();
+  WireProp(undoModel, "PropPanel/UndoBtn", [] {
+    const LevelManager* levels = Levels();
+    return levels && levels->levelNum > 3;
+  });
+  undoModel.Hide();
+  WireProp(addModel, "PropPanel/AddBtn", {});
+  addModel.Hide();
+
+  stepNumText = FindWidget<engine::Text>(root, "StepBar/StepCount");
+
+  propModels.clear();
+  propModels.push_back(&addModel);
+  propModels.push_back(&undoModel);
+  propModels.push_back(&nextLevelModel);
+
+  engine::EventBus& bus = engine::EventBus::Current();
+  const engine::Ref<engine::Node> owner(&GetNode());
+  bus.Register<UpdateMoney>([this](UpdateMoney& money) { UpdatePropBtn(money); }, owner);
+  bus.Register<LevelTypeEvent>([this](LevelTypeEvent& type) { ChangeLevelBtns(type); }, owner);
+  bus.Register<game::UnlockNewChallengeLevel>(
+      [this](game::UnlockNewChallengeLevel& unlock) { UnlockNewChallengeLevel(unlock); }, owner);
+
+  if (restartBtn) restartBtn->onClick.AddListener(*this, [this] { OnRestartClick(); });
+  // The challenge entry does nothing yet: challenge mode opens it later.
+  if (challengeBtn) challengeBtn->onClick.AddListener(*this, [] {});
+  if (exitBtn) exitBtn->onClick.AddListener(*this, [this] { OnExitClick(); });
+  if (nextLevelModel.button)
+    nextLevelModel.button->onClick.AddListener(*this, [this] { OnSkipClick(); });
+  if (undoModel.button) undoModel.button->onClick.AddListener(*this, [this] { OnUndoClick(); });
+  if (addModel.button) addModel.button->onClick.AddListener(*this, [this] { OnAddClick(); });
+
+  if (const CoinManager* wallet = CoinManager::Instance()) lastBalance_ = wallet->Coin();
+  seenState_ = GameManager::gameState;
+  RefreshProps();
+}
+
+void UILevelPanel::WireProp(PropModel& model, const char* path, std::function<bool()> condition) {
+  const engine::Node& root = GetNode();
+  const std::string base(path);
+  model.button = FindWidget<engine::Button>(root, base);
+  model.AdIcon = FindChild(root, base + "/IconAD");
+  model.CostText = FindWidget<engine::Text>(root, base + "/Coin");
+  if (model.CostText) model.CostText->text = std::to_string(model.Cost);
+  model.Tips = FindChild(root, base + "/RedPoint");
+  model.showCondition = std::move(condition);
+}
+
+void UILevelPanel::Update() {
+  if (GameManager::gameState == seenState_) return;
+  seenState_ = GameManager::gameState;
+  RefreshProps();
+}
+
+void UILevelPanel::UpdatePropBtn(UpdateMoney& money) {
+  lastBalance_ = money.count;
+  RefreshProps();
+}
+
+void UILevelPanel::RefreshProps() {
+  // Outside play nothing can be helped, so nothing may be paid for.
+  const bool playing = GameManager::gameState == GameState::Playing;
+  const bool advertMode = PropModel::AdvertMode();
+  for (PropModel* model : propModels) {
+    if (!model->button) continue;
+    if (advertMode) {
+      model->button->SetInteractable(playing);
+      SetNodeActive(model->AdIcon, lastBalance_ < static_cast<float>(model->Cost));
+      continue;
+    }
+    bool interactable = playing && lastBalance_ >= static_cast<float>(model->Cost);
+    if (model == &undoModel) {
+      const LevelManager* levels = Levels();
+      if (levels && levels->CurrentLevel() &&
+          (!levels->levelMessage || !levels->levelMessage->lastMove))
+        interactable = false;
+    }
+    model->button->SetInteractable(interactable);
+    SetNodeActive(model->AdIcon, false);
+  }
+}
+
+void UILevelPanel::ChangeLevelBtns(LevelTypeEvent& levelTypeEvent) {
+  switch (levelTypeEvent.type) {
+    case LevelType::NormaLevel:
+      SetNormalLevelBtns(true);
+      SetChallengeLevelBtns(false);
+      break;
+    case LevelType::ChallengeEasyLevel:
+    case LevelType::ChallengeHardLevel:
+    case LevelType::BossLevel:
+      SetNormalLevelBtns(false);
+      SetChallengeLevelBtns(true);
+      break;
+    default:  // bonus levels keep whatever was shown
+      break;
+  }
+}
+
+void UILevelPanel::SetNormalLevelBtns(bool value) {
+  for (const auto& node : normalLevelBtns) SetNodeActive(node, value);
+}
+
+void UILevelPanel::SetChallengeLevelBtns(bool value) {
+  for (const auto& node : challengeLevelBtns) SetNodeActive(node, value);
+}
+
+void UILevelPanel::UnlockNewChallengeLevel(game::UnlockNewChallengeLevel& /*challengeLevel*/) {
+  SetNodeActive(challengeBtnRedPoint, true);
+}
+
+void UILevelPanel::OnRestartClick() {
+  UiSounds::Click();
+  if (LevelManager* levels = Levels())
+    levels->ReStartLevel();
+  else
+    engine::Log::Error("UILevelPanel: restart pressed but no LevelManager is live");
+}
+
+void UILevelPanel::OnExitClick() {
+  UiSounds::Click();
+  SetChallengeLevelBtns(false);
+  LevelManager* levels = Levels();
+  if (!levels) {
+    engine::Log::Error("UILevelPanel: exit pressed but no LevelManager is live");
+    return;
+  }
+  const LevelMessage* message = levels->levelMessage.Get();
+  const std::int32_t levelIndex = message ? message->levelIndex : 0;
+  const std::int32_t step = message ? message->levelData.step : 0;
+  const float limitTime = message ? message->levelData.limitTime : 0.0f;
+  LevelEndInfo info(levels->levelType, levelIndex, false, step, limitTime, step, 0.0f, 3);
+  engine::EventBus::Current().Send(info);
+  switch (levels->levelType) {
+    case LevelType::ChallengeEasyLevel:
+    case LevelType::ChallengeHardLevel:
+      UIManager::ShowPanel<ChallengePanel>();
+      break;
+    case LevelType::BossLevel:
+      UIManager::HidePanel<ChallengePanel>();
+      levels->ReStartLevel();
+      break;
+    default:
+      break;
+  }
+}
+
+void UILevelPanel::UseProp(PropModel& model, std::function<void()> action) {
+  // Checked before payment: a prop pressed after the level was decided would
+  // otherwise take its price and then do nothing.
+  if (GameManager::gameState != GameState::Playing) return;
+  UiSounds::Click();
+  model.AdBtnAction(std::move(action));
+}
+
+void UILevelPanel::OnSkipClick() {
+  UseProp(nextLevelModel, [] {
+    if (GameManager::gameState != GameState::Playing) return;
+    RainBow rainBow;
+    engine::EventBus::Current().Send(rainBow);
+    GameManager::gameState = GameState::Completed;
+    LevelState won;
+    engine::EventBus::Current().Send(won);
+  });
+}
+
+void UILevelPanel::OnUndoClick() {
+  UseProp(undoModel, [] {
+    const LevelManager* levels = Levels();
+    if (levels && levels->levelMessage) levels->levelMessage->CancelMove();
+  });
+}
+
+void UILevelPanel::OnAddClick() {
+  UseProp(addModel, [] {});
+}
 
 }  // namespace game

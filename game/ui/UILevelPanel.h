@@ -1,12 +1,17 @@
 #pragma once
 // The HUD over the level: restart and settings buttons of normal levels, the
 // exit button of challenge and boss levels, the challenge entry, the move bar
-// and the props. Other parts drive its public fields directly.
+// and the props. It finds its widgets by fixed child paths at creation and
+// keeps the props in step with the coin balance and the game state: props are
+// pressable only while a level is being played. Other parts drive its public
+// fields directly.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "game/core/GameState.h"
 #include "game/core/LevelTypeEvent.h"
 #include "game/core/SingletonManager.h"
 #include "game/core/UnlockNewChallengeLevel.h"
@@ -43,12 +48,38 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
   UILevelPanel(const UILevelPanel& other);
 
   void Awake() override;
+  /// Re-checks the props when the game state has changed since the last frame.
+  void Update() override;
 
+  /// Refreshes the prop buttons for a new balance.
   void UpdatePropBtn(UpdateMoney& money);
+  /// Switches between the normal and the challenge button sets.
   void ChangeLevelBtns(LevelTypeEvent& levelTypeEvent);
+  /// Shows or hides the buttons of normal levels.
   void SetNormalLevelBtns(bool value);
+  /// Shows or hides the buttons of challenge and boss levels.
   void SetChallengeLevelBtns(bool value);
+  /// Shows the challenge button's red point.
   void UnlockNewChallengeLevel(game::UnlockNewChallengeLevel& challengeLevel);
+
+  /// Restart button: the current level again.
+  void OnRestartClick();
+  /// Exit button: reports the level as left and goes back where it came from.
+  void OnExitClick();
+  /// Skip prop: wins the level once paid, if it is still being played.
+  void OnSkipClick();
+  /// Undo prop: cancels the last move once paid.
+  void OnUndoClick();
+  /// Add-moves prop: paid, with no effect on the level yet.
+  void OnAddClick();
+
+ private:
+  void WireProp(PropModel& model, const char* path, std::function<bool()> condition);
+  void RefreshProps();
+  void UseProp(PropModel& model, std::function<void()> action);
+
+  float lastBalance_ = 0.0f;
+  GameState seenState_ = GameState::Ready;
 };
 
 }  // namespace game

@@ -1,10 +1,197 @@
 #include "game/ui/UILevelSuccess.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/events/EventBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/coins/CoinManager.h"
+#include "game/common/ExtendTools.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelEndInfo.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelMessage.h"
+#include "game/sdk/SDKManager.h"
+#include "game/sdk/StoreReviewManager.h"
+#include "game/ui/UILevelPanel.h"
+#include "game/ui/UiSounds.h"
+
 namespace game {
 
-void UILevelSuccess::Awake() {}
-void UILevelSuccess::LShow() {}
-void UILevelSuccess::NextLevel() {}
-void UILevelSuccess::NextLevelAD() {}
+void UILevelSuccess::Awake() {
+  BaseUIManager::Awake();
+  if (nextLevelBtn) nextLevelBtn->onClick.AddListener(*this, [this] { NextLevel(); });
+  if (nextLevelADBtn) nextLevelADBtn->onClick.AddListener(*this, [this] { NextLevelAD(); });
+}
+
+bool UILevelSuccess::RewardedAdReady() {
+  ADInterface* ads = SDKManager::Instance().adModule.get();
+  if (!ads) return false;
+  try {
+    return ads->IsRewardedAdReady();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("UILevelSuccess: asking for a rewarded video failed: ") +
+                       e.what());
+    return false;
+  }
+}
+
+void UILevelSuccess::SetButtons(bool interactable) {
+  if (nextLevelBtn) nextLevelBtn->SetInteractable(interactable);
+  if (nextLevelADBtn) nextLevelADBtn->SetInteractable(interactable && RewardedAdReady());
+}
+
+void UILevelSuccess::ShowBase() {
+  BaseUIManager::LShow();
+  ++showing_;
+  leaving_ = false;
+  awaitingReward_ = false;
+  if (nextLevelBtn) nextLevelBtn->SetInteractable(true);
+  if (UILevelPanel* hud = UILevelPanel::Instance(); hud && hud->propPanel)
+    hud->propPanel->SetActive(false);
+  if (nextLevelADBtn) nextLevelADBtn->SetInteractable(RewardedAdReady());
+}
+
+void UILevelSuccess::LShow() {
+  ShowBase();
+  LevelManager* levels = LevelManager::Instance();
+  const std::int32_t levelNum = levels ? levels->levelNum : 0;
+  if (levelTitleText) levelTitleText->text = "LEVEL " + std::to_string(levelNum) + " CLEAR!";
+  UiSounds::Play(AudioClipType::VictoryCompleted, 0.2f);
+
+  const LevelMessage* message = levels ? levels->levelMessage.Get() : nullptr;
+  const std::int32_t earned = message ? message->currentLevelMoney : 0;
+  levelMoney = earned + engine::Engine::Current().random.Range(4, 8);
+  if (earnMoneyText) earnMoneyText->text = std::to_string(levelMoney);
+
+  const std::int32_t step = message ? message->levelData.step : 0;
+  LevelEndInfo info(levels ? levels->levelType : LevelType::NormaLevel, levelNum, true, step,
+                    LevelEndInfo::CurrentRemainTime(), step, 1.0f, 0);
+  engine::EventBus::Current().Send(info);
+
+  if (levels) levels->SetMaxLevelCount(3);
+  try {
+    if (StoreReviewManager* review = StoreReviewManager::Instance()) review->OpenReview();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("UILevelSuccess: the review prompt failed: ") + e.what());
+  } catch (...) {
+    engine::Log::Error("UILevelSuccess: the review prompt failed");
+  }
+}
+
+void UILevelSuccess::FlyCoins(int coins, std::function<void()> landed) {
+  CoinManager* wallet = CoinManager::Instance();
+  if (!wallet) {
+    engine::Log::Error("UILevelSuccess: no CoinManager is live, " + std::to_string(coins) +
+                       " coins could not be paid; place the coin manager in the scene");
+    if (landed) landed();
+    return;
+  }
+  wallet->ShowCoins(coins, std::move(landed));
+}
+
+void UILevelSuccess::NextLevel() {
+  if (leaving_) return;
+  leaving_ = true;
+  awaitingReward_ = false;
+  SetButtons(false);
+  UiSounds::Click();
+  engine::Ref<UILevelSuccess> self(this);
+  FlyCoins(levelMoney, [self] {
+    if (self) self->CoinsLanded();
+  });
+}
+
+void UILevelSuccess::NextLevelAD() {
+  if (leaving_ || awaitingReward_) return;
+  SetButtons(false);
+  UiSounds::Click();
+  ADInterface* ads = SDKManager::Instance().adModule.get();
+  if (!ads || !RewardedAdReady()) {
+    engine::Log::Info("UILevelSuccess: no rewarded video is ready; the buttons stay live");
+    GiveButtonsBack();
+    return;
+  }
+  awaitingReward_ = true;
+  paused_ = false;
+  waited_ = 0.0f;
+  engine::Ref<UILevelSuccess> self(this);
+  const std::uint32_t showing = showing_;
+  try {
+    ads->ShowRewardVideo_CallBack([self, showing] {
+      if (self) self->RewardArrived(showing);
+    });
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("UILevelSuccess: the rewarded video failed to start: ") +
+                       e.what());
+    GiveButtonsBack();
+  }
+}
+
+void UILevelSuccess::RewardArrived(std::uint32_t showing) {
+  if (showing != showing_ || leaving_ || !ShowIng) {
+    engine::Log::Info("UILevelSuccess: a reward came after the player went on; ignored");
+    return;
+  }
+  leaving_ = true;
+  awaitingReward_ = false;
+  SetButtons(false);
+  engine::Ref<UILevelSuccess> self(this);
+  FlyCoins(2 * levelMoney, [self] {
+    if (self) self->CoinsLanded();
+  });
+}
+
+void UILevelSuccess::GiveButtonsBack() {
+  awaitingReward_ = false;
+  if (!leaving_) SetButtons(true);
+}
+
+void UILevelSuccess::Update() {
+  if (!awaitingReward_ || paused_) return;
+  waited_ += engine::Engine::Current().time.UnscaledDeltaTime();
+  if (waited_ < rewardWaitTime) return;
+  engine::Log::Info(
+      "UILevelSuccess: the rewarded video closed without a reward; the buttons "
+      "are live again");
+  GiveButtonsBack();
+}
+
+void UILevelSuccess::OnApplicationPause(bool paused) {
+  // An advert covers the game while it plays; the wait counts from its close.
+  paused_ = paused;
+  if (!paused) waited_ = 0.0f;
+}
+
+void UILevelSuccess::CoinsLanded() {
+  UiSounds::Play(AudioClipType::CoinFly, 0.3f);
+  engine::Ref<UILevelSuccess> self(this);
+  ExtendTools::TweenForDelay(0.65f, 1, [self] {
+    if (self) self->LeaveLevel();
+  });
+}
+
+void UILevelSuccess::LeaveLevel() {
+  LevelManager* levels = LevelManager::Instance();
+  GameManager* game = GameManager::Instance();
+  ADInterface* ads = SDKManager::Instance().adModule.get();
+  if (game && game->CheckPlayAd() && levels && levels->levelNum > 5 && ads) {
+    try {
+      if (ads->IsInterstitialReady()) {
+        ads->ShowInterstit();
+        game->gameTime = 0.0f;
+      }
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("UILevelSuccess: the interstitial failed: ") + e.what());
+    }
+  }
+  if (levels)
+    levels->NextLevel();
+  else
+    engine::Log::Error("UILevelSuccess: no LevelManager is live; the next level cannot load");
+}
 
 }  // namespace game

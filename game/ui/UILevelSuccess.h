@@ -2,8 +2,16 @@
 // The panel that closes a won normal level: names it, pays its coins (twice
 // after a rewarded advert) with a coin flight, reports the result, gives the
 // review prompt its chance, may show an interstitial and loads the next level.
+//
+// Its buttons go dead on the first press so that a second press cannot start
+// a second flight or load. A rewarded advert that cannot be shown, or that
+// closes without its reward, gives them back: the advert button is only
+// pressable while an advert is ready, and when no reward has arrived after
+// `rewardWaitTime` seconds of running (not paused) time, both buttons return.
+// A reward that comes after the player has gone on another way is ignored.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Ref.h"
 #include "game/ui/BaseUIManager.h"
@@ -25,13 +33,45 @@ class UILevelSuccess : public BaseUIManager {
   engine::Ref<engine::Text> earnMoneyText;
   /// Coins earned in this level, computed when the panel shows.
   std::int32_t levelMoney = 0;
+  /// Running seconds without a reward after which the buttons come back.
+  float rewardWaitTime = 3.0f;
 
   void Awake() override;
   void LShow() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
   /// Takes the coins and goes on.
   virtual void NextLevel();
   /// Watches a rewarded video for twice the coins and goes on.
   void NextLevelAD();
+  /// The coin flight has landed: its sound, then the leave step a moment later.
+  void CoinsLanded();
+  /// Shows an interstitial when one is due, then loads the next level.
+  void LeaveLevel();
+  /// Whether a rewarded video was asked for and its reward has not come yet.
+  bool AwaitingReward() const { return awaitingReward_; }
+
+ protected:
+  /// Both buttons pressable or not; the advert one only with an advert ready.
+  void SetButtons(bool interactable);
+  /// Makes the panel visible with its buttons live and the HUD's props hidden.
+  void ShowBase();
+  /// Flies `coins` into the balance; `landed` runs when the flight completes.
+  void FlyCoins(int coins, std::function<void()> landed);
+  /// Whether the advert module has a rewarded video ready.
+  static bool RewardedAdReady();
+  /// Set once a way on was chosen; later presses and rewards are ignored.
+  bool leaving_ = false;
+
+ private:
+  void RewardArrived(std::uint32_t showing);
+  void GiveButtonsBack();
+
+  bool awaitingReward_ = false;
+  bool paused_ = false;
+  float waited_ = 0.0f;
+  std::uint32_t showing_ = 0;  // counts the panel's showings; a reward belongs to one
 };
 
 }  // namespace game
