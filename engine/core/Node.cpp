@@ -69,6 +69,15 @@ Node* Node::FindChild(std::string_view name) const {
   return nullptr;
 }
 
+Node* Node::FindInSubtree(std::string_view name, bool includeInactive) const {
+  const Node* found = nullptr;
+  VisitDepthFirst(includeInactive, [&](const Node& n) {
+    if (n.name_ == name) found = &n;
+    return found == nullptr;
+  });
+  return const_cast<Node*>(found);
+}
+
 Node* Node::Find(std::string_view path) const {
   const Node* current = this;
   while (!path.empty()) {

@@ -60,6 +60,10 @@ class Node : public Object {
   Node* Find(std::string_view path) const;
   /// The first direct child with this name.
   Node* FindChild(std::string_view name) const;
+  /// The first node named `name` in this subtree, depth-first (this node first,
+  /// then each child's subtree in child order); inactive nodes only with
+  /// includeInactive. Null when there is none.
+  Node* FindInSubtree(std::string_view name, bool includeInactive = false) const;
   /// Creates an empty child at the end of the child list.
   Node* CreateChild(std::string name);
   /// Takes ownership of a detached tree as the last child; it wakes if this node is live.

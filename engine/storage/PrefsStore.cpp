@@ -202,6 +202,24 @@ const std::filesystem::path& PrefsStore::CorruptFileMovedTo() const {
   return db_->CorruptFileMovedTo();
 }
 
+bool PrefsStore::CopyTo(const std::filesystem::path& target) const {
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec)) {
+    Log::Error("prefs: not copying " + db_->Location() + " to " + target.string() +
+               ": a file of that name exists already; choose a new name");
+    return false;
+  }
+  // VACUUM INTO reads inside one transaction, so the copy is a snapshot that
+  // includes what sits in the log, and writers elsewhere are never blocked.
+  const std::string targetText = target.string();
+  SqliteStatement copy(db_->Handle(), "VACUUM INTO ?1");
+  copy.BindText(1, targetText);
+  if (copy.Step() == SQLITE_DONE) return true;
+  Log::Error("prefs: could not copy " + db_->Location() + " to " + target.string() + ": " +
+             db_->LastError() + "; check that the folder is writable and has space");
+  return false;
+}
+
 std::vector<unsigned char> PrefsStore::Snapshot() const {
   sqlite3_int64 size = 0;
   unsigned char* bytes = sqlite3_serialize(db_->Handle(), "main", &size, 0);

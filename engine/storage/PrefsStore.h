@@ -83,6 +83,11 @@ class PrefsStore : public EngineService {
   /// error line) when it could not.
   bool Restore(const std::vector<unsigned char>& snapshot);
 
+  /// Writes a consistent copy of the whole database (preferences and save file,
+  /// values still in the write-ahead log included) to a new file at `target`,
+  /// while other connections may go on writing. False, with an error line, when
+  /// `target` already exists or cannot be written.
+  bool CopyTo(const std::filesystem::path& target) const;
   /// The typed save file in the same database.
   SaveFile& File() { return *file_; }
   /// Where the data lives: the file path, or ":memory:".

@@ -13,6 +13,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -26,10 +27,12 @@ namespace game {
 
 class SearchUtils {
  public:
-  /// The first T in the subtree whose node is named `name`, or null.
+  /// The first T in the subtree whose node is named `name`, or null. With T =
+  /// engine::Node it is the first node of that name, whatever it carries.
   template <class T>
   static T* LFirstOrDefault(const engine::Node& node, std::string_view name,
                             bool includeUnActive = false) {
+    if constexpr (std::is_same_v<T, engine::Node>) return node.FindInSubtree(name, includeUnActive);
     T* found = nullptr;
     node.VisitDepthFirst(includeUnActive, [&](const engine::Node& n) {
       if (n.Name() != name) return true;

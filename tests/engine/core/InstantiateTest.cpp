@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
 
 namespace {
@@ -127,6 +129,42 @@ TEST(NodeTest, TypedLookupsWalkDepthFirstNodeFirst) {
   EXPECT_EQ(a1->GetComponentInParent<Linker>(), la1);
   EXPECT_EQ(engine.GetScene().Find("R/A/A1"), a1);
   EXPECT_EQ(a1->Path(), "R/A/A1");
+}
+
+}  // namespace
+
+namespace {
+
+// A name search returns the node itself, whatever it carries, so callers that
+// want a whole subtree ("BgmAudioSource" and its sources) need no marker component.
+TEST(NodeTest, NameSearchReturnsTheFirstNodeDepthFirstSkippingHiddenOnesUnlessAsked) {
+  Engine engine;
+  Node* root = engine.GetScene().CreateRoot("Audio");
+  Node* hiddenParent = root->CreateChild("Hidden");
+  Node* hiddenMatch = hiddenParent->CreateChild("Source");
+  Node* deep = root->CreateChild("Group")->CreateChild("Source");
+  root->CreateChild("Source");  // later in the walk than `deep`
+  hiddenParent->SetActive(false);
+
+  struct Case {
+    const char* name;
+    bool includeInactive;
+    Node* expected;
+  };
+  const Case cases[] = {
+      {"Audio", false, root},             // the node itself comes first
+      {"Source", false, deep},            // depth-first, inactive branch skipped
+      {"Source", true, hiddenMatch},      // the inactive branch comes first in child order
+      {"source", false, nullptr},         // exact, case-sensitive
+      {"Missing", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.includeInactive ? " incl. inactive" : ""));
+    EXPECT_EQ(root->FindInSubtree(c.name, c.includeInactive), c.expected);
+  }
+  root->SetActive(false);
+  EXPECT_EQ(root->FindInSubtree("Audio"), nullptr) << "a hidden node is not searched";
+  EXPECT_EQ(root->FindInSubtree("Audio", true), root);
 }
 
 }  // namespace

@@ -39,6 +39,22 @@ TEST(SearchUtilsColorTest, EmptyListLogsAndEveryListedMaterialGetsTheColour) {
   EXPECT_EQ(untouched.GetColor(), Color(0, 0, 1, 1));
 }
 
+// The audio manager looks its source parents up by name; they carry no
+// component of their own, so the search must hand back the node.
+TEST(SearchUtilsNodeSearchTest, NodeFormFindsPlainNodesByNameAsTheComponentFormDoes) {
+  Engine engine;
+  engine::Node* root = engine.GetScene().CreateRoot("FuncManager");
+  engine::Node* hidden = root->CreateChild("Hidden");
+  engine::Node* hiddenBgm = hidden->CreateChild("BgmAudioSource");
+  engine::Node* bgm = root->CreateChild("Audio")->CreateChild("BgmAudioSource");
+  hidden->SetActive(false);
+  EXPECT_EQ(SearchUtils::LFirstOrDefault<engine::Node>(*root, "BgmAudioSource"), bgm);
+  EXPECT_EQ(SearchUtils::LFirstOrDefault<engine::Node>(*root, "BgmAudioSource", true), hiddenBgm);
+  EXPECT_EQ(SearchUtils::LFirstOrDefault<engine::Node>(*root, "EffectAudioSource"), nullptr);
+  EXPECT_EQ(SearchUtils::LFirstOrDefault<Owner>(*root, "BgmAudioSource"), nullptr)
+      << "the component form still wants the component";
+}
+
 class SearchUtilsRoutineTest : public ::testing::Test {
  protected:
   void Run(double seconds) {
