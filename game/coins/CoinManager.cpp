@@ -27,7 +27,8 @@ namespace {
 constexpr float kFlightSeconds = 1.0f;
 
 void Announce(float balance) {
-  if (engine::EventBus* bus = engine::EventBus::CurrentOrNull()) bus->Send(game::UpdateMoney(balance));
+  if (engine::EventBus* bus = engine::EventBus::CurrentOrNull())
+    bus->Send(game::UpdateMoney(balance));
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void CoinManager::Awake() {
     std::function<void(int)> earlier = std::move(panel->onReceivedCoin);
     panel->onReceivedCoin = [self, earlier](int coins) {
       if (earlier) earlier(coins);
-      if (CoinManager* manager = self.Get()) manager->Coin(manager->Coin() + static_cast<float>(coins));
+      if (CoinManager* manager = self.Get())
+        manager->Coin(manager->Coin() + static_cast<float>(coins));
     };
   }
 }

@@ -14,8 +14,8 @@ void CoinTween::Awake() {
   if (!image) image = GetNode().GetComponentInChildren<engine::Image>(true);
 }
 
-engine::Vec3 CoinTween::GetBezierPos(float t, const engine::Vec3& start,
-                                     const engine::Vec3& center, const engine::Vec3& end) {
+engine::Vec3 CoinTween::GetBezierPos(float t, const engine::Vec3& start, const engine::Vec3& center,
+                                     const engine::Vec3& end) {
   const float u = 1.0f - t;
   return u * u * start + 2.0f * t * u * center + t * t * end;
 }
@@ -36,7 +36,8 @@ void CoinTween::Move(int coinIndex, const engine::Vec3& from, const engine::Vec3
     if (auto* fade = picture->GetNode().GetComponent<TweenColorDriver>()) fade->Stop();
 
   GetNode().SetActive(true);
-  if (engine::Image* picture = image.Get()) picture->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+  if (engine::Image* picture = image.Get())
+    picture->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
   GetNode().SetLocalScale(engine::Vec3(1.35f));
   GetNode().SetPosition(startPos);
   tweenTimer = 0.0f;

@@ -61,8 +61,9 @@ void CoinTweenPanel::ShowCoins(const engine::Vec3& startPos, engine::Node* targe
   for (int i = 0; i < n; ++i) {
     CoinTween* coin = list[static_cast<std::size_t>(i)];
     coin->flightId = id;
-    coin->Move(i, startPos, GetBezierPosByType(type), targetTrans, -1.0f,
-               [this, coin] { OnCoinLanded(*coin); }, duration);
+    coin->Move(
+        i, startPos, GetBezierPosByType(type), targetTrans, -1.0f,
+        [this, coin] { OnCoinLanded(*coin); }, duration);
   }
 }
 
@@ -79,8 +80,9 @@ CoinTween* CoinTweenPanel::ShowSingleCoin(const engine::Vec3& startPos, engine::
   CoinTween* coin = GetTweenList(1).front();
   // A single picture is picture 0 of a flight of one: it credits all and closes it.
   coin->flightId = OpenFlight(coinAmount, 0, std::move(onComplete));
-  coin->Move(0, startPos, GetBezierPosByType(type), targetTrans, acce,
-             [this, coin] { OnCoinLanded(*coin); }, duration);
+  coin->Move(
+      0, startPos, GetBezierPosByType(type), targetTrans, acce,
+      [this, coin] { OnCoinLanded(*coin); }, duration);
   return coin;
 }
 
@@ -127,9 +129,10 @@ int CoinTweenPanel::DrawWhole(int first, int second) {
 }
 
 engine::Vec3 CoinTweenPanel::GetBezierPosByType(int typeIndex) {
-  const engine::Vec3 centre = bezierControlPoint ? bezierControlPoint->Position()
-                                                 : GetNode().Position();
-  const float scale = canvasRenderMode == engine::CanvasRenderMode::ScreenSpaceCamera ? 1.0f : 100.0f;
+  const engine::Vec3 centre =
+      bezierControlPoint ? bezierControlPoint->Position() : GetNode().Position();
+  const float scale =
+      canvasRenderMode == engine::CanvasRenderMode::ScreenSpaceCamera ? 1.0f : 100.0f;
   float dx = 0.0f;
   float dy = 0.0f;
   switch (typeIndex) {
@@ -173,9 +176,8 @@ std::uint32_t CoinTweenPanel::OpenFlight(int finalCoin, int timeCoin,
                                          std::function<void()> onComplete) {
   // Forget flights none of whose pictures is still on its way for them.
   std::erase_if(flights_, [this](const Flight& flight) {
-    return std::none_of(coinTweens.begin(), coinTweens.end(), [&](const auto& ref) {
-      return ref && ref->flightId == flight.id;
-    });
+    return std::none_of(coinTweens.begin(), coinTweens.end(),
+                        [&](const auto& ref) { return ref && ref->flightId == flight.id; });
   });
   const std::uint32_t id = nextFlightId_++;
   if (nextFlightId_ == 0) nextFlightId_ = 1;

@@ -65,9 +65,8 @@ class CoinTweenPanel : public engine::Component {
                             int coinAmount, int type, float acce, std::function<void()> onComplete,
                             float duration);
   /// One picture carrying `coinAmount`, from a world position.
-  CoinTween* ShowSingleCoin(const engine::Vec3& startPos, engine::Node* targetTrans,
-                            int coinAmount, int type, float acce, std::function<void()> onComplete,
-                            float duration);
+  CoinTween* ShowSingleCoin(const engine::Vec3& startPos, engine::Node* targetTrans, int coinAmount,
+                            int type, float acce, std::function<void()> onComplete, float duration);
   /// Credits `coin` through onReceivedCoin, when set.
   void IncreaseCoin(int coin);
   /// Exactly `count` pictures: idle ones first, new copies for the rest. The list

@@ -61,8 +61,8 @@ TweenPositionDriver& TweenDriverExtension::DriverDoLocalMove(engine::Node& node,
 TweenAnchorPosDriver& TweenDriverExtension::DriverDoAnchorMove(engine::RectTransform& rect,
                                                                const engine::Vec2& target,
                                                                float duration) {
-  return Started(DriverOn<TweenAnchorPosDriver>(rect.GetNode())
-                     .DoAnchorPos(target.x, target.y, duration));
+  return Started(
+      DriverOn<TweenAnchorPosDriver>(rect.GetNode()).DoAnchorPos(target.x, target.y, duration));
 }
 
 TweenAnchorPosDriver& TweenDriverExtension::DriverDoAnchorMoveX(engine::RectTransform& rect,

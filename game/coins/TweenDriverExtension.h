@@ -27,8 +27,8 @@ class TweenDriverExtension {
   static TweenScaleDriver& DriverDoScale(engine::Node& node, const engine::Vec3& target,
                                          float duration);
   /// The picture's colour to (r, g, b, a).
-  static TweenColorDriver& DriverDoColor(engine::Graphic& image, float r, float g, float b,
-                                         float a, float duration);
+  static TweenColorDriver& DriverDoColor(engine::Graphic& image, float r, float g, float b, float a,
+                                         float duration);
   /// The picture's alpha to `alpha`.
   static TweenColorDriver& DriverDoFade(engine::Graphic& image, float alpha, float duration);
   /// World position to `target`.

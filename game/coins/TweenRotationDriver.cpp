@@ -34,8 +34,7 @@ TweenRotationDriver& TweenRotationDriver::BeginAxis(int axis, float value, float
 TweenRotationDriver& TweenRotationDriver::DoEuler(const engine::Vec3& target, float duration) {
   return Begin(target, duration, false);
 }
-TweenRotationDriver& TweenRotationDriver::DoLocalEuler(const engine::Vec3& target,
-                                                       float duration) {
+TweenRotationDriver& TweenRotationDriver::DoLocalEuler(const engine::Vec3& target, float duration) {
   return Begin(target, duration, true);
 }
 TweenRotationDriver& TweenRotationDriver::DoEulerX(float x, float duration) {

@@ -1,6 +1,11 @@
 #pragma once
 // The tutorial of the current level: its ordered steps, the pointing hand and
 // the tip label.
+//
+// A level takes part when its LevelMessage has a guideCount above 0 and that
+// many of its plugs carry a step. Once every step has registered, the hand
+// goes to the lowest stepIndex 0.2 s later; plugging that plug moves it on,
+// plugging another one first drops that one's step. Nothing is stored.
 
 #include <cstdint>
 #include <string>
@@ -34,8 +39,16 @@ class GuideManager : public SingletonManager<GuideManager> {
   void AddStep(GuideStep* step);
   /// Advances past `guideStep` (null shows the first step).
   void NextStep(GuideStep* guideStep);
+  /// Shows or hides the hand and the tip together, while steps remain.
   void SetGuidHandActive(bool value);
+  /// Writes the tip label's text.
   void SetTips(const std::string& text);
+
+ private:
+  void ShowTips(bool visible);
+
+  /// The 0.2-second start delay of the current level, while it runs.
+  engine::TweenHandle pendingStart_;
 };
 
 }  // namespace game

@@ -96,7 +96,8 @@ void LevelMessage::Start() {
 }
 
 engine::Routine LevelMessage::OfferSkipAfterTips() {
-  co_await engine::Wait::Seconds(tipsTime);
+  engine::Wait tipsDelay = engine::Wait::Seconds(tipsTime);
+  co_await tipsDelay;
   if (GameManager::gameState != GameState::Playing) co_return;
   if (UILevelPanel* hud = UILevelPanel::Instance()) hud->nextLevelModel.Show();
 }
@@ -136,7 +137,8 @@ void LevelMessage::DelayFail(const std::string& msg) {
 }
 
 engine::Routine LevelMessage::FailLater(std::string msg) {
-  co_await engine::Wait::Seconds(2.0f);
+  engine::Wait delay = engine::Wait::Seconds(2.0f);
+  co_await delay;
   if (GameManager::gameState != GameState::Playing) co_return;
   GameManager::gameState = GameState::Fail;
   engine::EventBus::Current().Send(LevelState(msg));

@@ -37,13 +37,20 @@ bool StoreReviewManager::CheckLevelCount() {
 }
 
 engine::Routine StoreReviewManager::IE_Review() {
+  // The operations live in this frame; the waits only look at them. Waits are
+  // named locals: temporaries inside a co_await expression are not safe with
+  // every compiler we build with.
   engine::ReviewService& store = engine::ReviewService::Of(engine::Engine::Current());
-  const std::shared_ptr<const engine::ReviewOperation> request = store.RequestReviewFlow();
-  co_await engine::Wait::Until([request] { return request->done; });
+  std::shared_ptr<const engine::ReviewOperation> request = store.RequestReviewFlow();
+  const engine::ReviewOperation* asked = request.get();
+  engine::Wait requested = engine::Wait::Until([asked] { return asked->done; });
+  co_await requested;
   if (request->error) co_return;
-  const std::shared_ptr<const engine::ReviewOperation> launch =
+  std::shared_ptr<const engine::ReviewOperation> launch =
       store.LaunchReviewFlow(request->reviewInfo);
-  co_await engine::Wait::Until([launch] { return launch->done; });
+  const engine::ReviewOperation* launching = launch.get();
+  engine::Wait launched = engine::Wait::Until([launching] { return launching->done; });
+  co_await launched;
   if (!launch->error) engine::Log::Info("open review over !");
 }
 

@@ -32,7 +32,7 @@
 namespace game::testing {
 
 /// One level template as the tests describe it.
-struct TemplateSpec {
+struct LevelShape {
   std::string name;
   LevelLimit limit = LevelLimit::Unlimited;
   int steps = 5;
@@ -53,20 +53,20 @@ class GameFlowFixture : public ::testing::Test {
   }
 
   /// Builds a template below the inactive "Templates" root.
-  engine::Node* AddTemplate(const TemplateSpec& spec) {
+  engine::Node* AddTemplate(const LevelShape& shape) {
     if (!templates) {
       templates = engine.GetScene().CreateRoot("Templates");
       templates->SetActive(false);
     }
-    engine::Node* root = templates->CreateChild(spec.name);
+    engine::Node* root = templates->CreateChild(shape.name);
     LevelMessage* message = root->AddComponent<LevelMessage>();
-    message->levelData.levelLimit = spec.limit;
-    message->levelData.step = spec.steps;
+    message->levelData.levelLimit = shape.limit;
+    message->levelData.step = shape.steps;
     root->CreateChild("PlugManager")->AddComponent<PlugManager>();
     root->CreateChild("PlugSocketManager")->AddComponent<PlugSocketManager>();
     engine::Node* range = root->CreateChild("SetCarmerRange");
     int i = 0;
-    for (const engine::Vec2& m : spec.markers)
+    for (const engine::Vec2& m : shape.markers)
       range->CreateChild("Marker" + std::to_string(i++))->SetPosition({m.x, 0.0f, m.y});
     return root;
   }

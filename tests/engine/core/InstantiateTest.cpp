@@ -152,10 +152,10 @@ TEST(NodeTest, NameSearchReturnsTheFirstNodeDepthFirstSkippingHiddenOnesUnlessAs
     Node* expected;
   };
   const Case cases[] = {
-      {"Audio", false, root},             // the node itself comes first
-      {"Source", false, deep},            // depth-first, inactive branch skipped
-      {"Source", true, hiddenMatch},      // the inactive branch comes first in child order
-      {"source", false, nullptr},         // exact, case-sensitive
+      {"Audio", false, root},         // the node itself comes first
+      {"Source", false, deep},        // depth-first, inactive branch skipped
+      {"Source", true, hiddenMatch},  // the inactive branch comes first in child order
+      {"source", false, nullptr},     // exact, case-sensitive
       {"Missing", true, nullptr},
   };
   for (const Case& c : cases) {

@@ -233,7 +233,7 @@ TEST_F(AudioManagerTest, VibrationNeedsTheServiceAndTheSwitchOnWhateverTheKind) 
     bool vibrates;
   };
   const Case cases[] = {
-      {1, true, 0, true},  {1, true, 1, true},  {1, true, 6, true},   {0, true, 0, false},
+      {1, true, 0, true},  {1, true, 1, true},   {1, true, 6, true},  {0, true, 0, false},
       {0, true, 1, false}, {1, false, 1, false}, {1, true, 7, false}, {1, true, -1, false},
   };
   AudioManager& audio = Load();

@@ -29,12 +29,13 @@ TEST_F(CoinTweenPanelTest, ARewardFliesTwentyPicturesAndPictureZeroCarriesTheRem
     credits.clear();
     int completions = 0;
     std::size_t creditsAtCompletion = 0;
-    panel->ShowCoins(Vec3(0.0f), icon, c.amount, 1,
-                     [&] {
-                       ++completions;
-                       creditsAtCompletion = credits.size();
-                     },
-                     1.0f);
+    panel->ShowCoins(
+        Vec3(0.0f), icon, c.amount, 1,
+        [&] {
+          ++completions;
+          creditsAtCompletion = credits.size();
+        },
+        1.0f);
     EXPECT_EQ(ActiveCoins(), 20u);
     RunFor(1.5);
     ASSERT_EQ(credits.size(), 20u);
@@ -71,11 +72,13 @@ TEST_F(CoinTweenPanelTest, PicturesLandByTheirSpeedAndFollowAMovingTarget) {
 TEST_F(CoinTweenPanelTest, ASecondRewardInTheAirTakesOnlyIdlePicturesAndBothCreditTheirOwn) {
   int firstDone = 0;
   int secondDone = 0;
-  panel->ShowCoins(Vec3(0.0f), icon, 45, 1, [&] { ++firstDone; }, 1.0f);
+  panel->ShowCoins(
+      Vec3(0.0f), icon, 45, 1, [&] { ++firstDone; }, 1.0f);
   RunFor(0.5);  // some of the first twenty have landed and are fading
   const std::size_t landedEarly = credits.size();
   ASSERT_GT(landedEarly, 0u);
-  panel->ShowCoins(Vec3(0.0f), icon, 7, 1, [&] { ++secondDone; }, 1.0f);
+  panel->ShowCoins(
+      Vec3(0.0f), icon, 7, 1, [&] { ++secondDone; }, 1.0f);
   EXPECT_EQ(panel->coinTweens.size(), 40u) << "fading pictures are not idle yet";
   RunFor(1.5);
   EXPECT_EQ(firstDone, 1);
@@ -86,12 +89,13 @@ TEST_F(CoinTweenPanelTest, ASecondRewardInTheAirTakesOnlyIdlePicturesAndBothCred
 
 TEST_F(CoinTweenPanelTest, APictureTakenAwayMidFlightIsIdleAndTheNextFlightStillCreditsRight) {
   int firstDone = 0;
-  panel->ShowCoins(Vec3(0.0f), icon, 25, 1, [&] { ++firstDone; }, 1.0f);
+  panel->ShowCoins(
+      Vec3(0.0f), icon, 25, 1, [&] { ++firstDone; }, 1.0f);
   RunFor(0.1);
   panel->coinTweens[0]->GetNode().SetActive(false);  // picture 0: its flight never completes
   int secondDone = 0;
-  CoinTween* single = panel->ShowSingleCoin(Vec3(0.0f), icon, 3, 0, 2.0f, [&] { ++secondDone; },
-                                            1.0f);
+  CoinTween* single = panel->ShowSingleCoin(
+      Vec3(0.0f), icon, 3, 0, 2.0f, [&] { ++secondDone; }, 1.0f);
   EXPECT_EQ(single, panel->coinTweens[0].Get()) << "the idle picture is reused first";
   RunFor(1.5);
   EXPECT_EQ(firstDone, 0);
@@ -101,10 +105,13 @@ TEST_F(CoinTweenPanelTest, APictureTakenAwayMidFlightIsIdleAndTheNextFlightStill
 
 TEST_F(CoinTweenPanelTest, ASingleCoinCreditsItsAmountThenCallsBackAtItsOwnSpeed) {
   int done = 0;
-  panel->ShowSingleCoin(Vec3(0.0f), icon, 1, 0, 2.0f, [&] {
-    ++done;
-    EXPECT_EQ(Credited(), 1) << "credited before the callback";
-  }, 1.0f);
+  panel->ShowSingleCoin(
+      Vec3(0.0f), icon, 1, 0, 2.0f,
+      [&] {
+        ++done;
+        EXPECT_EQ(Credited(), 1) << "credited before the callback";
+      },
+      1.0f);
   RunFor(0.48);
   EXPECT_EQ(done, 0);
   RunFor(0.04);
@@ -114,7 +121,8 @@ TEST_F(CoinTweenPanelTest, ASingleCoinCreditsItsAmountThenCallsBackAtItsOwnSpeed
 TEST_F(CoinTweenPanelTest, WithoutAReceiverAFlightStillCompletes) {
   panel->onReceivedCoin = nullptr;
   int done = 0;
-  panel->ShowCoins(Vec3(0.0f), icon, 9, 1, [&] { ++done; }, 1.0f);
+  panel->ShowCoins(
+      Vec3(0.0f), icon, 9, 1, [&] { ++done; }, 1.0f);
   RunFor(1.5);
   EXPECT_EQ(done, 1);
 }

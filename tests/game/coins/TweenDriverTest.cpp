@@ -42,33 +42,38 @@ TEST_F(TweenDriverTest, EveryDriverEndsExactlyOnItsTargetHoweverUnevenTheFrames)
     std::function<bool()> atTarget;
   };
   const Case cases[] = {
-      {"scale", [&]() -> TweenDriverBase& {
+      {"scale",
+       [&]() -> TweenDriverBase& {
          return TweenDriverExtension::DriverDoScale(*node, Vec3(1.8f), 0.3f);
        },
        [&] { return node->LocalScale() == Vec3(1.8f); }},
-      {"fade", [&]() -> TweenDriverBase& {
-         return TweenDriverExtension::DriverDoFade(*image, 0.0f, 0.3f);
-       },
+      {"fade",
+       [&]() -> TweenDriverBase& { return TweenDriverExtension::DriverDoFade(*image, 0.0f, 0.3f); },
        [&] { return image->GetColor() == engine::Color(1, 1, 1, 0); }},
-      {"colour", [&]() -> TweenDriverBase& {
+      {"colour",
+       [&]() -> TweenDriverBase& {
          return TweenDriverExtension::DriverDoColor(*image, 0.2f, 0.4f, 0.6f, 0.8f, 0.3f);
        },
        [&] { return image->GetColor() == engine::Color(0.2f, 0.4f, 0.6f, 0.8f); }},
-      {"move", [&]() -> TweenDriverBase& {
+      {"move",
+       [&]() -> TweenDriverBase& {
          return TweenDriverExtension::DriverDoMove(*node, Vec3(3, -7, 11), 0.3f);
        },
        [&] { return glm::distance(node->Position(), Vec3(3, -7, 11)) < 1e-4f; }},
-      {"local move", [&]() -> TweenDriverBase& {
+      {"local move",
+       [&]() -> TweenDriverBase& {
          return TweenDriverExtension::DriverDoLocalMove(*node, Vec3(-2, 5, 0), 0.3f);
        },
        [&] { return node->LocalPosition() == Vec3(-2, 5, 0); }},
-      {"anchor x", [&]() -> TweenDriverBase& {
+      {"anchor x",
+       [&]() -> TweenDriverBase& {
          engine::RectTransform::Of(*node)->SetAnchoredPosition(Vec2(10, 20));
          return TweenDriverExtension::DriverDoAnchorMoveX(*engine::RectTransform::Of(*node), 70,
                                                           0.3f);
        },
        [&] { return engine::RectTransform::Of(*node)->AnchoredPosition() == Vec2(70, 20); }},
-      {"local euler y", [&]() -> TweenDriverBase& {
+      {"local euler y",
+       [&]() -> TweenDriverBase& {
          node->SetLocalEulerAngles(Vec3(0.0f));
          return TweenDriverExtension::DriverDoLocalEulerY(*node, 90.0f, 0.3f);
        },

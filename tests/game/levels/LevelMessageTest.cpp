@@ -15,13 +15,13 @@ namespace game {
 namespace {
 
 using testing::GameFlowFixture;
-using testing::TemplateSpec;
+using testing::LevelShape;
 
 class LevelMessageTest : public GameFlowFixture {
  protected:
   /// Starts a game on one template and runs the level copy's start.
-  LevelMessage& Play(const TemplateSpec& spec) {
-    AddTemplate(spec);
+  LevelMessage& Play(const LevelShape& shape) {
+    AddTemplate(shape);
     BuildGame(DataAnalyticsSDK::None, orthographic);
     Frames(2);
     return *levelManager->levelMessage.Get();
@@ -107,9 +107,9 @@ TEST_F(LevelMessageTest, FramesTheCameraOnTheMarkersByProjection) {
     templates = nullptr;
     log.Clear();
     orthographic = c.orthographic;
-    TemplateSpec spec{"Wide"};
-    spec.markers = {{-3.0f, -1.0f}, {5.0f, 3.0f}, {1.0f, 0.0f}};
-    LevelMessage& level = Play(spec);
+    LevelShape shape{"Wide"};
+    shape.markers = {{-3.0f, -1.0f}, {5.0f, 3.0f}, {1.0f, 0.0f}};
+    LevelMessage& level = Play(shape);
     engine::Node* target = level.GetNode().FindChild("CameraTarget");
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->Position(), engine::Vec3(1.0f, 0.0f, 1.0f));
@@ -121,9 +121,9 @@ TEST_F(LevelMessageTest, FramesTheCameraOnTheMarkersByProjection) {
 }
 
 TEST_F(LevelMessageTest, ALevelWithoutMarkersMakesNoCameraTarget) {
-  TemplateSpec spec{"Bare"};
-  spec.markers = {};
-  LevelMessage& level = Play(spec);
+  LevelShape shape{"Bare"};
+  shape.markers = {};
+  LevelMessage& level = Play(shape);
   EXPECT_EQ(level.GetNode().FindChild("CameraTarget"), nullptr);
   EXPECT_EQ(virtualCamera->follow.Get(), nullptr);
 }
