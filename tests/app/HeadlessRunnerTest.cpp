@@ -43,7 +43,18 @@ class HeadlessRunnerTest : public ::testing::Test {
     return path;
   }
 
+  // These runs test the runner itself on the small demo scene, unless the
+  // arguments pick a scene of their own.
   RunResult Run(const std::string& args) {
+    const std::string scene =
+        args.find("--scene") == std::string::npos
+            ? " --scene " + (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json").string()
+            : std::string();
+    return RunGame(args + scene);
+  }
+
+  // Runs the binary with exactly these arguments (the game's own scene by default).
+  RunResult RunGame(const std::string& args) {
     const fs::path out = dir_ / "out.txt";
     const fs::path err = dir_ / "err.txt";
     const std::string command =
@@ -127,6 +138,7 @@ TEST_F(HeadlessRunnerTest, AnswersEachLineBeforeReadingTheNextOnStandardInput) {
   ASSERT_EQ(::pipe(toChild), 0);
   ASSERT_EQ(::pipe(fromChild), 0);
   const std::string prefs = (dir_ / "p.db").string();
+  const std::string scene = (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json").string();
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -135,7 +147,7 @@ TEST_F(HeadlessRunnerTest, AnswersEachLineBeforeReadingTheNextOnStandardInput) {
     ::close(toChild[1]);
     ::close(fromChild[0]);
     ::execl(app_.c_str(), app_.c_str(), "--headless", "--prefs", prefs.c_str(), "--script", "-",
-            static_cast<char*>(nullptr));
+            "--scene", scene.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(toChild[0]);

@@ -1,24 +1,57 @@
 # Runs one scenario script through the headless runner with a fresh prefs file
 # and compares what it printed with the .expected file beside the script (when
 # there is one). Extra runner flags may stand on the script's first line as
-# "# flags: --seed 3 --trace-events".
+# "# flags: --seed 3 --trace-events"; @CONTENT@ in them stands for the content
+# folder, so "--scene @CONTENT@/scenes/demo.json" picks another scene.
+#
+# Lines "# then: other.run" run further scripts afterwards on the same prefs
+# file, as a player starting the game again would (their own first line may
+# hold flags too). Each run's output follows a line "run <script name>", and
+# every run must exit as the .rc file says (0 without one).
 get_filename_component(stem ${SCRIPT} NAME_WE)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(content ${CMAKE_CURRENT_LIST_DIR}/../../content ABSOLUTE)
 file(MAKE_DIRECTORY ${WORK})
 set(prefs ${WORK}/${stem}.db)
 file(REMOVE ${prefs} ${prefs}-wal ${prefs}-shm)
 
-file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
-set(flags "")
-if(first MATCHES "^# flags: (.*)$")
-  separate_arguments(flags UNIX_COMMAND "${CMAKE_MATCH_1}")
-endif()
+function(scenario_flags script out_var)
+  file(STRINGS ${script} first LIMIT_COUNT 1)
+  set(flags "")
+  if(first MATCHES "^# flags: (.*)$")
+    string(REPLACE "@CONTENT@" "${content}" line "${CMAKE_MATCH_1}")
+    separate_arguments(flags UNIX_COMMAND "${line}")
+  endif()
+  set(${out_var} "${flags}" PARENT_SCOPE)
+endfunction()
 
+scenario_flags(${SCRIPT} flags)
 execute_process(
   COMMAND ${APP} --headless --prefs ${prefs} --script ${SCRIPT} ${flags}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   RESULT_VARIABLE rc)
+
+file(STRINGS ${SCRIPT} follow_ups REGEX "^# then: ")
+foreach(line ${follow_ups})
+  string(REGEX REPLACE "^# then: *" "" next "${line}")
+  string(STRIP "${next}" next)
+  set(next_script ${dir}/${next})
+  if(NOT EXISTS ${next_script})
+    message(FATAL_ERROR "scenario ${stem}: the follow-up script ${next} does not exist beside it")
+  endif()
+  if(NOT rc STREQUAL "0")
+    break()
+  endif()
+  scenario_flags(${next_script} next_flags)
+  execute_process(
+    COMMAND ${APP} --headless --prefs ${prefs} --script ${next_script} ${next_flags}
+    OUTPUT_VARIABLE next_out
+    ERROR_VARIABLE next_err
+    RESULT_VARIABLE rc)
+  string(APPEND out "run ${next}\n${next_out}")
+  string(APPEND err "${next_err}")
+endforeach()
 
 set(expected_rc 0)
 if(EXISTS ${dir}/${stem}.rc)
