@@ -24,6 +24,7 @@
 #include "app/gl/GlShadowMap.h"
 #include "app/gl/GlTextureCache.h"
 #include "app/gl/GlyphAtlas.h"
+#include "app/gl/InterfaceMesher.h"
 #include "app/gl/PngImage.h"
 #include "app/gl/SceneLighting.h"
 #include "app/gl/SpriteBatch.h"
@@ -50,6 +51,7 @@ struct GlFrameStats {
   int ribbons = 0;
   int particles = 0;
   int glyphs = 0;
+  int interfaceQuads = 0;
   int spriteDrawCalls = 0;
 };
 
@@ -82,6 +84,13 @@ class GlRenderer : public engine::RenderBackend {
   void DrawParticles(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void DrawTexts(const engine::RenderFrame& frame, const engine::CameraView& camera);
   const GlyphAtlas* AtlasFor(const std::string& font, unsigned int& texture);
+  /// The atlas for interface text: one raster per size step, so small labels stay crisp.
+  UiFont InterfaceFont(const std::string& font, bool bold, float pixels);
+  /// Draws the canvases `which` accepts, seen through `viewProjection`.
+  template <class Which>
+  void DrawCanvases(const engine::RenderFrame& frame, const engine::Mat4& viewProjection,
+                    Which&& which);
+  void MeshGraphic(const engine::UiGraphicDraw& draw);
 
   GlRendererSettings settings_;
   SceneLighting lighting_;
@@ -109,6 +118,15 @@ class GlRenderer : public engine::RenderBackend {
   std::vector<std::size_t> transparent_;
   std::vector<SpriteVertex> ribbon_;
   std::vector<GlyphQuad> glyphs_;
+  std::vector<UiQuad> uiQuads_;
+  struct UiFontChoice {
+    std::string font;
+    bool bold = false;
+    float size = 0.0f;
+    UiFont result;
+  };
+  std::vector<UiFontChoice> uiFontChoices_;
+  InterfaceMesher::FontSource uiFonts_;
 };
 
 }  // namespace app
