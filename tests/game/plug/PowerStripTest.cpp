@@ -28,6 +28,7 @@ class PowerStripTest : public PlugTestScene {
     own1 = Socket(strip, "Own1", {-2.6f, 0.5f, -0.8f}, HoleType::Two);
     own2 = Socket(strip, "Own2", {-1.4f, 0.5f, -0.8f}, HoleType::Two);
     lamp = Plug("Lamp", {-3, 0.5f, 3}, HoleType::Three);
+    Plug("Spare", {4, 0.5f, 5}, HoleType::Four);  // keeps the level going
     Play();
   }
   void ExpectOpen(Node* socket, bool open) {
@@ -66,6 +67,7 @@ TEST_F(PowerStripTest, AStripHoldingAPlugCannotBeLifted) {
   const std::size_t moves = Of("LevelStep").size();
   const Vec3 at = strip->Position();
 
+  ASSERT_EQ(game::GameManager::gameState, game::GameState::Playing);
   EXPECT_FALSE(PlugOf(strip).CheckMovable());  // one socket of two is still free
   Drag(strip, {-2, 0, -2});
   Seconds(0.5f);
