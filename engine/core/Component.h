@@ -50,6 +50,9 @@ class Component : public Object {
   bool IsAwake() const { return awoken_; }
   /// Whether Start has run.
   bool IsStarted() const { return started_; }
+  /// Enabled on an active node and still waiting for its Start (due in the next
+  /// start phase); physics holds its notices back until then.
+  bool AwaitsStart() const { return enabledNotified_ && !started_; }
 
   // Lifecycle hooks, in the order they come (see Engine.cpp for the frame order).
   virtual void Awake() {}

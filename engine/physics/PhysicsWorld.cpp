@@ -26,7 +26,7 @@ class Restore {
 };
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
   // Colliders enabled before the world existed (a world added late, or one
   // replacing another) join now, in scene order.
   for (Collider* collider : engine.GetScene().FindComponents<Collider>())
@@ -115,6 +115,7 @@ void PhysicsWorld::Step() {
   // checked against the live table at every delivery.
   stepKeys_.clear();
   for (const auto& [key, contact] : contacts_) stepKeys_.push_back(key);
+  const bool holdUnstarted = HoldsUnstarted();
 
   for (const std::uint64_t key : stepKeys_) {
     const auto it = contacts_.find(key);
@@ -130,6 +131,10 @@ void PhysicsWorld::Step() {
     const Ref<Collider> first = it->second.first;
     const Ref<Collider> second = it->second.second;
     if (!it->second.entered) {
+      // A contact begins only once both sides have started, so that no notice
+      // reaches a component whose Start is still due (a level copied during the
+      // start phase overlaps things in the same frame's steps).
+      if (holdUnstarted && (!NodeStarted(first) || !NodeStarted(second))) continue;
       it->second.entered = true;
       SendToBoth(Notice::Enter, key, first, second);
       if (!contacts_.contains(key)) continue;
@@ -236,6 +241,18 @@ void PhysicsWorld::MarkOverlap(const Proxy& a, const Proxy& b) {
   it->second.overlapping = true;
 }
 
+bool PhysicsWorld::HoldsUnstarted() const {
+  return engine_ && engine_->time.InFixedStep();
+}
+
+bool PhysicsWorld::NodeStarted(const Ref<Collider>& collider) {
+  const Collider* c = collider.Get();
+  if (!c) return false;
+  for (const auto& component : c->GetNode().Components())
+    if (component->AwaitsStart()) return false;
+  return true;
+}
+
 // --- delivery --------------------------------------------------------------------------
 
 void PhysicsWorld::SendToBoth(Notice notice, std::uint64_t key, const Ref<Collider>& first,
@@ -260,7 +277,8 @@ void PhysicsWorld::SendToNode(Notice notice, std::uint64_t key, const Ref<Collid
     if (!party) break;  // the other side was destroyed by an earlier receiver
     if (notice != Notice::Exit && !contacts_.contains(key)) break;  // ended meanwhile
     Component* component = receiver.Get();
-    if (!component) continue;
+    // Added to an already touching node: it hears the contact from its Start on.
+    if (!component || (component->AwaitsStart() && HoldsUnstarted())) continue;
     switch (notice) {
       case Notice::Enter:
         component->OnTriggerEnter(*party);

@@ -29,6 +29,13 @@
 //  - Receivers may move, deactivate, destroy (also DestroyImmediate) nodes
 //    and switch colliders during a notice: a contact that ended meanwhile
 //    gets no further enter or stay, a destroyed receiver is skipped.
+//  - In the frame loop no notice reaches a component before its Start has
+//    run: a contact begins (enter, then stay) in the first step in which no
+//    component of either node is still waiting for its Start, and a component
+//    added to a node in contact hears nothing until it has started. (Only
+//    things enabled during a frame's start phase or fixed steps can still be
+//    waiting then, such as a level copied from a Start.) A Step called by hand
+//    outside a frame delivers to every component, started or not.
 //  - Once the engine shuts down no notices are sent.
 //
 // Ray casts see solid colliders only (triggers unless asked for), never
@@ -127,6 +134,10 @@ class PhysicsWorld : public EngineService {
   void AddCollider(Collider& collider);
   void RemoveCollider(Collider& collider);
 
+  /// Whether no component of the collider's node still waits for its Start.
+  static bool NodeStarted(const Ref<Collider>& collider);
+  /// Whether this step holds notices back from components not yet started.
+  bool HoldsUnstarted() const;
   void RefreshProxies();
   void FindOverlaps();
   void MarkOverlap(const Proxy& a, const Proxy& b);
@@ -139,6 +150,7 @@ class PhysicsWorld : public EngineService {
 
   static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
 
+  Engine* engine_ = nullptr;
   CollisionMatrix matrix_;
   std::vector<Proxy> proxies_;
   std::map<std::uint64_t, Contact> contacts_;  // ordered by pair key: the notice order
