@@ -2,12 +2,28 @@
 // The component on every plug: turns presses, drags and taps into the puzzle's
 // moves (lift, follow, snap, turn, go home), counts one move per release and
 // keeps the state flags that its pin, probes and the plug manager read.
+//
+// A plug's node carries this component and a solid collider the pointer hits;
+// below it: "Facade" (the body's mesh renderer), "Pin" at the plug's origin
+// (its forward axis is the pin's direction; it carries the PlugPin with a
+// trigger collider and the "PinFacade" head), the cable (PlugLine with a line
+// renderer) and the two probes (PlugCollision, DetectionHeight). A plug that is
+// a power strip carries its own PlugSockets too.
+//
+// Gestures: a press that comes up before the lift is done and without moving
+// the pointer right or up is a tap, which turns the plug by 90 degrees; any
+// other gesture is a move, which follows the pointer and, released away from
+// a fitting socket, sends the plug home. When a release uses up the level's
+// last move (the state is then Fail), the "Out of moves!" notice waits until
+// the turn or the trip home has ended and the pin has had its physics steps,
+// so that a plug that turns into a fitting socket still wins the level.
 
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/plug/HoleType.h"
 #include "game/plug/PlugCollisionState.h"
@@ -17,7 +33,8 @@
 
 namespace engine {
 class MeshRenderer;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace game {
 
@@ -44,6 +61,10 @@ class PlugCtrl : public engine::Component {
   float height = 0.5f;
   float moveSpeed = 10.0f;
   float turnSeed = 0.25f;
+  /// Effects the template may carry; no plug behaviour uses them.
+  std::vector<engine::Ref<engine::ParticleSystem>> emojiPS;
+  std::vector<engine::Ref<engine::ParticleSystem>> switchPS;
+  std::vector<engine::Ref<engine::ParticleSystem>> coinPS;
 
   // Found and recorded at start.
   engine::Ref<engine::Node> facade;
@@ -68,27 +89,60 @@ class PlugCtrl : public engine::Component {
   bool isMoveing = false;
   bool isTweenMoveing = false;
   engine::TweenHandle plugTween;
+  /// The running turn, if any.
+  engine::SequenceHandle turnTween;
+  /// The running trip home, if any.
+  engine::TweenHandle returnTween;
+  /// An "Out of moves!" notice waits for the plug to come to rest.
+  bool outOfMovesPending = false;
 
+  /// Ties the cable, readies a strip's sockets and records where the plug starts.
   void Start() override;
+  /// Sends a waiting "Out of moves!" once the plug has come to rest.
+  void FixedUpdate() override;
+  /// Press: unplug and lift.
   void OnMouseDown() override;
+  /// Drag: follow the pointer once the gesture is a move.
   void OnMouseDrag() override;
+  /// Release: count the move, then stay to plug in, turn, or go home.
   void OnMouseUp() override;
 
+  /// Finds the plug's parts and records its start.
   void Init();
+  /// Clears the flags and shows the normal colour.
   void InitState();
+  /// Whether the player may pick this plug up now.
   bool CheckMovable() const;
+  /// Takes the plug out of its socket (a strip's own sockets close).
   void Unplug();
+  /// The lift.
   void MoveUp();
+  /// One step towards the point under the pointer.
   void FollowMouse();
+  /// Turns the plug by 90 degrees and sets it down.
   void ClickRotation();
+  /// Sends the plug back to where the level started it.
   void ReturnInitPosition();
+  /// Whether a turn or a trip home is still running.
+  bool IsTurningOrReturning() const;
 
+  // The plug's looks; each writes this plug's own material copy.
   void NormalColor();
   void PressColor();
   void MatchColor();
   void PlugInColor();
   void ErrorColor();
   void WinColor(float duration);
+
+ private:
+  void InitFlags();
+  void RefreshLine();
+  /// Sends "Out of moves!" now, or once the plug is at rest when the level is lost.
+  void NoticeOutOfMoves();
+  /// The plug's renderer switched to a skin material (kept when there is none).
+  engine::MeshRenderer* UseSkinMaterial(bool switchedOn);
+
+  int settledSteps_ = 0;  // fixed steps since the plug came to rest with a notice waiting
 };
 
 }  // namespace game

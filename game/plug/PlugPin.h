@@ -1,0 +1,63 @@
+#pragma once
+// The trigger volume of a plug's pin head. While it overlaps a socket it tests
+// whether the plug fits (layout and direction), tints the plug, and once the
+// plug has been let go over a fitting socket pulls it in and switches it on:
+// socket occupied, device powered, cable lit, plug counted by the level's plug
+// manager. It sits on the plug's node or on a child at the plug's origin.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "game/plug/HoleType.h"
+
+namespace engine {
+class Collider;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class PlugCtrl;
+class PlugManager;
+class PlugSocket;
+
+class PlugPin : public engine::Component {
+  COMPONENT_TYPE(PlugPin)
+
+ public:
+  /// The plug, on this node or above.
+  engine::Ref<PlugCtrl> plugCtrl;
+  /// The socket the pin touched last (none when the last thing touched was no socket).
+  engine::Ref<PlugSocket> plugSocketTouched;
+  /// Child "PinFacade", the visible pin head.
+  engine::Ref<engine::Node> pinFacade;
+  /// The spark on child "Electric", played when the plug is switched on.
+  engine::Ref<engine::ParticleSystem> electric;
+
+  /// Finds the plug and the pin head and shows the pin layout.
+  void Start() override;
+  /// Fit test, tint, and the pull into a fitting socket once the plug is let go.
+  void OnTriggerStay(engine::Collider& other) override;
+  /// A held or homing plug that leaves a socket shows no fit any more.
+  void OnTriggerExit(engine::Collider& other) override;
+
+  /// Powers the plug up in the socket it touched last.
+  void SwitchOn();
+  /// Powers the plug down and frees its socket.
+  void SwitchOff();
+
+  /// Whether a plug of layout `plug` whose pin points along `pinForward` fits a
+  /// socket of layout `socket` whose hole points along `holeForward` (world axes).
+  static bool Fits(HoleType plug, const engine::Vec3& pinForward, HoleType socket,
+                   const engine::Vec3& holeForward);
+  /// Whether this pin fits that socket as both stand now.
+  bool Fits(const PlugSocket& socket) const;
+
+ private:
+  void FindParts();
+  /// The plug manager of the level this plug belongs to, or null.
+  PlugManager* LevelPlugManager() const;
+};
+
+}  // namespace game
