@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LevelCatalogue.h"
+#include "PendingComponentTypes.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace levelstest {
@@ -56,6 +57,8 @@ TEST_P(LevelSolutionsTest, TheSolutionWinsTheLevelWithinItsMoves) {
   const LevelFiles& level = GetParam();
   if (!fs::exists(fs::path(PLUGS_CONTENT_DIR) / "scenes" / "main.json"))
     GTEST_SKIP() << "content/scenes/main.json is not there yet: nothing loads the levels";
+  if (const std::string pending = PendingComponentTypes::List(); !pending.empty())
+    GTEST_SKIP() << "the templates cannot load yet; the game does not register:" << pending;
   ASSERT_TRUE(fs::exists(level.solutionFile)) << level.solutionFile << " is missing";
   std::string output;
   const Json dump = Replay(level, output);

@@ -38,7 +38,7 @@ TEST(LevelTemplateBuilderTest, EveryAimLiesTheHoldOffsetNearerThanItsSocket) {
       const auto socket = tree.World("L/PlugSocketManager/S/Socket" + std::to_string(k));
       ASSERT_TRUE(socket.has_value());
       EXPECT_NEAR(socket->y, 0.36, 1e-9);
-      ExpectAt(tree, "L/Aims/S-" + std::to_string(k), {socket->x, 0, socket->z - 3});
+      ExpectAt(tree, "L/Aims/S-" + std::to_string(k), {socket->x, 0.36 + 0.8, socket->z - 3});
     }
     // The middle socket stands on the strip's centre whatever its turn.
     ExpectAt(tree, "L/PlugSocketManager/S/Socket2", {2, 0.36, 1});
@@ -60,7 +60,7 @@ TEST(LevelTemplateBuilderTest, AnOwnSocketsAimTurnsWithItsPlug) {
       ASSERT_TRUE(socket.has_value());
       EXPECT_NEAR(socket->y, 0.36, 1e-9) << "own sockets sit on top of the strip body";
       ExpectAt(tree, "L/PlugManager/Cube/Aim-" + std::to_string(k),
-               {socket->x, 0.3, socket->z - 3});
+               {socket->x, socket->y + 0.8, socket->z - 3});
     }
     const auto& ctrl = *TemplateTree::Component(*tree.Find("L/PlugManager/Cube"), "PlugCtrl");
     EXPECT_EQ(ctrl["plugType"], "PowerStrip");

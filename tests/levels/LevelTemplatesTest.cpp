@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LevelCatalogue.h"
+#include "PendingComponentTypes.h"
 #include "TemplateTree.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Engine.h"
@@ -143,36 +144,13 @@ TEST(LevelTemplatesTest, EverySolutionAimsAtTheLevelsOwnNodesWithinItsMoves) {
 }
 
 // The templates go through the same strict loader as the game's, with its component types.
-// The component types a template configures that the game registers only as stand-ins so far
-// (not at all, or without any field): their subsystems are still being written elsewhere.
-std::set<std::string> TypesNotYetRegistered(const engine::ComponentRegistry& registry) {
-  std::set<std::string> missing;
-  std::function<void(const Json&)> walk = [&](const Json& node) {
-    if (node.contains("components")) {
-      for (const Json& component : node["components"]) {
-        const std::string type = component.value("type", "");
-        const engine::ComponentType* known = registry.Find(type);
-        if (!known || (known->fields.empty() && component.size() > 1)) missing.insert(type);
-      }
-    }
-    for (const Json* child : TemplateTree::Children(node)) walk(*child);
-  };
-  for (const LevelFiles& level : LevelCatalogue::All())
-    walk(TemplateTree::Load(level.templateFile.string()).Root());
-  return missing;
-}
-
 TEST(LevelTemplatesTest, EveryTemplateLoadsThroughTheGamesLoader) {
   engine::Engine engine;
   engine::StandardEngine::Install(engine);
   game::RegisterGameComponents();
-  if (const auto missing = TypesNotYetRegistered(engine::ComponentRegistry::Global());
-      !missing.empty()) {
-    std::string names;
-    for (const std::string& name : missing) names += " " + name;
+  if (const std::string pending = PendingComponentTypes::List(); !pending.empty())
     GTEST_SKIP() << "the game does not register these component types with their fields yet:"
-                 << names;
-  }
+                 << pending;
   auto& library = engine.Service<engine::AssetLibrary>();
   library.AddPrefabFolder("levels");
   const engine::ContentLoadReport report = library.LoadContent(PLUGS_CONTENT_DIR);

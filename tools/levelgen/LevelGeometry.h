@@ -19,6 +19,9 @@ struct LevelGeometry {
   static constexpr double kFacadeDrop = -0.3;
   /// The plug's default shift between the pointer and the held plug, along z.
   static constexpr double kHoldOffsetZ = 3.0;
+  /// Height of a held plug above an open socket it glides over: its clearance 0.5 plus its lift
+  /// 0.3.
+  static constexpr double kHeldOverSocket = 0.8;
   /// Extra room around the level's content for the camera markers.
   static constexpr double kFrameMargin = 1.5;
   /// Narrowest framed width: with the view sized by width minus one, this keeps

@@ -237,9 +237,11 @@ double SocketOffset(std::size_t k, std::size_t count) {
   return (static_cast<double>(k) - (static_cast<double>(count) - 1.0) / 2.0) * G::kSocketSpacing;
 }
 
-// The aim point of a socket: dragging the pointer there carries the plug onto the socket.
+// The aim point of a socket at `at`: dragging the pointer there carries the plug onto the
+// socket. It stands at the height the held plug glides at over the socket, so it also holds
+// where the pointer's point is taken on the held plug's own level under a tilted view.
 Json Aim(const std::string& name, Point3 at) {
-  return Node(name, {at.x, at.y, at.z - G::kHoldOffsetZ});
+  return Node(name, {at.x, at.y + G::kHeldOverSocket, at.z - G::kHoldOffsetZ});
 }
 
 struct Bounds {
@@ -279,7 +281,7 @@ Json LevelTemplateBuilder::Build(const LevelSource& level) {
       const Point3 along = Turned(strip.turn, offset, 0);
       const Point3 world{strip.at.x + along.x, G::kStripTop, strip.at.z + along.z};
       socketPlaces.emplace_back(strip.name + "/" + std::to_string(k + 1), world);
-      Add(aims, "children", Aim(strip.name + "-" + std::to_string(k + 1), {world.x, 0, world.z}));
+      Add(aims, "children", Aim(strip.name + "-" + std::to_string(k + 1), world));
     }
     Add(socketManager, "children", node);
   }
@@ -341,7 +343,9 @@ Json LevelTemplateBuilder::Build(const LevelSource& level) {
                  {offset, G::kFacadeDrop + G::kStripTop, 0}, 0));
       // The aim turns with the plug: in the plug's frame it lies the hold offset nearer.
       const Point3 back = Turned(-plug.turn, 0, -G::kHoldOffsetZ);
-      Add(node, "children", Node("Aim-" + std::to_string(k + 1), {offset + back.x, 0, back.z}));
+      Add(node, "children",
+          Aim("Aim-" + std::to_string(k + 1),
+              {offset + back.x, G::kFacadeDrop + G::kStripTop, back.z + G::kHoldOffsetZ}));
     }
     Add(plugManager, "children", node);
     bounds.Take(at.x, at.z, own ? (own + 0.4) / 2 : 0.5, own ? 0.6 : 0.5);
