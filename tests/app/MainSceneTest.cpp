@@ -44,8 +44,8 @@ class MainSceneTest : public ::testing::Test {
     game::GameManager::gameState = game::GameState::Ready;
     const fs::path content = app::GameContent::ContentFolder("");
     std::string error;
-    ASSERT_TRUE(app::GameContent::Load(engine_, content, app::GameContent::ScenePath(content, ""),
-                                       error))
+    ASSERT_TRUE(
+        app::GameContent::Load(engine_, content, app::GameContent::ScenePath(content, ""), error))
         << error;
     ASSERT_EQ(engine_.GetScene().Name(), "Main") << "the game's scene is the default";
     for (int i = 0; i < 5; ++i) engine_.Frame(1.0f / 120.0f);
@@ -100,9 +100,9 @@ TEST_F(MainSceneTest, StartsTheFirstLevelWithItsEndPanelsHidden) {
     const char* panel;
     bool shown;
   } panels[] = {
-      {"UILevelSuccess", false},     {"UILevelFail", false},      {"UIChallengeSuccess", false},
-      {"UIChallengeFail", false},    {"UIBossPanel", false},      {"UIRainBowPanel", true},
-      {"UILevelTimeSlider", false},  {"ChallengePanel", false},
+      {"UILevelSuccess", false},    {"UILevelFail", false},    {"UIChallengeSuccess", false},
+      {"UIChallengeFail", false},   {"UIBossPanel", false},    {"UIRainBowPanel", true},
+      {"UILevelTimeSlider", false}, {"ChallengePanel", false},
   };
   for (const auto& p : panels) {
     SCOPED_TRACE(p.panel);
