@@ -195,7 +195,10 @@ int HeadlessRunner::Finish(int code) {
 }
 
 void HeadlessRunner::RunFrames(long long count) {
-  if (count > 0) releasePending_ = false;
+  if (count > 0) {
+    releasePending_ = false;
+    keyUpPending_.reset();
+  }
   for (long long i = 0; i < count; ++i) engine_->Frame(options_.dt);
 }
 
@@ -256,9 +259,11 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       RunFrames(c.count);
       return std::nullopt;
     case CommandKind::Key:
+      if (keyUpPending_ == c.key) RunFrames(1);
       input.SetKeyState(c.key, true);
       RunFrames(1);
       input.SetKeyState(c.key, false);
+      keyUpPending_ = c.key;
       return std::nullopt;
     case CommandKind::Pointer:
       input.SetPointerPosition(FromScriptScreen(c.x, c.y));
