@@ -44,8 +44,10 @@ bool GameContent::Load(engine::Engine& engine, const std::filesystem::path& cont
             " does not exist (give another one with --content DIR)";
     return false;
   }
-  const engine::ContentLoadReport report =
-      engine.Service<engine::AssetLibrary>().LoadContent(content);
+  // Level templates are prefabs of their own folder, beside the interface pieces.
+  auto& library = engine.Service<engine::AssetLibrary>();
+  library.AddPrefabFolder("levels");
+  const engine::ContentLoadReport report = library.LoadContent(content);
   if (!report.Ok()) {
     error = report.errors.front();
     return false;

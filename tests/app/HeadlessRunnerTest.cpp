@@ -43,7 +43,18 @@ class HeadlessRunnerTest : public ::testing::Test {
     return path;
   }
 
+  // These runs test the runner itself on the small demo scene, unless the
+  // arguments pick a scene of their own.
   RunResult Run(const std::string& args) {
+    const std::string scene =
+        args.find("--scene") == std::string::npos
+            ? " --scene " + (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json").string()
+            : std::string();
+    return RunGame(args + scene);
+  }
+
+  // Runs the binary with exactly these arguments (the game's own scene by default).
+  RunResult RunGame(const std::string& args) {
     const fs::path out = dir_ / "out.txt";
     const fs::path err = dir_ / "err.txt";
     const std::string command =
@@ -121,12 +132,34 @@ TEST_F(HeadlessRunnerTest, HiddenOrDisabledButtonsAreIgnoredWithTheReason) {
   EXPECT_NE(r.out.find("\"UI/Hud/LockedButton\":{\"interactable\":false}"), std::string::npos);
 }
 
+// Two presses of one key in a row are two presses: a frame that sees the key up
+// comes between them. Other keys, or a frame already run, need none.
+TEST_F(HeadlessRunnerTest, RepeatedKeysAreSeparatePresses) {
+  const struct {
+    const char* script;
+    int frames;
+  } cases[] = {
+      {"key J\nkey J\ndump\n", 3},
+      {"key J\nkey K\ndump\n", 2},
+      {"key J\nframes 1\nkey J\ndump\n", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto script = Write("keys.txt", c.script);
+    const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + script.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("dump {\"frame\":" + std::to_string(c.frames) + ","), std::string::npos)
+        << r.out;
+  }
+}
+
 TEST_F(HeadlessRunnerTest, AnswersEachLineBeforeReadingTheNextOnStandardInput) {
   int toChild[2];
   int fromChild[2];
   ASSERT_EQ(::pipe(toChild), 0);
   ASSERT_EQ(::pipe(fromChild), 0);
   const std::string prefs = (dir_ / "p.db").string();
+  const std::string scene = (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json").string();
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -135,7 +168,7 @@ TEST_F(HeadlessRunnerTest, AnswersEachLineBeforeReadingTheNextOnStandardInput) {
     ::close(toChild[1]);
     ::close(fromChild[0]);
     ::execl(app_.c_str(), app_.c_str(), "--headless", "--prefs", prefs.c_str(), "--script", "-",
-            static_cast<char*>(nullptr));
+            "--scene", scene.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(toChild[0]);
