@@ -351,8 +351,9 @@ TEST_F(HeadlessRunnerTest, AnErrorTakesBackOnlyThisRunsWrites) {
     ::dup2(fromChild[1], 1);
     ::close(toChild[1]);
     ::close(fromChild[0]);
-    ::execl(app_.c_str(), app_.c_str(), "--headless", "--prefs", db.c_str(), "--script", "-",
-            static_cast<char*>(nullptr));
+    const std::string demo = (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json").string();
+    ::execl(app_.c_str(), app_.c_str(), "--headless", "--prefs", db.c_str(), "--scene",
+            demo.c_str(), "--script", "-", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(toChild[0]);

@@ -32,7 +32,7 @@ class DemoSceneRenderTest : public ::testing::Test {
     options.runner.width = kWidth;
     options.runner.height = kHeight;
     options.runner.prefsPath = (dir_ / "prefs.db").string();
-    options.runner.scenePath = "";
+    options.runner.scenePath = (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json").string();
     options.sizeGiven = true;
     options.fixedFrameTime = 1.0 / 60.0;
     options.pace = false;
