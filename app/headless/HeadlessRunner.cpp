@@ -8,6 +8,7 @@
 
 #include "app/GameContent.h"
 #include "app/LaunchSettingsLoader.h"
+#include "app/headless/ChallengeDump.h"
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptLineReader.h"
 #include "app/headless/ScriptParser.h"
@@ -343,6 +344,7 @@ nlohmann::json HeadlessRunner::Dump() const {
       buttons[button->GetNode().Path()] = {{"interactable", button->IsInteractable()}};
   }
   dump["ui"] = {{"active", active}, {"texts", texts}, {"buttons", buttons}};
+  AddChallengeDump(dump);
   return dump;
 }
 
