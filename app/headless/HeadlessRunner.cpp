@@ -8,6 +8,7 @@
 
 #include "app/GameContent.h"
 #include "app/LaunchSettingsLoader.h"
+#include "app/headless/ChallengeDump.h"
 #include "app/headless/GameStateDump.h"
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptLineReader.h"
@@ -350,6 +351,7 @@ nlohmann::json HeadlessRunner::Dump() const {
   }
   dump["ui"] = {{"active", active}, {"texts", texts}, {"buttons", buttons}};
   GameStateDump::AddTo(dump, options_.height);
+  AddChallengeDump(dump);
   return dump;
 }
 
