@@ -1,0 +1,35 @@
+# Expands the level sources into a scratch folder and requires every template to equal
+# the committed one byte for byte, and no committed template to be left without a source.
+#   cmake -DTOOL=<plugs_levelgen> -DLEVELS=<content/levels> -DWORK=<scratch> -P CompareLevels.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${TOOL} --sources ${LEVELS}/src --out ${WORK}
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "plugs_levelgen failed (${rc}): ${err}")
+endif()
+file(GLOB made RELATIVE ${WORK} ${WORK}/*.json)
+file(GLOB committed RELATIVE ${LEVELS} ${LEVELS}/*.json)
+set(problems)
+foreach(name ${made})
+  if(NOT EXISTS ${LEVELS}/${name})
+    list(APPEND problems "content/levels/${name} is made from its source but not committed")
+  else()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${LEVELS}/${name}
+                    RESULT_VARIABLE same)
+    if(NOT same EQUAL 0)
+      list(APPEND problems "content/levels/${name} differs from what its source expands to")
+    endif()
+  endif()
+endforeach()
+foreach(name ${committed})
+  if(NOT EXISTS ${WORK}/${name})
+    list(APPEND problems "content/levels/${name} has no source in content/levels/src; add one or delete it")
+  endif()
+endforeach()
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "level templates and their sources disagree:\n  ${text}\n"
+                      "Run `cmake --build --preset test --target regen-levels` and commit the result.")
+endif()
+file(REMOVE_RECURSE ${WORK})
