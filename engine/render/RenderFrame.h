@@ -86,6 +86,14 @@ struct TextDraw {
   int sortingOrder = 0;
 };
 
+/// A full-screen effect laid over the whole frame (TransitionEffect): `factor`
+/// 0..1 of the way from not there to covering the screen in `color`.
+struct ScreenEffectDraw {
+  float factor = 0.0f;
+  Color color{0.0f, 0.0f, 0.0f, 1.0f};
+  int sortingOrder = 0;
+};
+
 struct RenderFrame {
   /// Time::FrameCount of the frame this shows.
   std::int64_t frameCount = 0;
@@ -96,6 +104,8 @@ struct RenderFrame {
   std::vector<LineDraw> lines;
   std::vector<ParticleDraw> particles;
   std::vector<TextDraw> texts;
+  /// Drawn last, over every camera's picture, in this order.
+  std::vector<ScreenEffectDraw> screenEffects;
 
   /// Empties every list, keeping their storage for the next frame.
   void Clear() {
@@ -104,6 +114,7 @@ struct RenderFrame {
     lines.clear();
     particles.clear();
     texts.clear();
+    screenEffects.clear();
   }
   /// Number of draw records of every kind.
   std::size_t DrawCount() const {
