@@ -16,6 +16,7 @@
 #include "game/props/RegisterPropsComponents.h"
 #include "game/sdk/RegisterSdkComponents.h"
 #include "game/ui/RegisterUiComponents.h"
+#include "game/visual/RegisterVisualComponents.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPropsComponents(registry);
   RegisterSdkComponents(registry);
   RegisterUiComponents(registry);
+  RegisterVisualComponents(registry);
 }
 
 }  // namespace game
