@@ -18,6 +18,7 @@
 #include "game/props/RegisterPropsComponents.h"
 #include "game/sdk/RegisterSdkComponents.h"
 #include "game/ui/RegisterUiComponents.h"
+#include "game/visual/RegisterVisualComponents.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPropsComponents(registry);
   RegisterSdkComponents(registry);
   RegisterUiComponents(registry);
+  RegisterVisualComponents(registry);
 }
 
 }  // namespace game
