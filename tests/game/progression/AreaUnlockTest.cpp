@@ -41,7 +41,7 @@ class RecordingCamera : public ProcessCamera {
   }
 };
 
-struct ZoneSpec {
+struct ZoneSetup {
   const char* name;
   ProcessEnum stage;
   bool cameraFollow;
@@ -59,7 +59,7 @@ class AreaScene {
   LockItem* chair = nullptr;
 
   explicit AreaScene(const std::filesystem::path& prefs = {},
-                     std::vector<ZoneSpec> specs = {{"Zone1", ProcessEnum::PickMoney, true},
+                     std::vector<ZoneSetup> defs = {{"Zone1", ProcessEnum::PickMoney, true},
                                                     {"Zone2a", ProcessEnum::UnLockKitchen, true},
                                                     {"Zone2b", ProcessEnum::UnLockKitchen, false},
                                                     {"Zone3", ProcessEnum::UnLockCashier, true}}) {
@@ -81,13 +81,13 @@ class AreaScene {
 
     auto world = engine::Node::CreateDetached("World");
     float x = 1.0f;
-    for (const ZoneSpec& spec : specs) {
-      engine::Node* node = world->CreateChild(spec.name);
+    for (const ZoneSetup& def : defs) {
+      engine::Node* node = world->CreateChild(def.name);
       node->SetPosition({x, 0.5f, -x});
       x += 2.0f;
       ProcessItem* zone = node->AddComponent<ProcessItem>();
-      zone->processID = spec.stage;
-      zone->cameraFollow = spec.cameraFollow;
+      zone->processID = def.stage;
+      zone->cameraFollow = def.cameraFollow;
       zone->triggerEnable = true;
       zones.push_back(zone);
     }
