@@ -4,6 +4,7 @@
 
 #include "app/demo/DemoComponents.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/AssetPackageStore.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/fields/ComponentRegistry.h"
@@ -59,6 +60,9 @@ bool GameContent::Load(engine::Engine& engine, const std::filesystem::path& cont
     error = report.errors.front();
     return false;
   }
+
+  // Asset packages are opened on demand from the content's packages folder.
+  engine.EmplaceService<engine::AssetPackageStore>(content / "packages");
 
   engine::SceneLoader loader(engine);
   const engine::SceneLoadResult result = loader.LoadScene(scene);

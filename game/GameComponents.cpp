@@ -4,6 +4,7 @@
 #include "game/camera/RegisterCameraComponents.h"
 #include "game/challenge/RegisterChallengeComponents.h"
 #include "game/coins/RegisterCoinsComponents.h"
+#include "game/common/AssetBundleLoader.h"
 #include "game/common/CurrentTime.h"
 #include "game/common/DebugManager.h"
 #include "game/common/DicManager.h"
@@ -13,9 +14,11 @@
 #include "game/guide/RegisterGuideComponents.h"
 #include "game/levels/RegisterLevelsComponents.h"
 #include "game/plug/RegisterPlugComponents.h"
+#include "game/progression/RegisterProgressionComponents.h"
 #include "game/props/RegisterPropsComponents.h"
 #include "game/sdk/RegisterSdkComponents.h"
 #include "game/ui/RegisterUiComponents.h"
+#include "game/visual/RegisterVisualComponents.h"
 
 namespace game {
 
@@ -28,6 +31,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<LPoolManager>().Field("pools", &LPoolManager::pools);
   registry.Register<DicManager>();
   registry.Register<CurrentTime>();
+  registry.Register<AssetBundleLoader>();
 
   // one registration function per subsystem
   RegisterAudioComponents(registry);
@@ -38,9 +42,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterGuideComponents(registry);
   RegisterLevelsComponents(registry);
   RegisterPlugComponents(registry);
+  RegisterProgressionComponents(registry);
   RegisterPropsComponents(registry);
   RegisterSdkComponents(registry);
   RegisterUiComponents(registry);
+  RegisterVisualComponents(registry);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/plug/PlugCtrl.h"
+#include "game/plug/PlugSocket.h"
 #include "game/ui/UILevelPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -191,14 +193,28 @@ json Plugs(int screenHeight) {
   return plugs;
 }
 
-json Sockets(int /*screenHeight*/) {
+json Sockets(int screenHeight) {
   json sockets = json::array();
+  const engine::Node* level = CurrentLevelNode();
+  if (!level) return sockets;
+  for (const game::PlugSocket* socket : level->GetComponentsInChildren<game::PlugSocket>()) {
+    const engine::Node& node = socket->GetNode();
+    const engine::BoxCollider* collider = socket->boxCollider.Get();
+    sockets.push_back({{"path", node.Path()},
+                       {"holeType", NameOf(socket->holeType)},
+                       {"plugState", NameOf(socket->plugState)},
+                       {"layer", node.Layer()},
+                       {"colliderEnabled", collider != nullptr && collider->Enabled()},
+                       {"screen", ScreenPoint(node.Position(), screenHeight)}});
+  }
   return sockets;
 }
 
 }  // namespace
 
 void GameStateDump::AddTo(json& dump, int screenHeight) {
+  // Other scenes (the demo, test scenes) keep their dumps as they were.
+  if (!game::GameManager::Instance()) return;
   dump["gameState"] = NameOf(game::GameManager::gameState);
   const game::CoinManager* coins = game::CoinManager::Instance();
   dump["coins"] = coins ? Number(coins->Coin()) : json(nullptr);

@@ -2,8 +2,8 @@
 // The game's own part of the runner's dump: the game state, the coin balance,
 // the level in play, the registered panels, the HUD buttons, and every plug and
 // socket of the level with the screen point a script can aim at. Read from the
-// game's singletons between frames; a missing singleton reads as null, so the
-// dump works on any scene.
+// game's singletons between frames. Only a scene with a GameManager gets these
+// keys; there, any other singleton the scene lacks reads as null.
 
 #include <nlohmann/json_fwd.hpp>
 

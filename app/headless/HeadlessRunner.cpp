@@ -8,6 +8,7 @@
 
 #include "app/GameContent.h"
 #include "app/LaunchSettingsLoader.h"
+#include "app/headless/ChallengeDump.h"
 #include "app/headless/GameStateDump.h"
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptLineReader.h"
@@ -204,7 +205,10 @@ int HeadlessRunner::Finish(int code) {
 }
 
 void HeadlessRunner::RunFrames(long long count) {
-  if (count > 0) releasePending_ = false;
+  if (count > 0) {
+    releasePending_ = false;
+    keyUpPending_.reset();
+  }
   for (long long i = 0; i < count; ++i) engine_->Frame(options_.dt);
 }
 
@@ -282,9 +286,11 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       RunFrames(c.count);
       return std::nullopt;
     case CommandKind::Key:
+      if (keyUpPending_ == c.key) RunFrames(1);
       input.SetKeyState(c.key, true);
       RunFrames(1);
       input.SetKeyState(c.key, false);
+      keyUpPending_ = c.key;
       return std::nullopt;
     case CommandKind::Pointer:
       input.SetPointerPosition(FromScriptScreen(c.x, c.y));
@@ -366,6 +372,7 @@ nlohmann::json HeadlessRunner::Dump() const {
   }
   dump["ui"] = {{"active", active}, {"texts", texts}, {"buttons", buttons}};
   GameStateDump::AddTo(dump, options_.height);
+  AddChallengeDump(dump);
   return dump;
 }
 

@@ -70,7 +70,10 @@ class HeadlessRunner {
   std::ostream& err_;
   std::unique_ptr<engine::Engine> engine_;
   bool releasePending_ = false;  // a release was given and no frame has run since
-  bool holdingLog_ = false;      // booting: log lines wait in heldLog_
+  // A key that a `key` command let go of with no frame run since: pressing it
+  // again first needs a frame that sees it up, or the input sees no new press.
+  std::optional<engine::KeyCode> keyUpPending_;
+  bool holdingLog_ = false;  // booting: log lines wait in heldLog_
   std::vector<engine::LogLine> heldLog_;
 };
 

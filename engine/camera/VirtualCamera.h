@@ -30,7 +30,7 @@ class VirtualCamera : public Component {
   Ref<Node> follow;
   LensSettings lens;
   /// Higher wins; see the class comment for ties.
-  int priority = 10;
+  int priority = 0;
 
   /// The position stage on this node, or null.
   FramingFollower* Framing() const;

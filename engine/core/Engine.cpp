@@ -55,13 +55,33 @@ namespace {
 Engine* g_newest = nullptr;
 
 // Handles to every entry of an owning list, taken before hooks may change it.
+// The loops that call hooks nest (a hook wakes a subtree, which wakes its
+// children), so each nesting level borrows its own list from a pool that keeps
+// its storage: waking and sleeping nodes in a steady game allocates nothing.
 template <class T>
-std::vector<Ref<T>> HandlesOf(const std::vector<std::unique_ptr<T>>& list) {
-  std::vector<Ref<T>> handles;
-  handles.reserve(list.size());
-  for (const auto& item : list) handles.emplace_back(item.get());
-  return handles;
-}
+class HandlesOf {
+ public:
+  explicit HandlesOf(const std::vector<std::unique_ptr<T>>& list) {
+    if (depth_ == pool_.size()) pool_.push_back(std::make_unique<std::vector<Ref<T>>>());
+    handles_ = pool_[depth_++].get();
+    handles_->reserve(list.size());
+    for (const auto& item : list) handles_->emplace_back(item.get());
+  }
+  ~HandlesOf() {
+    handles_->clear();
+    --depth_;
+  }
+  HandlesOf(const HandlesOf&) = delete;
+  HandlesOf& operator=(const HandlesOf&) = delete;
+
+  auto begin() const { return handles_->cbegin(); }
+  auto end() const { return handles_->cend(); }
+
+ private:
+  static inline thread_local std::vector<std::unique_ptr<std::vector<Ref<T>>>> pool_;
+  static inline thread_local std::size_t depth_ = 0;
+  std::vector<Ref<T>>* handles_ = nullptr;
+};
 }  // namespace
 
 Engine::Engine(EngineConfig config) : older_(g_newest), scene_(std::make_unique<Scene>("Scene")) {

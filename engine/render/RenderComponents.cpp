@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/TransitionEffect.h"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Field("rect", &Camera::rect);
 
   RegisterRenderer<MeshRenderer>(registry).Field("mesh", &MeshRenderer::mesh);
+
+  RegisterRenderer<TransitionEffect>(registry)
+      .Field("factor", &TransitionEffect::factor)
+      .Field("color", &TransitionEffect::color);
 
   RegisterRenderer<LineRenderer>(registry)
       .Field("positions", &LineRenderer::positions)

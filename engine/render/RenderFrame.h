@@ -91,6 +91,14 @@ struct TextDraw {
   int sortingOrder = 0;
 };
 
+/// A full-screen effect laid over the whole frame (TransitionEffect): `factor`
+/// 0..1 of the way from not there to covering the screen in `color`.
+struct ScreenEffectDraw {
+  float factor = 0.0f;
+  Color color{0.0f, 0.0f, 0.0f, 1.0f};
+  int sortingOrder = 0;
+};
+
 /// What kind of picture an interface record draws.
 enum class UiGraphicKind { Image, Text, RichText };
 /// How a canvas stands: over the screen, in front of a camera, or in the scene.
@@ -170,6 +178,8 @@ struct RenderFrame {
   /// World-space and camera canvases by sorting order, then overlays by sorting order.
   std::vector<CanvasDraw> canvases;
   std::vector<UiGraphicDraw> graphics;
+  /// Drawn last, over every camera's picture, in this order.
+  std::vector<ScreenEffectDraw> screenEffects;
 
   /// Empties every list, keeping their storage for the next frame.
   void Clear() {
@@ -180,6 +190,7 @@ struct RenderFrame {
     texts.clear();
     canvases.clear();
     graphics.clear();
+    screenEffects.clear();
   }
   /// Number of draw records of every kind.
   std::size_t DrawCount() const {

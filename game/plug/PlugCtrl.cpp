@@ -143,10 +143,12 @@ void PlugCtrl::Unplug() {
 }
 
 void PlugCtrl::MoveUp() {
-  const Vec3 here = GetNode().Position();
+  // Only the height is tweened: a drag that starts during the lift moves the
+  // plug across the table at the same time instead of being pinned in place.
+  const float top = GetNode().Position().y + offsetY;
   const engine::Ref<PlugCtrl> self(this);
   plugTween = engine::TweenEngine::Instance()
-                  .Move(GetNode(), Vec3(here.x, here.y + offsetY, here.z), tapTime)
+                  .MoveAxis(GetNode(), engine::Axis::Y, top, tapTime)
                   .SetEase(engine::Ease::OutQuint)
                   .OnUpdate([self] { WithPlug(self, [](PlugCtrl& p) { p.RefreshLine(); }); })
                   .OnComplete([self] {
@@ -234,10 +236,9 @@ void PlugCtrl::ClickRotation() {
   turnTarget.y = engine::NormalizeAngle360(turnTarget.y + 90.0f);
   auto& tweens = engine::TweenEngine::Instance();
   engine::Node& node = GetNode();
-  const Vec3 here = node.Position();
   const engine::Ref<PlugCtrl> self(this);
   turnTween = tweens.Sequence()
-                  .Append(tweens.Move(node, Vec3(here.x, initY, here.z), turnSeed)
+                  .Append(tweens.MoveAxis(node, engine::Axis::Y, initY, turnSeed)
                               .SetEase(engine::Ease::OutQuint))
                   .Join(tweens.Rotate(node, turnTarget, turnSeed, engine::RotateMode::Shortest)
                             .SetEase(engine::Ease::Linear))

@@ -1,18 +1,33 @@
 #include "game/ui/RegisterUiComponents.h"
 
 #include "engine/fields/ComponentRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/NextLevelPanel.h"
+#include "game/ui/RestartPanel.h"
+#include "game/ui/ScrollViewController.h"
+#include "game/ui/SettingBtn.h"
+#include "game/ui/Star.h"
+#include "game/ui/TapToStart.h"
+#include "game/ui/Timer.h"
+#include "game/ui/TransitionPanel.h"
+#include "game/ui/UIArrow.h"
 #include "game/ui/UIBossPanel.h"
 #include "game/ui/UIChallengeFail.h"
 #include "game/ui/UIChallengeSuccess.h"
+#include "game/ui/UIFollowMouse.h"
+#include "game/ui/UIJumpCtrl.h"
 #include "game/ui/UILevelFail.h"
 #include "game/ui/UILevelPanel.h"
 #include "game/ui/UILevelSuccess.h"
 #include "game/ui/UILevelTimeSlider.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIRainBowPanel.h"
+#include "game/ui/UIRedPoint.h"
 
 namespace game {
 
@@ -25,6 +40,16 @@ void SuccessFields(engine::ComponentTypeBuilder<T> builder) {
       .Field("levelTitleText", &UILevelSuccess::levelTitleText)
       .Field("earnMoneyText", &UILevelSuccess::earnMoneyText)
       .Field("rewardWaitTime", &UILevelSuccess::rewardWaitTime);
+}
+
+// The numbers of an interval timer, shared by the timer and the jumping button.
+template <class T>
+void TimerFields(engine::ComponentTypeBuilder<T> builder) {
+  builder.Field("delay", &Timer::delay)
+      .Field("interval", &Timer::interval)
+      .Field("repeatCount", &Timer::repeatCount)
+      .Field("isEnabled", &Timer::isEnabled)
+      .Field("isWaitToInvoke", &Timer::isWaitToInvoke);
 }
 
 template <class T>
@@ -55,6 +80,38 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UILevelTimeSlider>()
       .Field("totalValue", &UILevelTimeSlider::totalValue)
       .Field("emojis", &UILevelTimeSlider::emojis);
+  TimerFields(registry.Register<Timer>());
+  registry.Register<SettingBtn>()
+      .Field("soundSprites", &SettingBtn::soundSprites)
+      .Field("vibratorSprites", &SettingBtn::vibratorSprites)
+      .Field("setting", &SettingBtn::setting)
+      .Field("sound", &SettingBtn::sound)
+      .Field("soundIcon", &SettingBtn::soundIcon)
+      .Field("vibrator", &SettingBtn::vibrator)
+      .Field("vibratorIcon", &SettingBtn::vibratorIcon)
+      .Field("close", &SettingBtn::close)
+      .Field("Panel", &SettingBtn::Panel);
+  registry.Register<Star>();
+  registry.Register<NextLevelPanel>()
+      .Field("nextLevelBtn", &NextLevelPanel::nextLevelBtn)
+      .Field("m_Star", &NextLevelPanel::m_Star)
+      .Field("earnMoneyText", &NextLevelPanel::earnMoneyText);
+  registry.Register<RestartPanel>().Field("restartBtn", &RestartPanel::restartBtn);
+  registry.Register<TransitionPanel>();
+  registry.Register<UIRedPoint>()
+      .Field("goTime", &UIRedPoint::goTime)
+      .Field("backTime", &UIRedPoint::backTime)
+      .Field("rotaTime", &UIRedPoint::rotaTime)
+      .Field("yOffest", &UIRedPoint::yOffest)
+      .Field("punchZ", &UIRedPoint::punchZ)
+      .Field("vibrato", &UIRedPoint::vibrato);
+  registry.Register<UIJumpCtrl>();
+  registry.Register<TapToStart>();
+  registry.Register<UIFollowMouse>()
+      .Field("offest", &UIFollowMouse::offest)
+      .Field("isEnable", &UIFollowMouse::isEnable);
+  registry.Register<ScrollViewController>();
+  registry.Register<UIArrow>().Field("player", &UIArrow::player);
 }
 
 }  // namespace game

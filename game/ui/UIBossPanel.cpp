@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/levels/LevelManager.h"
@@ -33,8 +34,21 @@ void UIBossPanel::LShow() {
 
 void UIBossPanel::Play() {
   SetButtons(false);
-  if (LevelManager* levels = LevelManager::Instance()) levels->LoadBossLevel();
+  LevelManager* levels = LevelManager::Instance();
   LHide();
+  if (!levels) {
+    engine::Log::Error("UIBossPanel: no LevelManager is live; the boss level cannot load");
+    return;
+  }
+  if (levels->bossLevelRes.empty()) {
+    // Nothing to play: the offer should not have been made; the normal level goes on.
+    engine::Log::Error(
+        "UIBossPanel: the level manager lists no boss level; the current normal level "
+        "restarts, list boss templates in bossLevelRes");
+    levels->ReStartLevel();
+    return;
+  }
+  levels->LoadBossLevel();
 }
 
 void UIBossPanel::Nothanks() {

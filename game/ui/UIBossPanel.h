@@ -1,7 +1,8 @@
 #pragma once
-// Offers a boss level with its fixed reward, or lets the player pass it by
-// (the boss counter moves on without the level being played). Nothing in the
-// game shows it yet; it hides itself without clearing ShowIng.
+// Offers a boss level with its reward, or lets the player pass it by (the
+// boss counter moves on without the level being played). BossLevelOffer
+// shows it after certain normal wins; the boss success panel pays the reward
+// shown here. It hides itself without clearing ShowIng.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "game/ui/UIChallengeFail.h"
 
+#include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/ui/Button.h"
 #include "game/challenge/ChallengePanel.h"
@@ -11,9 +12,33 @@
 
 namespace game {
 
+namespace {
+
+bool HasChallengePanel() {
+  const UIManager* ui = UIManager::Instance();
+  return ui && ui->UIDic.contains(ChallengePanel::StaticTypeName());
+}
+
+}  // namespace
+
 std::int32_t UIChallengeFail::PlayedLevelNumber(const LevelManager& levels) {
   return levels.levelType == LevelType::ChallengeHardLevel ? levels.challengeHardLevelNum()
                                                            : levels.challengeLevelNum();
+}
+
+void UIChallengeFail::ShowChallengePanel(LevelManager& levels) {
+  if (HasChallengePanel()) {
+    UIManager::ShowPanel<ChallengePanel>();
+    return;
+  }
+  engine::Log::Error(
+      "UIChallengeFail: the interface has no ChallengePanel to go back to; the normal level "
+      "restarts instead, place the panel under the interface root");
+  levels.ReStartLevel();
+}
+
+void UIChallengeFail::HideChallengePanel() {
+  if (HasChallengePanel()) UIManager::HidePanel<ChallengePanel>();
 }
 
 void UIChallengeFail::LShow() {
@@ -31,12 +56,23 @@ void UIChallengeFail::Restart() {
   if (continueBtn) continueBtn->SetInteractable(false);
   UiSounds::Click();
   Hide();
-  // Until challenge mode has its own way back, every lost challenge or boss
-  // level returns to the current normal level.
-  if (UIManager::Instance() &&
-      UIManager::Instance()->UIDic.contains(ChallengePanel::StaticTypeName()))
-    UIManager::HidePanel<ChallengePanel>();
-  if (LevelManager* levels = LevelManager::Instance()) levels->ReStartLevel();
+  LevelManager* levels = LevelManager::Instance();
+  if (!levels) {
+    engine::Log::Error("UIChallengeFail: no LevelManager is live; the game cannot go on");
+    return;
+  }
+  switch (levels->levelType) {
+    case LevelType::BossLevel:
+      HideChallengePanel();
+      levels->ReStartLevel();
+      break;
+    case LevelType::ChallengeEasyLevel:
+    case LevelType::ChallengeHardLevel:
+      ShowChallengePanel(*levels);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace game

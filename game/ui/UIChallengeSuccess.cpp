@@ -2,23 +2,45 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/ui/Text.h"
 #include "game/challenge/ChallengePanel.h"
-#include "game/common/ExtendTools.h"
+#include "game/challenge/GameDataStatic.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
+#include "game/ui/UIBossPanel.h"
 #include "game/ui/UIChallengeFail.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
 
 namespace game {
 
+std::int32_t UIChallengeSuccess::LevelReward() {
+  const LevelManager* levels = LevelManager::Instance();
+  if (!levels) return 0;
+  switch (levels->levelType) {
+    case LevelType::BossLevel: {
+      // The offer promised this sum; the win pays exactly what was shown.
+      const UIManager* ui = UIManager::Instance();
+      if (ui && ui->UIDic.contains(UIBossPanel::StaticTypeName()))
+        if (const UIBossPanel* offer = UIManager::GetPanel<UIBossPanel>()) return offer->levelMoney;
+      return DefaultBossReward;
+    }
+    case LevelType::ChallengeHardLevel:
+      return static_cast<std::int32_t>(
+          GameDataStatic::GetHardDataByID(levels->challengeHardLevelNum()).Reward);
+    default:
+      return static_cast<std::int32_t>(
+          GameDataStatic::GetEasyDataByID(levels->challengeLevelNum()).Reward);
+  }
+}
+
 void UIChallengeSuccess::LShow() {
   ShowBase();
   UiSounds::Play(AudioClipType::VictoryCompleted, 0.2f);
-  levelMoney = challengeReward;
+  levelMoney = LevelReward();
   if (earnMoneyText) earnMoneyText->text = std::to_string(levelMoney);
   const LevelManager* levels = LevelManager::Instance();
   if (!levels) return;
@@ -29,24 +51,26 @@ void UIChallengeSuccess::LShow() {
   engine::EventBus::Current().Send(info);
 }
 
-void UIChallengeSuccess::NextLevel() {
-  if (leaving_) return;
-  leaving_ = true;
-  SetButtons(false);
-  UiSounds::Click();
-  engine::Ref<UIChallengeSuccess> self(this);
-  FlyCoins(levelMoney, [self] {
-    if (!self) return;
-    UiSounds::Play(AudioClipType::CoinFly, 0.3f);
-    ExtendTools::TweenForDelay(0.65f, 1, [self] {
-      if (!self) return;
-      self->Hide();
-      if (UIManager::Instance() &&
-          UIManager::Instance()->UIDic.contains(ChallengePanel::StaticTypeName()))
-        UIManager::HidePanel<ChallengePanel>();
-      if (LevelManager* levels = LevelManager::Instance()) levels->ReStartLevel();
-    });
-  });
+void UIChallengeSuccess::LeaveLevel() {
+  LevelManager* levels = LevelManager::Instance();
+  if (!levels) {
+    engine::Log::Error("UIChallengeSuccess: no LevelManager is live; the game cannot go on");
+    return;
+  }
+  switch (levels->levelType) {
+    case LevelType::BossLevel:
+      Hide();
+      UIChallengeFail::HideChallengePanel();
+      levels->ReStartLevel();
+      break;
+    case LevelType::ChallengeEasyLevel:
+    case LevelType::ChallengeHardLevel:
+      Hide();
+      UIChallengeFail::ShowChallengePanel(*levels);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace game

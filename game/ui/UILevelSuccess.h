@@ -48,7 +48,7 @@ class UILevelSuccess : public BaseUIManager {
   /// The coin flight has landed: its sound, then the leave step a moment later.
   void CoinsLanded();
   /// Shows an interstitial when one is due, then loads the next level.
-  void LeaveLevel();
+  virtual void LeaveLevel();
   /// Whether a rewarded video was asked for and its reward has not come yet.
   bool AwaitingReward() const { return awaitingReward_; }
 

@@ -85,6 +85,7 @@ void BuildLevel(Engine& engine) {
 
 TEST(SteadyFrameAllocationTest, ASteadyFrameOfALevelAllocatesNothing) {
   Engine engine;
+  StandardEngine::Install(engine);
   BuildLevel(engine);
   // The first frames start components, start voices and settle the layout.
   for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60.0);
@@ -117,6 +118,38 @@ TEST(SteadyFrameAllocationTest, GatheringTheInterfaceAllocatesNothing) {
   const long before = alloctest::AllocationCount();
   for (int i = 0; i < 20; ++i) engine.Frame(1.0 / 60.0);
   EXPECT_EQ(alloctest::AllocationCount() - before, 0) << "heap allocations in 20 steady frames";
+}
+
+// Pooled objects are shown and hidden again and again (coin pictures, effects):
+// once each has been shown once, waking and sleeping them must not allocate.
+TEST(SteadyFrameAllocationTest, ShowingAndHidingPooledNodesAllocatesNothing) {
+  Engine engine;
+  StandardEngine::Install(engine);
+  BuildLevel(engine);
+  Node* pool = engine.GetScene().CreateRoot("Pool");
+  for (int i = 0; i < 20; ++i) {
+    Node* picture = pool->CreateChild("Coin" + std::to_string(i));
+    picture->AddComponent<Spinner>();
+    picture->CreateChild("Shine")->AddComponent<Spinner>();
+  }
+  const auto showAll = [pool](bool shown) {
+    for (std::size_t i = 0; i < pool->ChildCount(); ++i) pool->GetChild(i)->SetActive(shown);
+  };
+  for (int round = 0; round < 2; ++round) {
+    showAll(false);
+    engine.Frame(1.0 / 60.0);
+    showAll(true);
+    engine.Frame(1.0 / 60.0);
+  }
+  const long before = alloctest::AllocationCount();
+  for (int round = 0; round < 5; ++round) {
+    showAll(false);
+    engine.Frame(1.0 / 60.0);
+    showAll(true);
+    engine.Frame(1.0 / 60.0);
+  }
+  EXPECT_EQ(alloctest::AllocationCount() - before, 0)
+      << "heap allocations while showing and hiding";
 }
 
 TEST(SteadyFrameAllocationTest, TheCounterSeesAllocations) {

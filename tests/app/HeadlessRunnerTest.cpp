@@ -132,6 +132,27 @@ TEST_F(HeadlessRunnerTest, HiddenOrDisabledButtonsAreIgnoredWithTheReason) {
   EXPECT_NE(r.out.find("\"UI/Hud/LockedButton\":{\"interactable\":false}"), std::string::npos);
 }
 
+// Two presses of one key in a row are two presses: a frame that sees the key up
+// comes between them. Other keys, or a frame already run, need none.
+TEST_F(HeadlessRunnerTest, RepeatedKeysAreSeparatePresses) {
+  const struct {
+    const char* script;
+    int frames;
+  } cases[] = {
+      {"key J\nkey J\ndump\n", 3},
+      {"key J\nkey K\ndump\n", 2},
+      {"key J\nframes 1\nkey J\ndump\n", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto script = Write("keys.txt", c.script);
+    const auto r = Run("--prefs " + (dir_ / "p.db").string() + " --script " + script.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("dump {\"frame\":" + std::to_string(c.frames) + ","), std::string::npos)
+        << r.out;
+  }
+}
+
 TEST_F(HeadlessRunnerTest, AnswersEachLineBeforeReadingTheNextOnStandardInput) {
   int toChild[2];
   int fromChild[2];
@@ -330,8 +351,9 @@ TEST_F(HeadlessRunnerTest, AnErrorTakesBackOnlyThisRunsWrites) {
     ::dup2(fromChild[1], 1);
     ::close(toChild[1]);
     ::close(fromChild[0]);
-    ::execl(app_.c_str(), app_.c_str(), "--headless", "--prefs", db.c_str(), "--script", "-",
-            static_cast<char*>(nullptr));
+    const std::string demo = (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json").string();
+    ::execl(app_.c_str(), app_.c_str(), "--headless", "--prefs", db.c_str(), "--scene",
+            demo.c_str(), "--script", "-", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(toChild[0]);

@@ -10,19 +10,34 @@ std::filesystem::path LevelCatalogue::Folder() {
   return std::filesystem::path(PLUGS_CONTENT_DIR) / "levels";
 }
 
+const std::vector<std::string>& LevelCatalogue::Lists() {
+  static const std::vector<std::string> lists = {"Level", "ChallengeEasy", "ChallengeHard", "Boss"};
+  return lists;
+}
+
 std::vector<LevelFiles> LevelCatalogue::All() {
   std::vector<LevelFiles> out;
   for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
-    const std::string file = entry.path().filename().string();
-    if (entry.path().extension() != ".json" || file.rfind("Level", 0) != 0) continue;
+    if (entry.path().extension() != ".json") continue;
     LevelFiles level;
     level.name = entry.path().stem().string();
-    level.number = std::atoi(level.name.c_str() + 5);
+    const std::size_t digits = level.name.find_first_of("0123456789");
+    if (digits == std::string::npos) continue;
+    level.list = level.name.substr(0, digits);
+    level.number = std::atoi(level.name.c_str() + digits);
     level.templateFile = entry.path();
     level.solutionFile = Folder() / (level.name + ".solution.txt");
     out.push_back(level);
   }
   std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
+  return out;
+}
+
+std::vector<LevelFiles> LevelCatalogue::Of(const std::string& list) {
+  std::vector<LevelFiles> out;
+  for (LevelFiles& level : All())
+    if (level.list == list) out.push_back(std::move(level));
+  std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.number < b.number; });
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,6 +21,8 @@ using Json = nlohmann::json;
 
 // Each level's solution, played through the real binary from that level: the level must end
 // won, with every plug on and no failure panel, and the script must stay within the moves.
+// A challenge or boss template is played as the only normal level of a copy of the main scene:
+// the same loader, plugs and move count, without going through the challenge panel first.
 class LevelSolutionsTest : public ::testing::TestWithParam<LevelFiles> {
  protected:
   void SetUp() override {
@@ -33,13 +36,45 @@ class LevelSolutionsTest : public ::testing::TestWithParam<LevelFiles> {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
+  // A copy of the main scene whose normal level list holds only `level`; empty when the main
+  // scene has no level manager with a list to replace.
+  fs::path SceneWithOnly(const LevelFiles& level) {
+    Json scene = Json::parse(
+        LevelCatalogue::Read(fs::path(PLUGS_CONTENT_DIR) / "scenes" / "main.json"), nullptr, false);
+    bool replaced = false;
+    std::function<void(Json&)> walk = [&](Json& value) {
+      if (value.is_object() && value.value("type", "") == "LevelManager" &&
+          value.contains("levels")) {
+        value["levels"] = Json::array({Json{{"prefab", level.name}}});
+        replaced = true;
+      }
+      if (value.is_structured())
+        for (Json& child : value) walk(child);
+    };
+    walk(scene);
+    if (!replaced) return {};
+    const fs::path file = dir_ / "scene.json";
+    std::ofstream(file) << scene.dump();
+    return file;
+  }
+
   // The last dump the run printed, or null.
   Json Replay(const LevelFiles& level, std::string& output) {
     const fs::path prefs = dir_ / "prefs.db";
-    engine::PrefsStore::OpenFile(prefs)->SetInt("LevelNum", level.number);
+    std::string scene;
+    if (level.list == "Level") {
+      engine::PrefsStore::OpenFile(prefs)->SetInt("LevelNum", level.number);
+    } else {
+      const fs::path file = SceneWithOnly(level);
+      if (file.empty()) {
+        output = "content/scenes/main.json has no LevelManager with a \"levels\" list";
+        return nullptr;
+      }
+      scene = " --scene " + file.string();
+    }
     const fs::path out = dir_ / "out.txt";
-    const std::string command = app_ + " --headless --prefs " + prefs.string() + " --script " +
-                                level.solutionFile.string() + " >" + out.string() +
+    const std::string command = app_ + " --headless --prefs " + prefs.string() + scene +
+                                " --script " + level.solutionFile.string() + " >" + out.string() +
                                 " 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     output = LevelCatalogue::Read(out);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "LevelCatalogue.h"
 #include "PendingComponentTypes.h"
@@ -20,13 +23,73 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 TEST(LevelTemplatesTest, SixteenNormalLevelsInOrderEachWithItsSolution) {
-  const auto levels = LevelCatalogue::All();
+  const auto levels = LevelCatalogue::Of("Level");
   ASSERT_GE(levels.size(), 16u);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     SCOPED_TRACE(levels[i].name);
     EXPECT_EQ(levels[i].number, static_cast<int>(i) + 1) << "levels are numbered without gaps";
     EXPECT_TRUE(std::filesystem::exists(levels[i].solutionFile))
         << levels[i].solutionFile << " is missing: every level needs a solution script";
+  }
+}
+
+// The challenge panel sells twelve easy and twelve hard levels (its price tables have twelve rows,
+// and the hard tab opens only when there are as many hard levels as easy ones); the boss offer
+// draws from three. Every one of them counts moves, so a challenge can be lost.
+TEST(LevelTemplatesTest, TwelveEasyTwelveHardAndThreeBossLevelsEachMoveLimitedWithASolution) {
+  const struct {
+    const char* list;
+    std::size_t count;
+  } expectedLists[] = {{"ChallengeEasy", 12}, {"ChallengeHard", 12}, {"Boss", 3}};
+  for (const auto& expected : expectedLists) {
+    SCOPED_TRACE(expected.list);
+    const auto levels = LevelCatalogue::Of(expected.list);
+    EXPECT_EQ(levels.size(), expected.count);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      SCOPED_TRACE(levels[i].name);
+      EXPECT_EQ(levels[i].number, static_cast<int>(i) + 1) << "levels are numbered without gaps";
+      EXPECT_EQ(levels[i].name.size(), std::string(expected.list).size() + 2)
+          << "two digits, as the list lines in the main scene name them";
+      EXPECT_TRUE(std::filesystem::exists(levels[i].solutionFile)) << levels[i].solutionFile;
+      const TemplateTree tree = TemplateTree::Load(levels[i].templateFile.string());
+      const Json& data = (*TemplateTree::Component(tree.Root(), "LevelMessage"))["levelData"];
+      EXPECT_EQ(data["levelLimit"], "Step");
+      EXPECT_GT(data["step"].get<int>(), 0);
+    }
+  }
+  EXPECT_GE(LevelCatalogue::Of("ChallengeHard").size(), LevelCatalogue::Of("ChallengeEasy").size());
+  for (const LevelFiles& level : LevelCatalogue::All()) {
+    const auto& lists = LevelCatalogue::Lists();
+    EXPECT_NE(std::find(lists.begin(), lists.end(), level.list), lists.end())
+        << level.name << " belongs to none of the level manager's lists";
+  }
+}
+
+// A boss level is offered between normal levels and pays more: it must ask for more than any
+// normal level does, in plugs to place and in moves to make.
+TEST(LevelTemplatesTest, EveryBossLevelIsHarderThanEveryNormalLevel) {
+  const auto measure = [](const LevelFiles& level) {
+    const TemplateTree tree = TemplateTree::Load(level.templateFile.string());
+    const Json& data = (*TemplateTree::Component(tree.Root(), "LevelMessage"))["levelData"];
+    const int moves = data["levelLimit"] == "Step" ? data["step"].get<int>() : 0;
+    return std::pair<int, int>(
+        static_cast<int>(tree.WithComponent("PlugCtrl").size()),
+        std::max(moves, LevelCatalogue::MovesIn(LevelCatalogue::Read(level.solutionFile))));
+  };
+  int normalPlugs = 0;
+  int normalMoves = 0;
+  for (const LevelFiles& level : LevelCatalogue::Of("Level")) {
+    const auto [plugs, moves] = measure(level);
+    normalPlugs = std::max(normalPlugs, plugs);
+    normalMoves = std::max(normalMoves, moves);
+  }
+  const auto bosses = LevelCatalogue::Of("Boss");
+  ASSERT_FALSE(bosses.empty());
+  for (const LevelFiles& boss : bosses) {
+    SCOPED_TRACE(boss.name);
+    const auto [plugs, moves] = measure(boss);
+    EXPECT_GT(plugs, normalPlugs) << "plugs, against the most of any normal level";
+    EXPECT_GT(moves, normalMoves) << "moves, against the most of any normal level";
   }
 }
 
@@ -84,7 +147,7 @@ TEST(LevelTemplatesTest, TheFirstThreeLevelsTeachWithTheGuideAndTheRestDoNot) {
     const Json& message = *TemplateTree::Component(tree.Root(), "LevelMessage");
     const int steps = static_cast<int>(tree.WithComponent("CarGuideStep").size());
     EXPECT_EQ(message["guideCount"].get<int>(), steps) << "the guide starts only when they match";
-    if (level.number <= 3) {
+    if (level.list == "Level" && level.number <= 3) {
       EXPECT_GT(steps, 0);
       EXPECT_FALSE(message["tips"].get<std::string>().empty());
     } else {

@@ -4,6 +4,12 @@
 # "# flags: --seed 3 --trace-events"; @CONTENT@ in them stands for the content
 # folder, so "--scene @CONTENT@/scenes/demo.json" picks another scene.
 #
+# A line "# include: FILE" is replaced by that file's lines before the run
+# (FILE beside the script, or @CONTENT@/...), so a scenario can play a level
+# by its own solution script. A line "# mask: REGEX" replaces whatever the
+# regular expression matches in the output by "<masked>" before the comparison
+# (time stamps in file names, say).
+#
 # Lines "# then: other.run" run further scripts afterwards on the same prefs
 # file, as a player starting the game again would (their own first line may
 # hold flags too). Each run's output follows a line "run <script name>", and
@@ -25,9 +31,39 @@ function(scenario_flags script out_var)
   set(${out_var} "${flags}" PARENT_SCOPE)
 endfunction()
 
+# Writes `script` with its include lines expanded to WORK; its path in out_var.
+function(expand_includes script out_var)
+  get_filename_component(name ${script} NAME)
+  file(STRINGS ${script} lines)
+  set(text "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^# include: *(.*)$")
+      string(REPLACE "@CONTENT@" "${content}" included "${CMAKE_MATCH_1}")
+      string(STRIP "${included}" included)
+      if(NOT IS_ABSOLUTE ${included})
+        set(included ${dir}/${included})
+      endif()
+      if(NOT EXISTS ${included})
+        message(FATAL_ERROR "scenario ${stem}: ${name} includes ${included}, which does not exist")
+      endif()
+      file(READ ${included} body)
+      string(APPEND text "${body}")
+      if(NOT body MATCHES "\n$")
+        string(APPEND text "\n")
+      endif()
+    else()
+      string(APPEND text "${line}\n")
+    endif()
+  endforeach()
+  set(expanded ${WORK}/${stem}.${name}.expanded)
+  file(WRITE ${expanded} "${text}")
+  set(${out_var} ${expanded} PARENT_SCOPE)
+endfunction()
+
 scenario_flags(${SCRIPT} flags)
+expand_includes(${SCRIPT} run_script)
 execute_process(
-  COMMAND ${APP} --headless --prefs ${prefs} --script ${SCRIPT} ${flags}
+  COMMAND ${APP} --headless --prefs ${prefs} --script ${run_script} ${flags}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   RESULT_VARIABLE rc)
@@ -44,8 +80,9 @@ foreach(line ${follow_ups})
     break()
   endif()
   scenario_flags(${next_script} next_flags)
+  expand_includes(${next_script} next_run_script)
   execute_process(
-    COMMAND ${APP} --headless --prefs ${prefs} --script ${next_script} ${next_flags}
+    COMMAND ${APP} --headless --prefs ${prefs} --script ${next_run_script} ${next_flags}
     OUTPUT_VARIABLE next_out
     ERROR_VARIABLE next_err
     RESULT_VARIABLE rc)
@@ -61,6 +98,12 @@ endif()
 if(NOT rc STREQUAL expected_rc)
   message(FATAL_ERROR "scenario ${stem}: exit code ${rc}, expected ${expected_rc}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
+
+file(STRINGS ${SCRIPT} masks REGEX "^# mask: ")
+foreach(line ${masks})
+  string(REGEX REPLACE "^# mask: *" "" pattern "${line}")
+  string(REGEX REPLACE "${pattern}" "<masked>" out "${out}")
+endforeach()
 
 if(EXISTS ${dir}/${stem}.expected)
   file(READ ${dir}/${stem}.expected expected)

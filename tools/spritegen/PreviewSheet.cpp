@@ -48,7 +48,7 @@ float Slice(float out, float outSize, float srcSize, float lo, float hi) {
   return lo + t * (srcSize - lo - hi);
 }
 
-void Draw(Sheet& sheet, const Canvas& c, const SpriteSpec& spec, int x0, int y0, int w, int h,
+void Draw(Sheet& sheet, const Canvas& c, const SpriteRecipe& def, int x0, int y0, int w, int h,
           bool sliced) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -56,9 +56,9 @@ void Draw(Sheet& sheet, const Canvas& c, const SpriteSpec& spec, int x0, int y0,
       if (sliced) {
         // Border given bottom-up; the canvas is top-down.
         sx0 = Slice(static_cast<float>(x), static_cast<float>(w), static_cast<float>(c.Width()),
-                    spec.border.x, spec.border.z);
+                    def.border.x, def.border.z);
         sy0 = Slice(static_cast<float>(y), static_cast<float>(h), static_cast<float>(c.Height()),
-                    spec.border.w, spec.border.y);
+                    def.border.w, def.border.y);
         sx1 = sx0 + 1, sy1 = sy0 + 1;
       } else {
         const float sx = static_cast<float>(c.Width()) / w, sy = static_cast<float>(c.Height()) / h;
@@ -70,10 +70,10 @@ void Draw(Sheet& sheet, const Canvas& c, const SpriteSpec& spec, int x0, int y0,
 
 }  // namespace
 
-std::vector<unsigned char> PreviewSheet::Compose(const std::vector<SpriteSpec>& specs, int& width,
+std::vector<unsigned char> PreviewSheet::Compose(const std::vector<SpriteRecipe>& defs, int& width,
                                                  int& height) {
   const int columns = 4;
-  const int rows = static_cast<int>((specs.size() + columns - 1) / columns);
+  const int rows = static_cast<int>((defs.size() + columns - 1) / columns);
   Sheet sheet{columns * kCell * 2, rows * kCell, {}};
   sheet.pixels.assign(static_cast<std::size_t>(sheet.width * sheet.height), glm::vec4(1.0f));
   for (int y = 0; y < sheet.height; ++y)
@@ -84,23 +84,23 @@ std::vector<unsigned char> PreviewSheet::Compose(const std::vector<SpriteSpec>& 
       sheet.pixels[static_cast<std::size_t>(y * sheet.width + x)] =
           glm::vec4(base * (check ? 1.0f : 0.96f), 1.0f);
     }
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const SpriteSpec& spec = specs[i];
-    const Canvas canvas = SpriteCatalogue::Paint(spec);
-    const bool sliced = spec.border != glm::vec4(0.0f);
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    const SpriteRecipe& def = defs[i];
+    const Canvas canvas = SpriteCatalogue::Paint(def);
+    const bool sliced = def.border != glm::vec4(0.0f);
     const int cx = static_cast<int>(i % columns) * kCell * 2,
               cy = static_cast<int>(i / columns) * kCell;
     for (int tile = 0; tile < 2; ++tile) {
       const int ox = cx + tile * kCell;
       if (sliced) {
-        Draw(sheet, canvas, spec, ox + 10, cy + 10, 200, spec.height, true);
-        Draw(sheet, canvas, spec, ox + 10, cy + 20 + spec.height, 120,
-             static_cast<int>(spec.border.y + spec.border.w) + 8, true);
+        Draw(sheet, canvas, def, ox + 10, cy + 10, 200, def.height, true);
+        Draw(sheet, canvas, def, ox + 10, cy + 20 + def.height, 120,
+             static_cast<int>(def.border.y + def.border.w) + 8, true);
       } else {
-        Draw(sheet, canvas, spec, ox + 10, cy + 10, spec.width, spec.height, false);
+        Draw(sheet, canvas, def, ox + 10, cy + 10, def.width, def.height, false);
         const int small = 48;
-        const int sh = small * spec.height / spec.width;
-        Draw(sheet, canvas, spec, ox + 20 + spec.width, cy + 10, small, sh, false);
+        const int sh = small * def.height / def.width;
+        Draw(sheet, canvas, def, ox + 20 + def.width, cy + 10, small, sh, false);
       }
     }
   }

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "tools/spritegen/Canvas.h"
-#include "tools/spritegen/SpriteSpec.h"
+#include "tools/spritegen/SpriteRecipe.h"
 
 namespace spritegen {
 
 class PreviewSheet {
  public:
   /// Lays out every sprite; returns the sheet's RGBA pixels and sets its size.
-  static std::vector<unsigned char> Compose(const std::vector<SpriteSpec>& specs, int& width,
+  static std::vector<unsigned char> Compose(const std::vector<SpriteRecipe>& defs, int& width,
                                             int& height);
 };
 

@@ -5,11 +5,11 @@
 
 namespace spritegen {
 
-const std::vector<SpriteSpec>& SpriteCatalogue::All() {
+const std::vector<SpriteRecipe>& SpriteCatalogue::All() {
   // Borders cover the rounded corners and the shadow, so slicing stretches only
   // straight edges. Pills keep their round caps: left and right borders reach
   // the cap ends, top and bottom leave a sliver of straight side to stretch.
-  static const std::vector<SpriteSpec> specs{
+  static const std::vector<SpriteRecipe> defs{
       {"Coin", 128, 128, {}, &WidgetArt::Coin},
       {"Button", 128, 128, {52, 56, 52, 48}, &WidgetArt::Button},
       {"Panel", 128, 128, {50, 54, 50, 48}, &WidgetArt::Panel},
@@ -32,12 +32,12 @@ const std::vector<SpriteSpec>& SpriteCatalogue::All() {
       {"GlowCircle", 64, 64, {}, &WidgetArt::GlowCircle},
       {"RainbowGlow", 128, 128, {}, &WidgetArt::RainbowGlow},
   };
-  return specs;
+  return defs;
 }
 
-Canvas SpriteCatalogue::Paint(const SpriteSpec& spec) {
-  Canvas canvas(spec.width, spec.height);
-  spec.paint(canvas);
+Canvas SpriteCatalogue::Paint(const SpriteRecipe& def) {
+  Canvas canvas(def.width, def.height);
+  def.paint(canvas);
   return canvas;
 }
 

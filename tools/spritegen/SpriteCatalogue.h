@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "tools/spritegen/SpriteSpec.h"
+#include "tools/spritegen/SpriteRecipe.h"
 
 namespace spritegen {
 
 class SpriteCatalogue {
  public:
   /// Every sprite, in a fixed order.
-  static const std::vector<SpriteSpec>& All();
+  static const std::vector<SpriteRecipe>& All();
   /// Paints one sprite at its own size.
-  static Canvas Paint(const SpriteSpec& spec);
+  static Canvas Paint(const SpriteRecipe& def);
 };
 
 }  // namespace spritegen

@@ -12,15 +12,15 @@ std::string Whole(float v) {
 
 }  // namespace
 
-std::string SpriteFile::ToText(const SpriteSpec& spec) {
+std::string SpriteFile::ToText(const SpriteRecipe& def) {
   std::string text = "{\n";
-  text += "  \"name\": \"" + spec.name + "\",\n";
-  text += "  \"textureName\": \"" + spec.name + "\",\n";
+  text += "  \"name\": \"" + def.name + "\",\n";
+  text += "  \"textureName\": \"" + def.name + "\",\n";
   text += "  \"pixelOffset\": [0, 0],\n";
-  text += "  \"pixelSize\": [" + std::to_string(spec.width) + ", " + std::to_string(spec.height) +
-          "],\n";
-  text += "  \"border\": [" + Whole(spec.border.x) + ", " + Whole(spec.border.y) + ", " +
-          Whole(spec.border.z) + ", " + Whole(spec.border.w) + "]\n";
+  text +=
+      "  \"pixelSize\": [" + std::to_string(def.width) + ", " + std::to_string(def.height) + "],\n";
+  text += "  \"border\": [" + Whole(def.border.x) + ", " + Whole(def.border.y) + ", " +
+          Whole(def.border.z) + ", " + Whole(def.border.w) + "]\n";
   text += "}\n";
   return text;
 }

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "tools/spritegen/SpriteSpec.h"
+#include "tools/spritegen/SpriteRecipe.h"
 
 namespace spritegen {
 
 class SpriteFile {
  public:
-  /// The JSON text of the sprite file for `spec`, its texture named after it.
-  static std::string ToText(const SpriteSpec& spec);
+  /// The JSON text of the sprite file for `def`, its texture named after it.
+  static std::string ToText(const SpriteRecipe& def);
 };
 
 }  // namespace spritegen

@@ -1,7 +1,7 @@
 #pragma once
 // Painters for the interface's pieces: the coin, the nine-sliced button,
 // panel and bars, the tutorial hand, the red notice dot and the soft particle
-// circles. Each paints into a canvas sized by its SpriteSpec.
+// circles. Each paints into a canvas sized by its SpriteRecipe.
 
 #include "tools/spritegen/Canvas.h"
 

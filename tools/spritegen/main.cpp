@@ -40,17 +40,17 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  for (const spritegen::SpriteSpec& spec : spritegen::SpriteCatalogue::All()) {
-    const spritegen::Canvas canvas = spritegen::SpriteCatalogue::Paint(spec);
+  for (const spritegen::SpriteRecipe& def : spritegen::SpriteCatalogue::All()) {
+    const spritegen::Canvas canvas = spritegen::SpriteCatalogue::Paint(def);
     std::string error;
-    if (!spritegen::PngWriter::Write((textures / (spec.name + ".png")).string(), canvas.Width(),
+    if (!spritegen::PngWriter::Write((textures / (def.name + ".png")).string(), canvas.Width(),
                                      canvas.Height(), canvas.ToRgba8(), error)) {
       std::cerr << error << "\n";
       return 1;
     }
-    const fs::path file = sprites / (spec.name + ".json");
+    const fs::path file = sprites / (def.name + ".json");
     std::ofstream json(file, std::ios::binary | std::ios::trunc);
-    if (!(json << spritegen::SpriteFile::ToText(spec))) {
+    if (!(json << spritegen::SpriteFile::ToText(def))) {
       std::cerr << file.string() << ": cannot be written; check that the folder is writable\n";
       return 1;
     }

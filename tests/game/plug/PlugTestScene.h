@@ -29,6 +29,7 @@
 #include "game/core/RainBow.h"
 #include "game/plug/DetectionHeight.h"
 #include "game/plug/Equipment.h"
+#include "game/plug/Phone.h"
 #include "game/plug/PlugCollision.h"
 #include "game/plug/PlugCtrl.h"
 #include "game/plug/PlugLine.h"

@@ -83,3 +83,22 @@ TEST(UILevelTimeSliderProviderTest, ANeverShownBarReportsItsFullTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UILevelTimeSliderFacesTest, FewerThanThreeFacesAreSkippedAndTheCountdownRunsOn) {
+  for (std::size_t faceCount : {0u, 1u, 2u}) {
+    SCOPED_TRACE(faceCount);
+    uitest::UiTestScene scene;
+    scene.timeSlider->emojis.resize(faceCount);
+    scene.Frames(1);
+    uitest::Heard<game::LevelState> states;
+    scene.timeSlider->Show();
+    for (int i = 0; i < 1010; ++i) scene.engine.Frame(0.1);
+    EXPECT_EQ(scene.timeSlider->emojiIndex, 3);
+    EXPECT_EQ(states.count, 1);
+    EXPECT_FALSE(scene.timeSlider->GetNode().ActiveSelf());
+  }
+}
+
+}  // namespace

@@ -11,7 +11,7 @@
 
 namespace spritegen {
 
-struct SpriteSpec {
+struct SpriteRecipe {
   std::string name;
   int width = 128;
   int height = 128;

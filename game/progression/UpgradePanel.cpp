@@ -1,0 +1,41 @@
+#include "game/progression/UpgradePanel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetTweens.h"
+#include "game/audio/VibratorManager.h"
+#include "game/common/NameCode.h"
+#include "game/common/SearchUtils.h"
+
+namespace game {
+
+void UpgradePanel::Awake() {
+  BaseUIManager::Awake();
+  closeBtn =
+      SearchUtils::LFirstOrDefault<engine::Button>(GetNode(), NameCode::UpgradePanelCloseBtn, true);
+  if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { Hide(); });
+  const engine::Engine* engine = GetEngine();
+  endPos = -static_cast<float>(engine ? engine->screen.width : 0);
+  if (auto* panelRect = GetNode().GetComponent<engine::RectTransform>())
+    panelRect->SetAnchoredPosition({endPos, 0.0f});
+}
+
+void UpgradePanel::LShow() {
+  auto* panelRect = GetNode().GetComponent<engine::RectTransform>();
+  if (!panelRect) return;
+  engine::TweenEngine::Instance().KillAll(GetNode());
+  engine::WidgetTweens::AnchorPosX(*panelRect, 0.0f, 0.8f).SetEase(engine::Ease::OutCubic);
+}
+
+void UpgradePanel::LHide() {
+  VibratorManager::Trigger(0);
+  auto* panelRect = GetNode().GetComponent<engine::RectTransform>();
+  if (!panelRect) return;
+  engine::TweenEngine::Instance().KillAll(GetNode());
+  engine::WidgetTweens::AnchorPosX(*panelRect, endPos, 0.5f).SetEase(engine::Ease::OutCubic);
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/ui/NextLevelPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/coins/CoinManager.h"
+#include "game/common/ExtendTools.h"
+#include "game/levels/LevelManager.h"
+#include "game/ui/Star.h"
+#include "game/ui/UiSounds.h"
+
+namespace game {
+
+namespace {
+constexpr int kCoinsPerStarMin = 30;
+constexpr int kCoinsPerStarMax = 49;
+constexpr float kWaitAfterFlight = 0.65f;
+}  // namespace
+
+void NextLevelPanel::Start() {
+  if (nextLevelBtn) nextLevelBtn->onClick.AddListener(*this, [this] { NextLevel(); });
+}
+
+void NextLevelPanel::LShow() {
+  BaseUIManager::LShow();
+  if (nextLevelBtn) nextLevelBtn->SetInteractable(true);
+}
+
+void NextLevelPanel::LHide() {
+  BaseUIManager::LHide();
+  if (m_Star) m_Star->Init();
+}
+
+void NextLevelPanel::ShowStar(int count) {
+  // A reward for stars the row cannot show would be a reward the player never saw.
+  if (m_Star) count = std::clamp(count, 0, static_cast<int>(m_Star->stars.size()));
+  count = std::max(count, 0);
+  // Range's top is excluded: this draws 30 to 49.
+  earnMoney =
+      count * engine::Engine::Current().random.Range(kCoinsPerStarMin, kCoinsPerStarMax + 1);
+  if (earnMoneyText) earnMoneyText->text = std::to_string(earnMoney);
+  if (m_Star)
+    m_Star->ShowStar(count);
+  else
+    engine::Log::Error("NextLevelPanel on \"" + GetNode().Path() +
+                       "\": no Star row configured (m_Star); the reward shows without stars");
+}
+
+void NextLevelPanel::NextLevel() {
+  if (nextLevelBtn) nextLevelBtn->SetInteractable(false);
+  UiSounds::Click();
+  auto loadNext = [] {
+    ExtendTools::TweenForDelay(kWaitAfterFlight, 1, [] {
+      if (LevelManager* levels = LevelManager::Instance()) levels->NextLevel();
+    });
+  };
+  if (CoinManager* wallet = CoinManager::Instance()) {
+    wallet->ShowCoins(earnMoney, loadNext);
+    return;
+  }
+  engine::Log::Error("NextLevelPanel: no CoinManager in the scene; the reward is not paid");
+  loadNext();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// A panel with a single button that plays the current level again.
+
+#include "engine/core/Ref.h"
+#include "game/ui/BaseUIManager.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class RestartPanel : public BaseUIManager {
+  COMPONENT_TYPE(RestartPanel)
+
+ public:
+  engine::Ref<engine::Button> restartBtn;
+
+  void Start() override;
+
+  /// Loads the current level again.
+  void Restart();
+};
+
+}  // namespace game

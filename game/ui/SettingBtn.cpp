@@ -1,0 +1,87 @@
+#include "game/ui/SettingBtn.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/VibratorManager.h"
+#include "game/core/FuncManager.h"
+#include "game/ui/UiSounds.h"
+
+namespace game {
+
+namespace {
+// The lightest haptic kind, used for every toggle.
+constexpr int kSelection = 0;
+}  // namespace
+
+void SettingBtn::Awake() {
+  BaseUIManager::Awake();
+  HidePanel();
+  if (setting) setting->onClick.AddListener(*this, [this] { ShowPanel(); });
+  if (close) close->onClick.AddListener(*this, [this] { ClosePanel(); });
+}
+
+void SettingBtn::Start() {
+  if (FuncManager::Instance()) audioManager = FuncManager::GetManager<AudioManager>();
+  if (!audioManager)
+    engine::Log::Error("SettingBtn on \"" + GetNode().Path() +
+                       "\": no AudioManager under the FuncManager; the toggles do nothing");
+  if (audioManager) ShowIcon(soundIcon.Get(), soundSprites, audioManager->soundSwitch(), "sound");
+  if (sound) sound->onClick.AddListener(*this, [this] { SoundSwitch(); });
+  if (vibrator) vibrator->onClick.AddListener(*this, [this] { VibratorSwitch(); });
+  if (audioManager)
+    ShowIcon(vibratorIcon.Get(), vibratorSprites, audioManager->vibratorSwitch(), "vibrator");
+}
+
+void SettingBtn::ShowIcon(engine::Image* icon,
+                          const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
+                          std::int32_t value, const char* which) {
+  if (!icon) return;
+  if (value < 0 || static_cast<std::size_t>(value) >= sprites.size()) {
+    engine::Log::Error("SettingBtn on \"" + GetNode().Path() + "\": no " + which +
+                       " icon for switch value " + std::to_string(value) +
+                       "; configure two sprites (off, on)");
+    return;
+  }
+  icon->sprite = sprites[static_cast<std::size_t>(value)];
+}
+
+void SettingBtn::ShowPanel() {
+  UiSounds::Click();
+  if (Panel) Panel->SetActive(true);
+}
+
+void SettingBtn::HidePanel() {
+  if (Panel) Panel->SetActive(false);
+}
+
+void SettingBtn::ClosePanel() {
+  UiSounds::Click();
+  HidePanel();
+}
+
+void SettingBtn::ShowChildBtn() {
+  VibratorManager::Trigger(kSelection);
+}
+
+void SettingBtn::SoundSwitch() {
+  VibratorManager::Trigger(kSelection);
+  // The click goes first, so it is heard when sound goes off, not when it comes on.
+  UiSounds::Click();
+  if (!audioManager) return;
+  audioManager->soundSwitch(1 - audioManager->soundSwitch());
+  ShowIcon(soundIcon.Get(), soundSprites, audioManager->soundSwitch(), "sound");
+}
+
+void SettingBtn::VibratorSwitch() {
+  VibratorManager::Trigger(kSelection);
+  UiSounds::Click();
+  if (!audioManager) return;
+  audioManager->vibratorSwitch(1 - audioManager->vibratorSwitch());
+  ShowIcon(vibratorIcon.Get(), vibratorSprites, audioManager->vibratorSwitch(), "vibrator");
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// The settings button of the HUD and the small window it opens: two toggles,
+// sound and vibration, whose icons show the audio manager's stored switches.
+// The window starts hidden and only its own two buttons open and close it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
+#include "game/ui/BaseUIManager.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class AudioManager;
+
+class SettingBtn : public BaseUIManager {
+  COMPONENT_TYPE(SettingBtn)
+
+ public:
+  /// Sound toggle icons by switch value: 0 off, 1 on.
+  std::vector<std::shared_ptr<engine::Sprite>> soundSprites;
+  /// Vibration toggle icons by switch value: 0 off, 1 on.
+  std::vector<std::shared_ptr<engine::Sprite>> vibratorSprites;
+  engine::Ref<engine::Button> setting;
+  engine::Ref<engine::Button> sound;
+  engine::Ref<engine::Image> soundIcon;
+  engine::Ref<engine::Button> vibrator;
+  engine::Ref<engine::Image> vibratorIcon;
+  engine::Ref<engine::Button> close;
+  /// The settings window.
+  engine::Ref<engine::Node> Panel;
+  /// Taken from the manager registry at start.
+  engine::Ref<AudioManager> audioManager;
+
+  void Awake() override;
+  void Start() override;
+
+  /// Opens the window with a click sound.
+  void ShowPanel();
+  /// Hides the window silently.
+  void HidePanel();
+  /// Closes the window with a click sound.
+  void ClosePanel();
+  /// Turns sound on or off and shows the matching icon.
+  void SoundSwitch();
+  /// Turns vibration on or off and shows the matching icon.
+  void VibratorSwitch();
+  /// A light buzz for child buttons of the window.
+  void ShowChildBtn();
+
+ private:
+  void ShowIcon(engine::Image* icon, const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
+                std::int32_t value, const char* which);
+};
+
+}  // namespace game
