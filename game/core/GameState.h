@@ -1,6 +1,6 @@
 #pragma once
 // Where the current level stands. One process-wide value, kept by GameManager,
-// that many parts read and a listed few write; GameManager only turns a decided
+// that many components read and a listed few write; GameManager only turns a decided
 // Fail or Completed into an end panel. Stored as a 32-bit integer.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// Notice to look at the game state now: sent after a part decided that the
+// Notice to look at the game state now: sent after a component decided that the
 // level is lost or won (and freely as a plain notice); GameManager answers by
 // the state, not by the record. `msg` is the failure panel's text, null when
 // the sender gives none (read it with msg.value_or("")).

@@ -1,6 +1,6 @@
 #pragma once
 // The one door to the publisher's SDK: creates the analytics and advert modules
-// that the two settings choose and starts them. Other parts reach the modules
+// that the two settings choose and starts them. Other code reaches the modules
 // through the two fields.
 
 #include <functional>

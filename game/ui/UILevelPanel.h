@@ -3,8 +3,8 @@
 // exit button of challenge and boss levels, the challenge entry, the move bar
 // and the props. It finds its widgets by fixed child paths at creation and
 // keeps the props in step with the coin balance and the game state: props are
-// pressable only while a level is being played. Other parts drive its public
-// fields directly.
+// pressable only while a level is being played. The level manager, the level
+// message and the end panels drive its public fields directly.
 
 #include <functional>
 #include <vector>
