@@ -114,6 +114,12 @@ class MainSceneRenderTest : public ::testing::Test {
     return json();
   }
 
+  static json SocketIn(const json& dump) {
+    for (const json& socket : dump.at("sockets"))
+      if (socket.at("path") == kSocketFace) return socket;
+    return json();
+  }
+
   // Whether the last dump shows the success panel.
   static bool Won() {
     return dumps_.size() == 3 && dumps_[2].at("panels").at("UILevelSuccess").at("active") == true;
@@ -154,10 +160,19 @@ TEST_F(MainSceneRenderTest, PlugSocketTableAndTitleShowTheirColours) {
   EXPECT_GT(body.Luma(), 0.8f);
   EXPECT_LT(std::fabs(body.r - body.b), 0.08f);
 
-  // The socket's face holds its dark holes; the middle of the strip is its face plate.
+  // The dump and the camera agree on where the socket is.
   ASSERT_GE(socketPoint_[0], 0.0f);
+  const json socketEntry = SocketIn(dumps_[0]);
+  ASSERT_TRUE(socketEntry.is_object());
+  EXPECT_NEAR(socketEntry.at("screen")[0].get<double>(), socketPoint_[0], 1.0);
+  EXPECT_NEAR(socketEntry.at("screen")[1].get<double>(), socketPoint_[1], 1.0);
+  // A two-slot socket's middle is the face plate between its slots, in the
+  // skin's two-hole colour (#9FD2FF, lit): blue, unlike the white strip
+  // around it and the warm table.
   const Rgb socket = PixelOf(start, socketPoint_[0], socketPoint_[1]);
-  EXPECT_LT(socket.Luma(), 0.45f) << "at " << socketPoint_[0] << "," << socketPoint_[1];
+  EXPECT_GT(socket.b - socket.r, 0.15f) << "at " << socketPoint_[0] << "," << socketPoint_[1];
+  EXPECT_GT(socket.b, socket.g);
+  EXPECT_GT(socket.Luma(), 0.6f);
 
   // The table fills the picture around the level in its warm colour (#C8A27A, lit).
   for (const auto& [x, y] : {std::pair{20.0, 900.0}, {520.0, 500.0}, {30.0, 300.0}}) {
