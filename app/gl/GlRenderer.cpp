@@ -235,6 +235,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
                [](const engine::CanvasDraw& c) {
                  return c.renderMode == engine::CanvasDrawMode::ScreenSpaceOverlay;
                });
+  DrawScreenEffects(frame, width, height);
   targets_.Resolve();
   targets_.PresentToWindow();
   if (present_) present_();
@@ -378,6 +379,27 @@ void GlRenderer::MeshGraphic(const engine::UiGraphicDraw& draw) {
     sprites_.Quad(q.corners[0], q.corners[1], q.corners[2], q.corners[3], q.texture, q.texel,
                   SpriteBlend::Alpha);
   stats_.interfaceQuads += static_cast<int>(uiQuads_.size());
+}
+
+void GlRenderer::DrawScreenEffects(const engine::RenderFrame& frame, int width, int height) {
+  if (frame.screenEffects.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  sprites_.Begin(ScreenProjection(
+      engine::ViewRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}));
+  for (const engine::ScreenEffectDraw& effect : frame.screenEffects) {
+    ScreenCoverMesher::Build(effect, width, height, cover_);
+    for (const CoverQuad& q : cover_)
+      sprites_.Quad(q.corners[0], q.corners[1], q.corners[2], q.corners[3], textures_.White(),
+                    SpriteTexel::Color, SpriteBlend::Alpha);
+    ++stats_.screenEffects;
+  }
+  sprites_.End();
+  stats_.spriteDrawCalls += static_cast<int>(sprites_.DrawCalls());
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
 }
 
 UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixels) {

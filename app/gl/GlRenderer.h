@@ -6,7 +6,8 @@
 // facing ribbons (glowing when their material has emission); particles are
 // soft dots; 3D text comes from a glyph atlas of the DejaVu fonts. Opaque
 // meshes go first, then the see-through ones from back to front, then
-// ribbons, particles and text. All sprite-like things go through one
+// ribbons, particles and text; then the interface, and last the full-screen
+// transitions closing over everything. All sprite-like things go through one
 // SpriteBatch, which the interface canvases will share. Needs a current GL
 // 3.3 core or GLES 3.0 context for its whole life.
 
@@ -27,6 +28,7 @@
 #include "app/gl/InterfaceMesher.h"
 #include "app/gl/PngImage.h"
 #include "app/gl/SceneLighting.h"
+#include "app/gl/ScreenCoverMesher.h"
 #include "app/gl/SpriteBatch.h"
 #include "app/gl/TextLayout.h"
 #include "engine/render/RenderBackend.h"
@@ -52,6 +54,7 @@ struct GlFrameStats {
   int particles = 0;
   int glyphs = 0;
   int interfaceQuads = 0;
+  int screenEffects = 0;
   int spriteDrawCalls = 0;
 };
 
@@ -91,6 +94,7 @@ class GlRenderer : public engine::RenderBackend {
   void DrawCanvases(const engine::RenderFrame& frame, const engine::Mat4& viewProjection,
                     Which&& which);
   void MeshGraphic(const engine::UiGraphicDraw& draw);
+  void DrawScreenEffects(const engine::RenderFrame& frame, int width, int height);
 
   GlRendererSettings settings_;
   SceneLighting lighting_;
@@ -119,6 +123,7 @@ class GlRenderer : public engine::RenderBackend {
   std::vector<SpriteVertex> ribbon_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<UiQuad> uiQuads_;
+  std::vector<CoverQuad> cover_;
   struct UiFontChoice {
     std::string font;
     bool bold = false;
