@@ -142,7 +142,11 @@ engine::Bounds WorldBounds(const engine::Bounds& local, const engine::Mat4& mode
   return out;
 }
 
-void SetViewport(const engine::ViewRect& r) {
+}  // namespace
+
+void GlRenderer::SetViewport(const engine::ViewRect& screenPixels) const {
+  const engine::ViewRect r{screenPixels.x * drawScale_, screenPixels.y * drawScale_,
+                           screenPixels.width * drawScale_, screenPixels.height * drawScale_};
   const auto x = static_cast<GLint>(std::lround(r.x));
   const auto y = static_cast<GLint>(std::lround(r.y));
   const auto w = static_cast<GLsizei>(std::max(0L, std::lround(r.width)));
@@ -150,8 +154,6 @@ void SetViewport(const engine::ViewRect& r) {
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
 }
-
-}  // namespace
 
 GlRenderer::GlRenderer(const GlRendererSettings& settings)
     : settings_(settings), textures_(settings.textureFolder) {
@@ -189,10 +191,18 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   stats_ = GlFrameStats{};
   const int width = std::max(frame.screenWidth, 1);
   const int height = std::max(frame.screenHeight, 1);
-  if (!targets_.Ensure(width, height, settings_.samples)) {
+  const double pixels = static_cast<double>(width) * height;
+  drawScale_ = settings_.maxDrawnPixels > 0 && pixels > settings_.maxDrawnPixels
+                   ? static_cast<float>(std::sqrt(settings_.maxDrawnPixels / pixels))
+                   : 1.0f;
+  const int drawnWidth = std::max(1, static_cast<int>(std::lround(width * drawScale_)));
+  const int drawnHeight = std::max(1, static_cast<int>(std::lround(height * drawScale_)));
+  windowWidth_ = width;
+  windowHeight_ = height;
+  if (!targets_.Ensure(drawnWidth, drawnHeight, settings_.samples)) {
     if (!targetFailureLogged_)
-      engine::Log::Error("cannot draw: the driver refused a " + std::to_string(width) + "x" +
-                         std::to_string(height) + " multisampled frame target");
+      engine::Log::Error("cannot draw: the driver refused a " + std::to_string(drawnWidth) + "x" +
+                         std::to_string(drawnHeight) + " multisampled frame target");
     targetFailureLogged_ = true;
     return;
   }
@@ -202,7 +212,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   if (shadowsReady_) DrawShadowCasters(frame);
 
   targets_.BindForDrawing();
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, drawnWidth, drawnHeight);
   glDisable(GL_SCISSOR_TEST);
   const engine::Color clear =
       frame.cameras.empty() ? engine::Color(0, 0, 0, 1) : frame.cameras.front().backgroundColor;
@@ -228,7 +238,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   }
   glDisable(GL_SCISSOR_TEST);
   // Overlays cover the whole screen, over every camera.
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, drawnWidth, drawnHeight);
   DrawCanvases(frame,
                ScreenProjection(engine::ViewRect{0.0f, 0.0f, static_cast<float>(width),
                                                  static_cast<float>(height)}),
@@ -237,7 +247,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
                });
   DrawScreenEffects(frame, width, height);
   targets_.Resolve();
-  targets_.PresentToWindow();
+  targets_.PresentToWindow(width, height);
   if (present_) present_();
 }
 
@@ -590,6 +600,9 @@ PngImage GlRenderer::ReadFrame() const {
   glReadPixels(0, 0, targets_.Width(), targets_.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   PngImage image = PngImage::FromBottomUpRows(targets_.Width(), targets_.Height(), rgba.data());
+  // A frame drawn smaller than the window is shown, and so captured, at the window's size.
+  if (image.width != windowWidth_ || image.height != windowHeight_)
+    image = image.Resized(windowWidth_, windowHeight_);
   // The frame is opaque whatever blending left in its alpha.
   for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
   return image;

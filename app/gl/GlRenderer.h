@@ -35,12 +35,19 @@
 
 namespace app {
 
+/// The most pixels the game's own windows draw a frame with: a 720x1280 phone
+/// picture, scaled up smoothly for larger windows.
+inline constexpr int kGameDrawnPixels = 720 * 1280;
+
 /// What the renderer is built with.
 struct GlRendererSettings {
   /// The context is OpenGL ES (shaders get the ES version line).
   bool gles = false;
   int samples = 4;
   int shadowMapSize = 2048;
+  /// Pixels a frame is drawn with at most (0: the window's own): a larger window
+  /// gets the picture scaled up, which a software renderer needs for its frame rate.
+  int maxDrawnPixels = 0;
   /// Where named textures' pictures are (NAME.png).
   std::filesystem::path textureFolder;
   /// Where the DejaVu fonts are.
@@ -82,6 +89,7 @@ class GlRenderer : public engine::RenderBackend {
   bool Init(std::string& error);
   void DrawShadowCasters(const engine::RenderFrame& frame);
   void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  void SetViewport(const engine::ViewRect& screenPixels) const;
   void DrawMesh(const engine::MeshDraw& draw);
   void DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void DrawParticles(const engine::RenderFrame& frame, const engine::CameraView& camera);
@@ -110,6 +118,10 @@ class GlRenderer : public engine::RenderBackend {
   bool shadowsReady_ = false;
   bool targetFailureLogged_ = false;
   GlFrameStats stats_;
+  /// Drawn pixels per window pixel in the frame drawn last, and the window's size.
+  float drawScale_ = 1.0f;
+  int windowWidth_ = 0;
+  int windowHeight_ = 0;
 
   struct FontEntry {
     GlyphAtlas atlas;

@@ -27,6 +27,7 @@ bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
   }
   GlRendererSettings rendererSettings;
   rendererSettings.gles = window_->IsGles();
+  rendererSettings.maxDrawnPixels = kGameDrawnPixels;
   rendererSettings.textureFolder = GameContent::ContentFolder(options_.contentDir) / "textures";
   std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(rendererSettings, error);
   if (!renderer) {

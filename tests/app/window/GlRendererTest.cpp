@@ -229,4 +229,29 @@ TEST_F(GlRendererTest, ScreenTransitionsCloseOverEverything) {
   }
 }
 
+// A window larger than the renderer may draw gets the picture drawn smaller
+// and scaled up: things stay where the cameras put them, and captures come
+// at the window's size.
+TEST_F(GlRendererTest, ALargeWindowIsDrawnSmallerAndScaledUp) {
+  app::GlRendererSettings settings;
+  settings.gles = window_->IsGles();
+  settings.maxDrawnPixels = kSize * kSize / 4;
+  std::string error;
+  const std::unique_ptr<app::GlRenderer> small = app::GlRenderer::Create(settings, error);
+  ASSERT_NE(small, nullptr) << error;
+  engine::RenderFrame frame = Frame();
+  frame.particles.push_back(
+      {{{engine::Vec3(2.0f, 2.0f, 0.0f), 3.0f, engine::Color(1, 1, 0, 1)}}, nullptr, 0, 0});
+  frame.screenEffects.push_back({0.5f, engine::Color(1, 0, 0, 1), 0});
+  small->DrawFrame(frame);
+  const app::PngImage image = small->ReadFrame();
+  ASSERT_EQ(image.width, kSize);
+  ASSERT_EQ(image.height, kSize);
+  const engine::Color dot = At(image, 2.0f, 2.0f);
+  EXPECT_GT(dot.g, 0.8f) << "the particle where the camera puts it";
+  EXPECT_LT(At(image, 2.0f, -2.0f).g, 0.05f) << "and not mirrored";
+  EXPECT_GT(At(image, -4.9f, -4.9f).r, 0.9f) << "the transition's cover reaches the corners";
+  EXPECT_LT(At(image, 0.0f, 0.0f).r, 0.05f) << "and leaves the middle open";
+}
+
 }  // namespace
