@@ -17,6 +17,13 @@ namespace app {
 std::filesystem::path GameContent::ContentFolder(const std::string& flag) {
   if (!flag.empty()) return flag;
   if (const char* env = std::getenv("PLUGS_CONTENT"); env && *env) return env;
+  // An installed game keeps its content in share/ beside its bin/ folder.
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = self.parent_path().parent_path() / "share" / "plugpuzzle" / "content";
+    if (std::filesystem::is_directory(installed / "scenes", ec)) return installed;
+  }
   return PLUGS_CONTENT_DIR;
 }
 

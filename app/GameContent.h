@@ -15,7 +15,8 @@ namespace app {
 
 class GameContent {
  public:
-  /// The content folder: `flag` when given, else PLUGS_CONTENT, else the source tree's.
+  /// The content folder: `flag` when given, else PLUGS_CONTENT, else the installed one
+  /// (share/plugpuzzle/content beside the binary's bin/), else the source tree's.
   static std::filesystem::path ContentFolder(const std::string& flag);
   /// The scene to start: `flag` when given, else scenes/main.json of the content
   /// folder when there is one, else the demo scene.

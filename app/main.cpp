@@ -8,6 +8,7 @@
 #include "app/RunnerOptions.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptParser.h"
+#include "app/window/RenderedRun.h"
 #include "app/window/WindowedGame.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,15 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << app::RunnerOptions::Usage() << "\n" << app::ScriptParser::CommandHelp();
     return 0;
+  }
+  if (!options.headless && !options.scriptPath.empty()) {
+    // A script without --headless: the runner's run, drawn for real.
+    app::RenderedRun surface(options);
+    app::HeadlessRunner runner(options, std::cout, std::cerr);
+    runner.SetFrontEnd([&surface](engine::Engine& engine, std::string& why) {
+      return surface.Install(engine, why);
+    });
+    return runner.Run();
   }
   if (!options.headless) {
     window.runner = options;

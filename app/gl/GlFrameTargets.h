@@ -2,7 +2,8 @@
 // Where a frame is drawn before it reaches the window: a multisampled colour
 // and depth target (4x where the driver allows), resolved into a plain colour
 // target that screen captures read and that is copied to the window. Both
-// follow the frame's size.
+// follow the frame's drawing size, which may be smaller than the window: the
+// copy to the window then scales the picture up, smoothly.
 
 namespace app {
 
@@ -19,8 +20,8 @@ class GlFrameTargets {
   void BindForDrawing() const;
   /// Resolves the samples into the plain target.
   void Resolve() const;
-  /// Copies the resolved picture to the window's framebuffer.
-  void PresentToWindow() const;
+  /// Copies the resolved picture to the window's framebuffer of that size.
+  void PresentToWindow(int windowWidth, int windowHeight) const;
   /// Binds the resolved picture for reading pixels.
   void BindForReading() const;
 

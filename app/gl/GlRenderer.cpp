@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 #include "app/gl/RibbonBuilder.h"
 #include "app/platform/DriverLeakGuard.h"
@@ -100,6 +102,11 @@ void main() { outColor = vec4(1.0); }
 
 constexpr int kShadowUnit = 1;
 
+// Screen pixels of a viewport onto clip space, origin bottom-left.
+engine::Mat4 ScreenProjection(const engine::ViewRect& r) {
+  return glm::ortho(r.x, r.x + r.width, r.y, r.y + r.height, -1.0f, 1.0f);
+}
+
 bool Visible(const engine::CameraView& camera, int layer) {
   return layer >= 0 && layer < 32 && (camera.cullingMask & (1 << layer)) != 0;
 }
@@ -135,7 +142,11 @@ engine::Bounds WorldBounds(const engine::Bounds& local, const engine::Mat4& mode
   return out;
 }
 
-void SetViewport(const engine::ViewRect& r) {
+}  // namespace
+
+void GlRenderer::SetViewport(const engine::ViewRect& screenPixels) const {
+  const engine::ViewRect r{screenPixels.x * drawScale_, screenPixels.y * drawScale_,
+                           screenPixels.width * drawScale_, screenPixels.height * drawScale_};
   const auto x = static_cast<GLint>(std::lround(r.x));
   const auto y = static_cast<GLint>(std::lround(r.y));
   const auto w = static_cast<GLsizei>(std::max(0L, std::lround(r.width)));
@@ -144,10 +155,12 @@ void SetViewport(const engine::ViewRect& r) {
   glScissor(x, y, w, h);
 }
 
-}  // namespace
-
 GlRenderer::GlRenderer(const GlRendererSettings& settings)
-    : settings_(settings), textures_(settings.textureFolder) {}
+    : settings_(settings), textures_(settings.textureFolder) {
+  uiFonts_ = [this](const std::string& font, bool bold, float pixels) {
+    return InterfaceFont(font, bold, pixels);
+  };
+}
 
 GlRenderer::~GlRenderer() {
   for (auto& [name, font] : fonts_)
@@ -178,10 +191,18 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   stats_ = GlFrameStats{};
   const int width = std::max(frame.screenWidth, 1);
   const int height = std::max(frame.screenHeight, 1);
-  if (!targets_.Ensure(width, height, settings_.samples)) {
+  const double pixels = static_cast<double>(width) * height;
+  drawScale_ = settings_.maxDrawnPixels > 0 && pixels > settings_.maxDrawnPixels
+                   ? static_cast<float>(std::sqrt(settings_.maxDrawnPixels / pixels))
+                   : 1.0f;
+  const int drawnWidth = std::max(1, static_cast<int>(std::lround(width * drawScale_)));
+  const int drawnHeight = std::max(1, static_cast<int>(std::lround(height * drawScale_)));
+  windowWidth_ = width;
+  windowHeight_ = height;
+  if (!targets_.Ensure(drawnWidth, drawnHeight, settings_.samples)) {
     if (!targetFailureLogged_)
-      engine::Log::Error("cannot draw: the driver refused a " + std::to_string(width) + "x" +
-                         std::to_string(height) + " multisampled frame target");
+      engine::Log::Error("cannot draw: the driver refused a " + std::to_string(drawnWidth) + "x" +
+                         std::to_string(drawnHeight) + " multisampled frame target");
     targetFailureLogged_ = true;
     return;
   }
@@ -191,7 +212,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   if (shadowsReady_) DrawShadowCasters(frame);
 
   targets_.BindForDrawing();
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, drawnWidth, drawnHeight);
   glDisable(GL_SCISSOR_TEST);
   const engine::Color clear =
       frame.cameras.empty() ? engine::Color(0, 0, 0, 1) : frame.cameras.front().backgroundColor;
@@ -209,10 +230,24 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
     DrawCamera(frame, camera);
+    // Canvases standing in front of this camera, over its scene.
+    DrawCanvases(frame, ScreenProjection(camera.pixelRect), [&](const engine::CanvasDraw& c) {
+      return c.renderMode == engine::CanvasDrawMode::ScreenSpaceCamera &&
+             c.cameraIndex == static_cast<int>(i);
+    });
   }
   glDisable(GL_SCISSOR_TEST);
+  // Overlays cover the whole screen, over every camera.
+  glViewport(0, 0, drawnWidth, drawnHeight);
+  DrawCanvases(frame,
+               ScreenProjection(engine::ViewRect{0.0f, 0.0f, static_cast<float>(width),
+                                                 static_cast<float>(height)}),
+               [](const engine::CanvasDraw& c) {
+                 return c.renderMode == engine::CanvasDrawMode::ScreenSpaceOverlay;
+               });
+  DrawScreenEffects(frame, width, height);
   targets_.Resolve();
-  targets_.PresentToWindow();
+  targets_.PresentToWindow(width, height);
   if (present_) present_();
 }
 
@@ -304,7 +339,116 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
   DrawTexts(frame, camera);
   sprites_.End();
   stats_.spriteDrawCalls += static_cast<int>(sprites_.DrawCalls());
+  // World-space canvases (a phone's charge bar) stand among the scene's things.
+  DrawCanvases(frame, viewProjection, [&](const engine::CanvasDraw& c) {
+    return c.renderMode == engine::CanvasDrawMode::WorldSpace && Visible(camera, c.layer);
+  });
   glDepthMask(GL_TRUE);
+}
+
+template <class Which>
+void GlRenderer::DrawCanvases(const engine::RenderFrame& frame, const engine::Mat4& viewProjection,
+                              Which&& which) {
+  bool begun = false;
+  for (const engine::CanvasDraw& canvas : frame.canvases) {
+    if (canvas.graphicCount == 0 || !which(canvas)) continue;
+    if (!begun) {
+      const bool world = canvas.renderMode == engine::CanvasDrawMode::WorldSpace;
+      if (world) {
+        glEnable(GL_DEPTH_TEST);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+      }
+      glDepthMask(GL_FALSE);
+      glDisable(GL_CULL_FACE);
+      glEnable(GL_BLEND);
+      sprites_.Begin(viewProjection);
+      begun = true;
+    }
+    for (std::size_t g = canvas.firstGraphic; g < canvas.firstGraphic + canvas.graphicCount; ++g)
+      MeshGraphic(frame.graphics[g]);
+  }
+  if (!begun) return;
+  sprites_.End();
+  stats_.spriteDrawCalls += static_cast<int>(sprites_.DrawCalls());
+  glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::MeshGraphic(const engine::UiGraphicDraw& draw) {
+  if (draw.clipped && (draw.clipRect.width <= 0.0f || draw.clipRect.height <= 0.0f)) return;
+  uiQuads_.clear();
+  if (draw.kind == engine::UiGraphicKind::Image) {
+    const std::string& textureName = draw.textureName;
+    const unsigned int texture =
+        textureName.empty() ? textures_.White() : textures_.Named(textureName);
+    InterfaceMesher::Image(draw, texture, textures_.NamedSize(textureName), uiQuads_);
+  } else {
+    InterfaceMesher::Label(draw, uiFonts_, textures_.White(), uiQuads_);
+  }
+  for (const UiQuad& q : uiQuads_)
+    sprites_.Quad(q.corners[0], q.corners[1], q.corners[2], q.corners[3], q.texture, q.texel,
+                  SpriteBlend::Alpha);
+  stats_.interfaceQuads += static_cast<int>(uiQuads_.size());
+}
+
+void GlRenderer::DrawScreenEffects(const engine::RenderFrame& frame, int width, int height) {
+  if (frame.screenEffects.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  sprites_.Begin(ScreenProjection(
+      engine::ViewRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}));
+  for (const engine::ScreenEffectDraw& effect : frame.screenEffects) {
+    ScreenCoverMesher::Build(effect, width, height, cover_);
+    for (const CoverQuad& q : cover_)
+      sprites_.Quad(q.corners[0], q.corners[1], q.corners[2], q.corners[3], textures_.White(),
+                    SpriteTexel::Color, SpriteBlend::Alpha);
+    ++stats_.screenEffects;
+  }
+  sprites_.End();
+  stats_.spriteDrawCalls += static_cast<int>(sprites_.DrawCalls());
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+}
+
+UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixels) {
+  // Rasters come in steps; a label draws from the smallest one at least its size.
+  static constexpr float kSteps[] = {16.0f, 24.0f, 32.0f, 48.0f, 64.0f, 96.0f, 128.0f};
+  float size = kSteps[std::size(kSteps) - 1];
+  for (float step : kSteps)
+    if (step >= pixels) {
+      size = step;
+      break;
+    }
+  // Labels ask for the same few fonts glyph after glyph: a short list answers
+  // them without building a name.
+  for (const UiFontChoice& choice : uiFontChoices_)
+    if (choice.size == size && choice.bold == bold && choice.font == font) return choice.result;
+  std::string face = font.empty() ? std::string("DejaVuSans") : font;
+  if (bold && face.find("Bold") == std::string::npos) face += "-Bold";
+  char key[16];
+  std::snprintf(key, sizeof key, "@%d", static_cast<int>(size));
+  const std::string name = face + key;
+  auto it = fonts_.find(name);
+  if (it == fonts_.end()) {
+    it = fonts_.try_emplace(name).first;
+    FontEntry& entry = it->second;
+    std::filesystem::path file = settings_.fontFolder / (face + ".ttf");
+    if (!std::filesystem::exists(file))
+      file = settings_.fontFolder /
+             (face.find("Bold") != std::string::npos ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    std::string error;
+    entry.ok = entry.atlas.Load(file.string(), size, error);
+    if (entry.ok)
+      entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
+                                                     entry.atlas.Bitmap().data());
+    else
+      engine::Log::Error("interface text in font '" + face + "' is not drawn: " + error);
+  }
+  const UiFont result = it->second.ok ? UiFont{&it->second.atlas, it->second.texture} : UiFont{};
+  uiFontChoices_.push_back(UiFontChoice{font, bold, size, result});
+  return result;
 }
 
 void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
@@ -456,6 +600,9 @@ PngImage GlRenderer::ReadFrame() const {
   glReadPixels(0, 0, targets_.Width(), targets_.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   PngImage image = PngImage::FromBottomUpRows(targets_.Width(), targets_.Height(), rgba.data());
+  // A frame drawn smaller than the window is shown, and so captured, at the window's size.
+  if (image.width != windowWidth_ || image.height != windowHeight_)
+    image = image.Resized(windowWidth_, windowHeight_);
   // The frame is opaque whatever blending left in its alpha.
   for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
   return image;

@@ -6,7 +6,8 @@
 // facing ribbons (glowing when their material has emission); particles are
 // soft dots; 3D text comes from a glyph atlas of the DejaVu fonts. Opaque
 // meshes go first, then the see-through ones from back to front, then
-// ribbons, particles and text. All sprite-like things go through one
+// ribbons, particles and text; then the interface, and last the full-screen
+// transitions closing over everything. All sprite-like things go through one
 // SpriteBatch, which the interface canvases will share. Needs a current GL
 // 3.3 core or GLES 3.0 context for its whole life.
 
@@ -24,13 +25,19 @@
 #include "app/gl/GlShadowMap.h"
 #include "app/gl/GlTextureCache.h"
 #include "app/gl/GlyphAtlas.h"
+#include "app/gl/InterfaceMesher.h"
 #include "app/gl/PngImage.h"
 #include "app/gl/SceneLighting.h"
+#include "app/gl/ScreenCoverMesher.h"
 #include "app/gl/SpriteBatch.h"
 #include "app/gl/TextLayout.h"
 #include "engine/render/RenderBackend.h"
 
 namespace app {
+
+/// The most pixels the game's own windows draw a frame with: a 720x1280 phone
+/// picture, scaled up smoothly for larger windows.
+inline constexpr int kGameDrawnPixels = 720 * 1280;
 
 /// What the renderer is built with.
 struct GlRendererSettings {
@@ -38,6 +45,9 @@ struct GlRendererSettings {
   bool gles = false;
   int samples = 4;
   int shadowMapSize = 2048;
+  /// Pixels a frame is drawn with at most (0: the window's own): a larger window
+  /// gets the picture scaled up, which a software renderer needs for its frame rate.
+  int maxDrawnPixels = 0;
   /// Where named textures' pictures are (NAME.png).
   std::filesystem::path textureFolder;
   /// Where the DejaVu fonts are.
@@ -50,6 +60,8 @@ struct GlFrameStats {
   int ribbons = 0;
   int particles = 0;
   int glyphs = 0;
+  int interfaceQuads = 0;
+  int screenEffects = 0;
   int spriteDrawCalls = 0;
 };
 
@@ -77,11 +89,20 @@ class GlRenderer : public engine::RenderBackend {
   bool Init(std::string& error);
   void DrawShadowCasters(const engine::RenderFrame& frame);
   void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  void SetViewport(const engine::ViewRect& screenPixels) const;
   void DrawMesh(const engine::MeshDraw& draw);
   void DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void DrawParticles(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void DrawTexts(const engine::RenderFrame& frame, const engine::CameraView& camera);
   const GlyphAtlas* AtlasFor(const std::string& font, unsigned int& texture);
+  /// The atlas for interface text: one raster per size step, so small labels stay crisp.
+  UiFont InterfaceFont(const std::string& font, bool bold, float pixels);
+  /// Draws the canvases `which` accepts, seen through `viewProjection`.
+  template <class Which>
+  void DrawCanvases(const engine::RenderFrame& frame, const engine::Mat4& viewProjection,
+                    Which&& which);
+  void MeshGraphic(const engine::UiGraphicDraw& draw);
+  void DrawScreenEffects(const engine::RenderFrame& frame, int width, int height);
 
   GlRendererSettings settings_;
   SceneLighting lighting_;
@@ -97,6 +118,10 @@ class GlRenderer : public engine::RenderBackend {
   bool shadowsReady_ = false;
   bool targetFailureLogged_ = false;
   GlFrameStats stats_;
+  /// Drawn pixels per window pixel in the frame drawn last, and the window's size.
+  float drawScale_ = 1.0f;
+  int windowWidth_ = 0;
+  int windowHeight_ = 0;
 
   struct FontEntry {
     GlyphAtlas atlas;
@@ -109,6 +134,16 @@ class GlRenderer : public engine::RenderBackend {
   std::vector<std::size_t> transparent_;
   std::vector<SpriteVertex> ribbon_;
   std::vector<GlyphQuad> glyphs_;
+  std::vector<UiQuad> uiQuads_;
+  std::vector<CoverQuad> cover_;
+  struct UiFontChoice {
+    std::string font;
+    bool bold = false;
+    float size = 0.0f;
+    UiFont result;
+  };
+  std::vector<UiFontChoice> uiFontChoices_;
+  InterfaceMesher::FontSource uiFonts_;
 };
 
 }  // namespace app

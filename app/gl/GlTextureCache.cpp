@@ -45,8 +45,8 @@ std::vector<std::uint8_t> Across(int size, Profile profile) {
 GlTextureCache::GlTextureCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 GlTextureCache::~GlTextureCache() {
-  for (auto& [name, texture] : named_)
-    if (texture != white_) glDeleteTextures(1, &texture);
+  for (auto& [name, named] : named_)
+    if (named.texture != white_) glDeleteTextures(1, &named.texture);
   for (unsigned int t : {white_, softDot_, ribbonEdge_, glowFalloff_})
     if (t) glDeleteTextures(1, &t);
 }
@@ -71,18 +71,26 @@ void GlTextureCache::Init() {
 
 unsigned int GlTextureCache::Named(const std::string& name) {
   if (name.empty()) return white_;
-  if (const auto it = named_.find(name); it != named_.end()) return it->second;
+  if (const auto it = named_.find(name); it != named_.end()) return it->second.texture;
   const std::filesystem::path path = folder_ / (name + ".png");
   PngImage image;
   std::string error;
-  unsigned int texture = white_;
-  if (PngImage::Load(path.string(), image, error))
-    texture = Upload(image.width, image.height, image.pixels.data(), true);
-  else
+  NamedTexture named{white_, engine::Vec2(2.0f)};
+  if (PngImage::Load(path.string(), image, error)) {
+    named.texture = Upload(image.width, image.height, image.pixels.data(), true);
+    named.size = engine::Vec2(static_cast<float>(image.width), static_cast<float>(image.height));
+  } else {
     engine::Log::Error("texture '" + name + "' drawn plain white: " + error + " (add " +
                        path.string() + ")");
-  named_.emplace(name, texture);
-  return texture;
+  }
+  named_.emplace(name, named);
+  return named.texture;
+}
+
+engine::Vec2 GlTextureCache::NamedSize(const std::string& name) {
+  if (name.empty()) return engine::Vec2(2.0f);
+  Named(name);
+  return named_.at(name).size;
 }
 
 unsigned int GlTextureCache::Upload(int width, int height, const std::uint8_t* rgba, bool repeat) {

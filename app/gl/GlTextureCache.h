@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace app {
 
 class GlTextureCache {
@@ -24,6 +26,8 @@ class GlTextureCache {
   void Init();
   /// The texture of a picture name (white when it cannot be read).
   unsigned int Named(const std::string& name);
+  /// The size in pixels of a named picture (2x2 for the white stand-in); loads it when new.
+  engine::Vec2 NamedSize(const std::string& name);
   unsigned int White() const { return white_; }
   /// A round dot fading to its rim.
   unsigned int SoftDot() const { return softDot_; }
@@ -39,7 +43,11 @@ class GlTextureCache {
 
  private:
   std::filesystem::path folder_;
-  std::unordered_map<std::string, unsigned int> named_;
+  struct NamedTexture {
+    unsigned int texture = 0;
+    engine::Vec2 size{2.0f};
+  };
+  std::unordered_map<std::string, NamedTexture> named_;
   unsigned int white_ = 0;
   unsigned int softDot_ = 0;
   unsigned int ribbonEdge_ = 0;

@@ -22,6 +22,8 @@ class PngImage {
   /// A picture from GL's bottom-up rows (turned upright).
   static PngImage FromBottomUpRows(int width, int height, const std::uint8_t* rgba);
 
+  /// The picture scaled to width x height, each pixel blended from its four nearest.
+  PngImage Resized(int width, int height) const;
   /// One channel of the pixel at column x, row y from the top (0 outside the picture).
   std::uint8_t At(int x, int y, int channel) const;
 };

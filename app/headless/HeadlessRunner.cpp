@@ -16,6 +16,7 @@
 #include "app/headless/ScriptTiming.h"
 #include "engine/events/EventBus.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/standard/StandardEngine.h"
 #include "engine/storage/PrefsLocation.h"
 #include "engine/storage/PrefsStore.h"
@@ -109,6 +110,7 @@ bool HeadlessRunner::Boot(std::string& error) {
         });
   }
 
+  if (frontEnd_ && !frontEnd_(*engine_, error)) return false;
   if (!LoadContent(error)) return false;
   out_.flush();
   return true;
@@ -238,6 +240,23 @@ std::optional<std::string> HeadlessRunner::ScreenPointOf(const std::string& path
   return std::nullopt;
 }
 
+std::optional<std::string> HeadlessRunner::Screenshot(const std::string& path) {
+  if (!frontEnd_) {
+    out_ << "screenshot " << MessageText::Quoted(path)
+         << " not written: a headless run draws no picture; run the script without --headless "
+            "to save one\n";
+    return std::nullopt;
+  }
+  const engine::CaptureResult result =
+      engine_->Service<engine::RenderService>().Backend().Capture(path);
+  if (!result.written)
+    return "screenshot " + MessageText::Quoted(path) + " failed: " + result.error +
+           "; check that its folder exists and can be written";
+  out_ << "screenshot " << MessageText::Quoted(path) << " " << engine_->screen.width << "x"
+       << engine_->screen.height << "\n";
+  return std::nullopt;
+}
+
 std::optional<std::string> HeadlessRunner::Click(const std::string& path) {
   engine::Node* node = engine_->GetScene().Find(path);
   if (!node) return "unknown path " + MessageText::Quoted(path);
@@ -312,6 +331,8 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       out_ << "dump " << Dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
            << "\n";
       return std::nullopt;
+    case CommandKind::Screenshot:
+      return Screenshot(c.path);
     case CommandKind::Pause:
       engine_->SendApplicationPause(true);
       engine::PrefsStore::Current().SyncToDisk();

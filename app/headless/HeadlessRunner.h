@@ -3,6 +3,7 @@
 // its own, input from a script, and every log line, traced event and dump on
 // standard output. Same binary, seed and script give the same bytes.
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -20,10 +21,17 @@ namespace app {
 
 class HeadlessRunner {
  public:
+  /// Gives a booted engine something to draw with before the content loads
+  /// (a rendered run); false with `error` when it cannot.
+  using FrontEnd = std::function<bool(engine::Engine&, std::string& error)>;
+
   HeadlessRunner(RunnerOptions options, std::ostream& out, std::ostream& err);
   ~HeadlessRunner();
   HeadlessRunner(const HeadlessRunner&) = delete;
   HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+  /// Makes the run draw real frames through `frontEnd` (call before Run).
+  void SetFrontEnd(FrontEnd frontEnd) { frontEnd_ = std::move(frontEnd); }
 
   /// Boots the engine and content, runs the script; returns the exit code.
   int Run();
@@ -53,9 +61,11 @@ class HeadlessRunner {
   engine::Vec2 FromScriptScreen(double x, double y) const;
   std::optional<std::string> ScreenPointOf(const std::string& path, engine::Vec2& out) const;
   std::optional<std::string> Click(const std::string& path);
+  std::optional<std::string> Screenshot(const std::string& path);
   nlohmann::json Dump() const;
 
   RunnerOptions options_;
+  FrontEnd frontEnd_;
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<engine::Engine> engine_;

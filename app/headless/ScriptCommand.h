@@ -8,19 +8,20 @@
 namespace app {
 
 enum class CommandKind {
-  Frames,   // frames N
-  Wait,     // wait SECONDS
-  Key,      // key NAME
-  Pointer,  // pointer X Y
-  Press,    // press PATH
-  Drag,     // drag PATH [SECONDS]
-  Release,  // release
-  Tap,      // tap PATH
-  Click,    // click PATH
-  Dump,     // dump
-  Pause,    // pause
-  Resume,   // resume
-  Quit,     // quit
+  Frames,      // frames N
+  Wait,        // wait SECONDS
+  Key,         // key NAME
+  Pointer,     // pointer X Y
+  Press,       // press PATH
+  Drag,        // drag PATH [SECONDS]
+  Release,     // release
+  Tap,         // tap PATH
+  Click,       // click PATH
+  Dump,        // dump
+  Pause,       // pause
+  Resume,      // resume
+  Quit,        // quit
+  Screenshot,  // screenshot PATH
 };
 
 struct ScriptCommand {
@@ -31,7 +32,7 @@ struct ScriptCommand {
   engine::KeyCode key = engine::KeyCode::None;
   double x = 0.0;  // pointer
   double y = 0.0;
-  std::string path;  // press, drag, tap, click
+  std::string path;  // press, drag, tap, click; the picture file of screenshot
 };
 
 }  // namespace app

@@ -141,7 +141,9 @@ const char* ScriptParser::CommandHelp() {
          "  click PATH            click the button widget at PATH (runs two frames)\n"
          "  dump                  print the game's state as one line: dump <json>\n"
          "  pause, resume         send the application pause or resume notice\n"
-         "  quit                  send the quit notice and exit 0\n";
+         "  quit                  send the quit notice and exit 0\n"
+         "  screenshot PATH       save the frame drawn last as a PNG at PATH (rendered runs;\n"
+         "                        headless runs draw nothing and say so)\n";
 }
 
 ParsedLine ScriptParser::Parse(std::string_view line, long long lineNumber) const {
@@ -238,6 +240,12 @@ ParsedLine ScriptParser::Parse(std::string_view line, long long lineNumber) cons
     c.count = *steps;
     return Done(c);
   }
+  if (name == "screenshot") {
+    if (auto e = wantArgs(1, 1, "screenshot PATH"); !e.empty()) return Fail(e);
+    c.kind = CommandKind::Screenshot;
+    c.path = words[1];
+    return Done(c);
+  }
   const struct {
     const char* word;
     CommandKind kind;
@@ -254,7 +262,7 @@ ParsedLine ScriptParser::Parse(std::string_view line, long long lineNumber) cons
   }
   return Fail("unknown command " + MessageText::Quoted(name) +
               " (frames, wait, key, pointer, press, drag, release, tap, click, dump, pause, "
-              "resume, quit)");
+              "resume, quit, screenshot)");
 }
 
 }  // namespace app

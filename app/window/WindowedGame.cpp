@@ -81,6 +81,7 @@ bool WindowedGame::Start(std::string& error) {
 
   GlRendererSettings settings;
   settings.gles = window_->IsGles();
+  settings.maxDrawnPixels = kGameDrawnPixels;
   const auto content = GameContent::ContentFolder(options_.runner.contentDir);
   settings.textureFolder = content / "textures";
   std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(settings, error);

@@ -4,8 +4,12 @@
 // (depth-first, a node's components before its children). Assets are held by
 // shared pointers, so a frame stays valid after the scene has moved on.
 // Every position is in world space; each record carries its node's layer for
-// the cameras' culling masks.
+// the cameras' culling masks. The interface comes as canvases in draw order,
+// each naming the stretch of `graphics` it draws (also in draw order), with
+// positions in screen pixels for the screen modes and in world space for
+// world-space canvases.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +20,7 @@
 #include "engine/render/Gradient.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RichTextRun.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine {
@@ -94,6 +99,72 @@ struct ScreenEffectDraw {
   int sortingOrder = 0;
 };
 
+/// What kind of picture an interface record draws.
+enum class UiGraphicKind { Image, Text, RichText };
+/// How a canvas stands: over the screen, in front of a camera, or in the scene.
+enum class CanvasDrawMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+/// How an image fills its rectangle.
+enum class UiImageType { Simple, Sliced, Filled };
+/// Which way a filled image grows.
+enum class UiFillMethod { Horizontal, Vertical, Radial360 };
+
+/// One picture of the interface (Image, Text, RichText), with the canvas
+/// groups' alpha already in its colour.
+struct UiGraphicDraw {
+  UiGraphicKind kind = UiGraphicKind::Image;
+  /// Bottom-left, top-left, top-right, bottom-right: screen pixels (z 0) on
+  /// screen-space canvases, world positions on world-space ones.
+  std::array<Vec3, 4> corners{};
+  /// Whether the corners are world positions (a world-space canvas).
+  bool worldSpace = false;
+  /// The screen-pixel box around the corners.
+  ViewRect screenRect{0.0f, 0.0f, 0.0f, 0.0f};
+  /// The rectangle's size in canvas units.
+  Vec2 size{0.0f};
+  /// Pixels (screen modes) or world units (world space) per canvas unit.
+  float unitScale = 1.0f;
+  Color color{1.0f};
+  /// Whether a RectMask2D above clips the picture to `clipRect` (screen pixels;
+  /// an empty clip hides it).
+  bool clipped = false;
+  ViewRect clipRect{0.0f, 0.0f, 0.0f, 0.0f};
+  int layer = 0;
+
+  // Images: the sprite's texture (empty: a plain rectangle of the colour), its
+  // region in pixels from the texture's bottom-left (a zero size: all of it)
+  // and its nine-slice border (left, bottom, right, top).
+  std::string textureName;
+  Vec2 spriteOffset{0.0f};
+  Vec2 spriteSize{0.0f};
+  Vec4 spriteBorder{0.0f};
+  UiImageType imageType = UiImageType::Simple;
+  UiFillMethod fillMethod = UiFillMethod::Horizontal;
+  float fillAmount = 1.0f;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  // Labels: the text as shown (markup taken out), and for rich text its runs.
+  std::string text;
+  std::string font;
+  /// Size in canvas units.
+  int fontSize = 32;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  std::vector<RichTextRun> runs;
+};
+
+/// One root canvas and the stretch of RenderFrame::graphics it draws.
+struct CanvasDraw {
+  CanvasDrawMode renderMode = CanvasDrawMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+  /// For a screen-space-camera canvas, its camera's place in RenderFrame::cameras (else -1).
+  int cameraIndex = -1;
+  float planeDistance = 100.0f;
+  int layer = 0;
+  std::size_t firstGraphic = 0;
+  std::size_t graphicCount = 0;
+};
+
 struct RenderFrame {
   /// Time::FrameCount of the frame this shows.
   std::int64_t frameCount = 0;
@@ -104,6 +175,9 @@ struct RenderFrame {
   std::vector<LineDraw> lines;
   std::vector<ParticleDraw> particles;
   std::vector<TextDraw> texts;
+  /// World-space and camera canvases by sorting order, then overlays by sorting order.
+  std::vector<CanvasDraw> canvases;
+  std::vector<UiGraphicDraw> graphics;
   /// Drawn last, over every camera's picture, in this order.
   std::vector<ScreenEffectDraw> screenEffects;
 
@@ -114,11 +188,13 @@ struct RenderFrame {
     lines.clear();
     particles.clear();
     texts.clear();
+    canvases.clear();
+    graphics.clear();
     screenEffects.clear();
   }
   /// Number of draw records of every kind.
   std::size_t DrawCount() const {
-    return meshes.size() + lines.size() + particles.size() + texts.size();
+    return meshes.size() + lines.size() + particles.size() + texts.size() + graphics.size();
   }
 };
 

@@ -1,7 +1,10 @@
 #include "engine/render/RenderService.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameContributor.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 
@@ -26,6 +29,7 @@ void RenderService::RequestCapture(std::string path, CaptureDone done) {
 }
 
 void RenderService::GatherFrame() {
+  for (FrameContributor* contributor : contributors_) contributor->Reclaim(frame_);
   frame_.Clear();
   frame_.frameCount = engine_.time.FrameCount();
   frame_.screenWidth = engine_.screen.width;
@@ -57,6 +61,21 @@ void RenderService::GatherFrame() {
     view.position = camera->GetNode().Position();
     frame_.cameras.push_back(view);
   }
+  for (FrameContributor* contributor : contributors_)
+    contributor->ContributeTo(frame_, cameraOrder_);
+}
+
+RenderService::~RenderService() {
+  for (FrameContributor* contributor : contributors_) contributor->RenderServiceGone();
+}
+
+void RenderService::AddContributor(FrameContributor& contributor) {
+  if (std::find(contributors_.begin(), contributors_.end(), &contributor) == contributors_.end())
+    contributors_.push_back(&contributor);
+}
+
+void RenderService::RemoveContributor(FrameContributor& contributor) {
+  std::erase(contributors_, &contributor);
 }
 
 void RenderService::EndOfFramePhase() {

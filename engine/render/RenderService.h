@@ -5,13 +5,15 @@
 // (after the destroy queue is flushed) it advances the simulated renderers
 // (particles, trails) and gathers the cameras and renderers in hierarchy
 // order into a RenderFrame, gives that to the backend, then serves the screen
-// captures asked for during the frame. A steady frame of meshes and cameras
-// allocates nothing. Without a backend of its own it uses NullRenderBackend
-// (headless).
+// captures asked for during the frame. Contributors (the interface) add their
+// records after the cameras. A steady frame of meshes and cameras allocates
+// nothing. Without a backend of its own it uses
+// NullRenderBackend (headless).
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineService.h"
@@ -22,6 +24,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class FrameContributor;
 class Renderer;
 
 class RenderService : public EngineService {
@@ -54,6 +57,15 @@ class RenderService : public EngineService {
   void AddCamera(Camera& camera) { cameras_.Add(camera); }
   /// A camera disabled or deactivated stops drawing (Camera::OnDisable).
   void RemoveCamera(Camera& camera) { cameras_.Remove(camera); }
+  ~RenderService() override;
+  RenderService(const RenderService&) = delete;
+  RenderService& operator=(const RenderService&) = delete;
+
+  /// Adds records to every frame from now on (kept until removed or the service goes).
+  void AddContributor(FrameContributor& contributor);
+  /// Stops a contributor's records.
+  void RemoveContributor(FrameContributor& contributor);
+
   /// Renderers the frame draws.
   std::size_t RendererCount() const { return renderers_.Size(); }
   /// Cameras the frame draws with.
@@ -75,6 +87,7 @@ class RenderService : public EngineService {
   ServedList<Renderer> renderers_;
   ServedList<Camera> cameras_;
   std::vector<const Camera*> cameraOrder_;  // kept between frames for its storage
+  std::vector<FrameContributor*> contributors_;
   std::vector<CaptureRequest> captures_;
   std::vector<CaptureRequest> dueCaptures_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/InterfaceGatherer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiLayout.h"
@@ -119,10 +120,12 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   if (UiLayout* layout = UiEventSystem::LayoutOf(*this)) layout->AddCanvas(*this);
+  if (InterfaceGatherer* gatherer = UiEventSystem::GathererOf(*this)) gatherer->AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {
   if (UiLayout* layout = UiEventSystem::LayoutOf(*this)) layout->RemoveCanvas(*this);
+  if (InterfaceGatherer* gatherer = UiEventSystem::GathererOf(*this)) gatherer->RemoveCanvas(*this);
 }
 
 }  // namespace engine

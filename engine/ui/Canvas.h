@@ -61,9 +61,10 @@ class Canvas : public Component {
   void PlaceOverScreen(const Vec2& pivot) const;
 
   void Awake() override;
-  /// Joins the interface layout, which lays the canvas out again.
+  /// Joins the interface layout, which lays the canvas out again, and the drawn canvases.
   void OnEnable() override;
-  /// Leaves the interface layout, which lays the node out as a plain rectangle.
+  /// Leaves the interface layout, which lays the node out as a plain rectangle, and the drawn
+  /// canvases.
   void OnDisable() override;
 };
 

@@ -37,6 +37,10 @@ class Graphic : public Component {
   RectTransform* GetRectTransform() const;
 
   void Awake() override;
+  /// Joins the pictures the render service gathers.
+  void OnEnable() override;
+  /// Leaves the pictures the render service gathers.
+  void OnDisable() override;
 
  protected:
   explicit Graphic(bool raycastTargetByDefault) : raycastTarget(raycastTargetByDefault) {}

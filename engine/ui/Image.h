@@ -28,6 +28,8 @@ class Image : public Graphic {
   int fillOrigin = 0;
   /// Radial fills turn clockwise.
   bool fillClockwise = true;
+  /// Simple and filled images keep the sprite's proportions inside the rectangle.
+  bool preserveAspect = false;
 
   /// The part shown, 0..1.
   float FillAmount() const { return fillAmount_; }

@@ -98,6 +98,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)
+      .Field("preserveAspect", &Image::preserveAspect)
       .Setter<float>("fillAmount", [](Image& i, const float& f) { i.SetFillAmount(f); });
   LabelFields(registry.Register<Text>());
   LabelFields(registry.Register<RichText>());

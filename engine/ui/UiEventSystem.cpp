@@ -24,8 +24,15 @@ Component* DragHandlerAt(Node* node) {
 
 }  // namespace
 
-UiEventSystem::UiEventSystem(Engine& engine) : engine_(engine), layout_(engine) {
+UiEventSystem::UiEventSystem(Engine& engine) : engine_(engine), layout_(engine), gatherer_(engine) {
   layout_.AdoptScene();
+  gatherer_.JoinRenderService();
+}
+
+InterfaceGatherer* UiEventSystem::GathererOf(const Component& component) {
+  Engine* engine = component.GetEngine();
+  UiEventSystem* system = engine ? engine->FindService<UiEventSystem>() : nullptr;
+  return system ? &system->gatherer_ : nullptr;
 }
 
 UiLayout* UiEventSystem::LayoutOf(const Component& component) {
@@ -70,6 +77,8 @@ void UiEventSystem::PointerPhase() {
 
 void UiEventSystem::EndOfFramePhase() {
   layout_.Update();
+  // The render service may have come after this one.
+  gatherer_.JoinRenderService();
 }
 
 void UiEventSystem::BeginPress(const Vec2& position) {

@@ -17,11 +17,13 @@
 //
 // A press that starts over no raycast target is left to the scene. It lays
 // out what changed during the frame again at its end, so what is drawn is
-// current.
+// current, and it hands the interface to the render service to be drawn
+// (InterfaceGatherer).
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/InterfaceGatherer.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -46,6 +48,10 @@ class UiEventSystem : public EngineService {
   UiLayout& Layout() { return layout_; }
   /// The layout of the engine running `component`, or null (no engine, or no event system).
   static UiLayout* LayoutOf(const Component& component);
+  /// What hands the interface to the render service.
+  InterfaceGatherer& Gatherer() { return gatherer_; }
+  /// The gatherer of the engine running `component`, or null.
+  static InterfaceGatherer* GathererOf(const Component& component);
   /// The handler holding the current press, or null.
   Component* PressedHandler() const { return press_.Get(); }
   /// Whether a raycast-target picture lies under a screen point.
@@ -65,6 +71,7 @@ class UiEventSystem : public EngineService {
 
   Engine& engine_;
   UiLayout layout_;
+  InterfaceGatherer gatherer_;
   bool pressActive_ = false;
   bool dragging_ = false;
   bool clickEligible_ = false;

@@ -16,12 +16,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderService.h"
 #include "engine/standard/StandardEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -84,6 +89,32 @@ TEST(SteadyFrameAllocationTest, ASteadyFrameOfALevelAllocatesNothing) {
   BuildLevel(engine);
   // The first frames start components, start voices and settle the layout.
   for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60.0);
+  const long before = alloctest::AllocationCount();
+  for (int i = 0; i < 20; ++i) engine.Frame(1.0 / 60.0);
+  EXPECT_EQ(alloctest::AllocationCount() - before, 0) << "heap allocations in 20 steady frames";
+}
+
+// Labels long enough to live on the heap, rich text, a mask and a faded
+// group: the interface records must be reused, strings and runs included.
+TEST(SteadyFrameAllocationTest, GatheringTheInterfaceAllocatesNothing) {
+  Engine engine;
+  StandardEngine::Install(engine);
+  BuildLevel(engine);
+  Node* hud = engine.GetScene().CreateRoot("Hud");
+  hud->AddComponent<Canvas>()->sortingOrder = 2;
+  Node* panel = hud->CreateChild("Panel");
+  RectTransform::Require(*panel).SetSizeDelta(Vec2(600.0f, 400.0f));
+  panel->AddComponent<RectMask2D>();
+  panel->AddComponent<Image>();
+  auto* title = panel->CreateChild("Title")->AddComponent<Text>();
+  title->text = "A title far longer than any small string buffer holds";
+  auto* rich = panel->CreateChild("Reward")->AddComponent<RichText>();
+  rich->text = "You won <b>twelve</b> coins and <color=#FFCC00>a brand new plug</color> today";
+  Node* faded = hud->CreateChild("Faded");
+  faded->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+  faded->AddComponent<Text>()->text = "Nobody sees this label, long as it may be";
+  for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60.0);
+  ASSERT_GE(engine.Service<RenderService>().LastFrame().graphics.size(), 4u);
   const long before = alloctest::AllocationCount();
   for (int i = 0; i < 20; ++i) engine.Frame(1.0 / 60.0);
   EXPECT_EQ(alloctest::AllocationCount() - before, 0) << "heap allocations in 20 steady frames";

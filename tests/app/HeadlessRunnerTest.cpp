@@ -417,3 +417,66 @@ TEST_F(HeadlessRunnerTest, ADeviceAsPrefsFileIsRefusedBeforeAnythingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A headless run draws nothing: `screenshot` says so and the run goes on; a
+// rendered run (a script without --headless) writes the picture at --size, and
+// refuses a folder it cannot write with the reason.
+class ScreenshotCommandTest : public HeadlessRunnerTest {
+ protected:
+  RunResult Rendered(const std::string& args) {
+    const fs::path out = dir_ / "out.txt";
+    const fs::path err = dir_ / "err.txt";
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + app_ + " --scene " +
+        (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "demo.json").string() + " " + args + " >" +
+        out.string() + " 2>" + err.string() + " </dev/null";
+    const int status = std::system(command.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Read(out);
+    r.err = Read(err);
+    return r;
+  }
+};
+
+TEST_F(ScreenshotCommandTest, AHeadlessRunSaysNoPictureIsDrawnAndGoesOn) {
+  const fs::path picture = dir_ / "shot.png";
+  const auto script = Write("s.txt", "frames 2\nscreenshot " + picture.string() + "\ndump\n");
+  const auto r = Run("--prefs " + (dir_ / "a.db").string() + " --script " + script.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("not written: a headless run draws no picture"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("dump {"), std::string::npos);
+  EXPECT_FALSE(fs::exists(picture));
+}
+
+TEST_F(ScreenshotCommandTest, ARenderedRunWritesThePictureAtTheGivenSize) {
+  const fs::path picture = dir_ / "shot.png";
+  const auto script = Write("s.txt", "frames 2\nscreenshot " + picture.string() + "\n");
+  const auto r = Rendered("--size 270x480 --prefs " + (dir_ / "a.db").string() + " --script " +
+                          script.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("270x480"), std::string::npos) << r.out;
+  std::ifstream png(picture, std::ios::binary);
+  ASSERT_TRUE(png) << "no picture at " << picture;
+  unsigned char header[24] = {};
+  png.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto be32 = [&](int at) {
+    return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+  };
+  EXPECT_EQ(header[1], 'P');
+  EXPECT_EQ(be32(16), 270);
+  EXPECT_EQ(be32(20), 480);
+}
+
+TEST_F(ScreenshotCommandTest, ARenderedRunRefusesAFolderThatIsNotThere) {
+  const auto script =
+      Write("s.txt", "frames 1\nscreenshot " + (dir_ / "no" / "such" / "shot.png").string() + "\n");
+  const auto r = Rendered("--size 90x160 --prefs " + (dir_ / "a.db").string() + " --script " +
+                          script.string());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("error: line 2: screenshot"), std::string::npos) << r.err;
+}
+
+}  // namespace

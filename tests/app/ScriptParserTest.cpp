@@ -16,13 +16,21 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
     CommandKind kind;
   };
   const Case cases[] = {
-      {"frames 10", CommandKind::Frames},  {"wait 0.5", CommandKind::Wait},
-      {"key Space", CommandKind::Key},     {"pointer 10 20.5", CommandKind::Pointer},
-      {"press A/B", CommandKind::Press},   {"drag A/B", CommandKind::Drag},
-      {"drag A/B 1.5", CommandKind::Drag}, {"release", CommandKind::Release},
-      {"tap A", CommandKind::Tap},         {"click UI/Btn", CommandKind::Click},
-      {"dump", CommandKind::Dump},         {"pause", CommandKind::Pause},
-      {"resume", CommandKind::Resume},     {"  quit  # bye", CommandKind::Quit},
+      {"frames 10", CommandKind::Frames},
+      {"wait 0.5", CommandKind::Wait},
+      {"key Space", CommandKind::Key},
+      {"pointer 10 20.5", CommandKind::Pointer},
+      {"press A/B", CommandKind::Press},
+      {"drag A/B", CommandKind::Drag},
+      {"drag A/B 1.5", CommandKind::Drag},
+      {"release", CommandKind::Release},
+      {"tap A", CommandKind::Tap},
+      {"click UI/Btn", CommandKind::Click},
+      {"dump", CommandKind::Dump},
+      {"pause", CommandKind::Pause},
+      {"resume", CommandKind::Resume},
+      {"  quit  # bye", CommandKind::Quit},
+      {"screenshot shots/a.png", CommandKind::Screenshot},
   };
   for (const auto& c : cases) {
     const auto parsed = parser.Parse(c.line, 3);
@@ -34,6 +42,9 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
   EXPECT_DOUBLE_EQ(parser.Parse("drag A", 1).command->seconds, 0.3);
   EXPECT_EQ(parser.Parse("key F12", 1).command->key, engine::KeyCode::F12);
   EXPECT_EQ(parser.Parse("key 7", 1).command->key, engine::KeyCode::Alpha7);
+  EXPECT_EQ(parser.Parse("screenshot \"my shots/1.png\"", 1).command->path, "my shots/1.png");
+  EXPECT_FALSE(parser.Parse("screenshot", 1).Ok());
+  EXPECT_FALSE(parser.Parse("screenshot a.png b.png", 1).Ok());
 }
 
 TEST(ScriptParserTest, SkipsBlankAndCommentLines) {
@@ -52,7 +63,7 @@ TEST(ScriptParserTest, RefusesMalformedLinesWithAReason) {
   const Case cases[] = {
       {"jump 3",
        "unknown command 'jump' (frames, wait, key, pointer, press, drag, release, tap, click, "
-       "dump, pause, resume, quit)"},
+       "dump, pause, resume, quit, screenshot)"},
       {"frames", "usage: frames N"},
       {"frames -1", "frames needs a whole number of frames, 0 or more, got '-1'"},
       {"frames 2.5", "frames needs a whole number of frames, 0 or more, got '2.5'"},
@@ -196,7 +207,7 @@ TEST(ScriptParserTest, ShowsLongOrUnprintableWordsSafely) {
   const std::string error = parser.Parse(longWord + " 1", 1).error;
   EXPECT_EQ(error, "unknown command '" + std::string(80, 'x') +
                        "...' (frames, wait, key, pointer, press, drag, release, tap, click, dump, "
-                       "pause, resume, quit)");
+                       "pause, resume, quit, screenshot)");
   EXPECT_EQ(parser.Parse("key \x1b[2J", 1).error,
             "unknown key '\\x1B[2J' (A-Z, 0-9, Space, Escape, Return, F1-F12)");
 }

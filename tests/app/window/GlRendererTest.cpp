@@ -184,4 +184,74 @@ TEST_F(GlRendererTest, CapturesThePictureOrSaysWhyNot) {
   EXPECT_NE(bad.error.find("/nonexistent-folder/x.png"), std::string::npos) << bad.error;
 }
 
+// The transition closes over the whole picture like an iris: open in the
+// middle while it runs, the corners covered first, nothing of the scene left
+// at the end, and its colour's own alpha kept.
+TEST_F(GlRendererTest, ScreenTransitionsCloseOverEverything) {
+  struct Case {
+    const char* name;
+    float factor;
+    float alpha;
+    bool middleCovered;
+    bool cornerCovered;
+  };
+  for (const Case c :
+       {Case{"not started", 0.0f, 1.0f, false, false}, Case{"half way", 0.5f, 1.0f, false, true},
+        Case{"closed", 1.0f, 1.0f, true, true},
+        Case{"closed, half see-through", 1.0f, 0.5f, true, true}}) {
+    SCOPED_TRACE(c.name);
+    engine::RenderFrame frame = Frame();
+    frame.cameras[0].backgroundColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    // An overlay image over the scene, which the transition must cover too.
+    engine::CanvasDraw canvas;
+    canvas.firstGraphic = 0;
+    canvas.graphicCount = 1;
+    frame.canvases.push_back(canvas);
+    engine::UiGraphicDraw image;
+    image.corners = {engine::Vec3(80, 80, 0), engine::Vec3(80, 120, 0), engine::Vec3(120, 120, 0),
+                     engine::Vec3(120, 80, 0)};
+    image.screenRect = {80, 80, 40, 40};
+    image.size = {40, 40};
+    image.color = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    frame.graphics.push_back(image);
+    if (c.factor > 0.0f)
+      frame.screenEffects.push_back({c.factor, engine::Color(1.0f, 0.0f, 0.0f, c.alpha), 0});
+    renderer_->DrawFrame(frame);
+    const app::PngImage picture = renderer_->ReadFrame();
+    const float red = c.alpha;
+    const engine::Color middle = At(picture, 0.0f, 0.0f);
+    const engine::Color corner = At(picture, -4.9f, 4.9f);
+    EXPECT_NEAR(middle.r, c.middleCovered ? red : 0.0f, 0.03f);
+    EXPECT_NEAR(middle.g, c.middleCovered ? 1.0f - red : 1.0f, 0.03f) << "the overlay image";
+    EXPECT_NEAR(corner.r, c.cornerCovered ? red : 0.0f, 0.03f);
+    EXPECT_NEAR(corner.b, c.cornerCovered ? 1.0f - red : 1.0f, 0.03f) << "the background";
+    EXPECT_EQ(renderer_->Stats().screenEffects, c.factor > 0.0f ? 1 : 0);
+  }
+}
+
+// A window larger than the renderer may draw gets the picture drawn smaller
+// and scaled up: things stay where the cameras put them, and captures come
+// at the window's size.
+TEST_F(GlRendererTest, ALargeWindowIsDrawnSmallerAndScaledUp) {
+  app::GlRendererSettings settings;
+  settings.gles = window_->IsGles();
+  settings.maxDrawnPixels = kSize * kSize / 4;
+  std::string error;
+  const std::unique_ptr<app::GlRenderer> small = app::GlRenderer::Create(settings, error);
+  ASSERT_NE(small, nullptr) << error;
+  engine::RenderFrame frame = Frame();
+  frame.particles.push_back(
+      {{{engine::Vec3(2.0f, 2.0f, 0.0f), 3.0f, engine::Color(1, 1, 0, 1)}}, nullptr, 0, 0});
+  frame.screenEffects.push_back({0.5f, engine::Color(1, 0, 0, 1), 0});
+  small->DrawFrame(frame);
+  const app::PngImage image = small->ReadFrame();
+  ASSERT_EQ(image.width, kSize);
+  ASSERT_EQ(image.height, kSize);
+  const engine::Color dot = At(image, 2.0f, 2.0f);
+  EXPECT_GT(dot.g, 0.8f) << "the particle where the camera puts it";
+  EXPECT_LT(At(image, 2.0f, -2.0f).g, 0.05f) << "and not mirrored";
+  EXPECT_GT(At(image, -4.9f, -4.9f).r, 0.9f) << "the transition's cover reaches the corners";
+  EXPECT_LT(At(image, 0.0f, 0.0f).r, 0.05f) << "and leaves the middle open";
+}
+
 }  // namespace

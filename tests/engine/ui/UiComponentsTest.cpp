@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/fields/ComponentRegistry.h"
 #include "engine/standard/EngineComponents.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -111,6 +113,77 @@ TEST_F(UiComponentsTest, BadValuesAreRefusedWithWhatWasExpected) {
   const ComponentType* image = registry.Find("Image");
   auto picture = image->create();
   EXPECT_THROW(image->FindField("sprite")->read(*picture, Json("missing"), load), FieldError);
+}
+
+}  // namespace
+
+namespace {
+
+// How rich-text markup splits into styled runs over the words shown.
+struct MarkupCase {
+  const char* name;
+  const char* text;
+  const char* display;
+  std::vector<engine::RichTextRun> runs;
+};
+
+TEST(RichTextMarkupTest, MarkupSplitsIntoStyledRuns) {
+  using engine::Color;
+  using engine::RichTextRun;
+  const Color white(1.0f);
+  const auto run = [&](std::size_t start, std::size_t length) {
+    RichTextRun r;
+    r.start = start;
+    r.length = length;
+    r.size = 20.0f;
+    r.color = white;
+    return r;
+  };
+  auto bold = run(4, 1);
+  bold.bold = true;
+  auto big = run(0, 3);
+  big.size = 40.0f;
+  auto red = run(2, 3);
+  red.color = Color(1.0f, 0.0f, 0.0f, 1.0f);
+  auto halfGreen = run(0, 2);
+  halfGreen.color = Color(0.0f, 1.0f, 0.0f, 128.0f / 255.0f);
+  auto underlined = run(0, 2);
+  underlined.underline = true;
+  auto struck = run(0, 2);
+  struck.strikethrough = true;
+  auto boldItalic = run(0, 2);
+  boldItalic.bold = boldItalic.italic = true;
+  const std::vector<MarkupCase> cases = {
+      {"plain", "hello", "hello", {run(0, 5)}},
+      {"bold in the middle", "Win <b>5</b> coins", "Win 5 coins", {run(0, 4), bold, run(5, 6)}},
+      {"size", "<size=40>big</size> s", "big s", {big, run(3, 2)}},
+      {"named colour", "a <color=red>red</color>", "a red", {run(0, 2), red}},
+      {"hex colour with alpha", "<color=#00FF0080>ok</color>", "ok", {halfGreen}},
+      {"underline", "<u>ab</u>", "ab", {underlined}},
+      {"strike", "<s>ab</s>", "ab", {struck}},
+      {"nested", "<b><i>ab</i></b>", "ab", {boldItalic}},
+      {"unclosed runs to the end",
+       "ab <b>5",
+       "ab 5",
+       {run(0, 3),
+        [&] {
+          auto r = run(3, 1);
+          r.bold = true;
+          return r;
+        }()}},
+      {"stray closing tag ignored", "a</b>b", "ab", {run(0, 2)}},
+      {"unknown colour keeps the colour", "<color=plaid>ab</color>", "ab", {run(0, 2)}},
+      {"other brackets stay", "1 <x> 2", "1 <x> 2", {run(0, 7)}},
+      {"empty", "", "", {}},
+  };
+  std::string display = "left over";
+  std::vector<RichTextRun> runs(3);
+  for (const MarkupCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RichText::ParseMarkup(c.text, 20.0f, white, display, runs);
+    EXPECT_EQ(display, c.display);
+    EXPECT_EQ(runs, c.runs);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "app/window/RenderedRun.h"
+
+#include <SDL.h>
+
+#include "app/GameContent.h"
+#include "app/gl/GlRenderer.h"
+#include "app/platform/GlWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderService.h"
+
+namespace app {
+
+RenderedRun::RenderedRun(RunnerOptions options) : options_(std::move(options)) {}
+
+RenderedRun::~RenderedRun() = default;
+
+bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
+  GlWindowSettings settings;
+  settings.width = options_.width;
+  settings.height = options_.height;
+  settings.resizable = false;
+  settings.vsync = false;
+  window_ = std::make_unique<GlWindow>();
+  if (!window_->Open(settings, error)) {
+    error += "; a scripted run without a display can use SDL_VIDEODRIVER=offscreen, or --headless";
+    return false;
+  }
+  GlRendererSettings rendererSettings;
+  rendererSettings.gles = window_->IsGles();
+  rendererSettings.maxDrawnPixels = kGameDrawnPixels;
+  rendererSettings.textureFolder = GameContent::ContentFolder(options_.contentDir) / "textures";
+  std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(rendererSettings, error);
+  if (!renderer) {
+    error = "the renderer could not start: " + error + "; run the script with --headless";
+    return false;
+  }
+  renderer->SetPresenter([window = window_.get()] {
+    window->Swap();
+    // The script drives the game; the window only has to stay answering.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  });
+  engine.Service<engine::RenderService>().SetBackend(std::move(renderer));
+  return true;
+}
+
+}  // namespace app

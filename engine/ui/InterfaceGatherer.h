@@ -1,0 +1,67 @@
+#pragma once
+// Puts the interface into each frame the render service gathers: root
+// canvases in draw order (world-space and camera canvases by sorting order,
+// then the overlays by sorting order), each with its pictures in hierarchy
+// order, every picture with its screen corners (world corners on a
+// world-space canvas), its colour with the canvas groups' alpha, the clip of
+// the RectMask2Ds above it, and what it shows. Canvases and pictures join
+// when enabled on an active node and leave when disabled, so no frame
+// searches the scene. A steady frame allocates nothing: last frame's records
+// are reused with their strings' storage. Pictures that would show nothing
+// (fully faded, empty text, a fill of zero, outside every canvas) are left out.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ServedList.h"
+#include "engine/render/FrameContributor.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class Graphic;
+class RenderService;
+
+class InterfaceGatherer : public FrameContributor {
+ public:
+  /// A gatherer for `engine`'s scene; what is enabled there now joins at once.
+  explicit InterfaceGatherer(Engine& engine);
+  ~InterfaceGatherer() override;
+  InterfaceGatherer(const InterfaceGatherer&) = delete;
+  InterfaceGatherer& operator=(const InterfaceGatherer&) = delete;
+
+  /// Joins the engine's render service when there is one and it has not yet.
+  void JoinRenderService();
+
+  /// A canvas enabled on an active node.
+  void AddCanvas(Canvas& canvas) { canvases_.Add(canvas); }
+  /// A canvas disabled or deactivated.
+  void RemoveCanvas(Canvas& canvas) { canvases_.Remove(canvas); }
+  /// A picture enabled on an active node.
+  void AddGraphic(Graphic& graphic) { graphics_.Add(graphic); }
+  /// A picture disabled or deactivated.
+  void RemoveGraphic(Graphic& graphic) { graphics_.Remove(graphic); }
+  /// Pictures served.
+  std::size_t GraphicCount() const { return graphics_.Size(); }
+
+  void Reclaim(RenderFrame& frame) override;
+  void ContributeTo(RenderFrame& frame, const std::vector<const Camera*>& cameras) override;
+  void RenderServiceGone() override { service_ = nullptr; }
+
+ private:
+  void Gather(const Graphic& graphic, const Canvas& root, UiGraphicDraw& out) const;
+
+  Engine& engine_;
+  RenderService* service_ = nullptr;
+  ServedList<Canvas> canvases_;
+  ServedList<Graphic> graphics_;
+  // Kept between frames for their storage.
+  std::vector<const Canvas*> canvasOrder_;
+  std::vector<std::pair<const Graphic*, const Canvas*>> graphicRoots_;
+  std::vector<UiGraphicDraw> pool_;
+};
+
+}  // namespace engine
