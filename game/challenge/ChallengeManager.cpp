@@ -10,6 +10,7 @@
 #include "game/core/LevelEndInfo.h"
 #include "game/core/UnlockNewChallengeLevel.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/LevelMessage.h"
 
 namespace game {
 
@@ -35,6 +36,17 @@ void RaiseState(const char* key, std::int32_t level, std::int32_t state) {
 void KeepLargerInt(const char* key, std::int32_t level, std::int32_t value) {
   const std::string name = LevelKey(key, level);
   if (Prefs().GetInt(name, 0) < value) Prefs().SetInt(name, value);
+}
+
+// A best time means something only on a level that ran a clock: one limited by moves
+// alone still reports the idle timer's full value, which is no time the player kept.
+// With no level in play the record is taken as sent.
+bool LevelInPlayRunsNoClock() {
+  const LevelManager* levels = LevelManager::Instance();
+  const LevelMessage* message = levels ? levels->levelMessage.Get() : nullptr;
+  if (!message) return false;
+  const LevelLimit limit = message->levelData.levelLimit;
+  return limit == LevelLimit::Step || limit == LevelLimit::Unlimited;
 }
 
 }  // namespace
@@ -181,6 +193,7 @@ void ChallengeManager::HardLevelEndEvent(LevelEndInfo& info) {
   }
   SetChanHardLevelState(info.levelNum, static_cast<std::int32_t>(ChallengeResultType::Pass));
   KeepLargerInt(NameCode::Chan_Hard_LevelHighestStep, info.levelNum, info.remainStep);
+  if (LevelInPlayRunsNoClock()) return;
   const std::string timeKey = LevelKey(NameCode::Chan_Hard_LevelLeastTime, info.levelNum);
   if (Prefs().GetFloat(timeKey, 0.0f) < info.remainTime) Prefs().SetFloat(timeKey, info.remainTime);
 }

@@ -27,9 +27,11 @@ void ChanMode_Hard_LevelBtn::RefreshUI() {
   ShowState(state, "Reach Easy\nLevel " + std::to_string(LevelID),
             GameDataStatic::GetHardDataByID(LevelID).Reward);
   if (state != ChallengeResultType::Pass) return;
-  if (RemainTxt)
-    RemainTxt->text =
-        ChallengePanel::FormatTime(ChallengeManager::HardLeastTime(LevelID)) + " left";
+  // No time record (a level without a clock) shows no time rather than "00:00 left".
+  if (RemainTxt) {
+    const float best = ChallengeManager::HardLeastTime(LevelID);
+    RemainTxt->text = best > 0.0f ? ChallengePanel::FormatTime(best) + " left" : "";
+  }
   if (RecordText)
     RecordText->text = std::to_string(ChallengeManager::HardHighestStep(LevelID)) + " moves left";
 }

@@ -137,6 +137,48 @@ TEST_F(ChallengeFlowTest, AHardLossShowsTheFailurePanelThenThePanelWithoutTouchi
   EXPECT_EQ(ChallengeManager::Life(), 3);
 }
 
+// The level timer reads its full value on a level that never ran it, so a win there
+// must not count as time kept: only levels with a clock keep and show a best time.
+TEST_F(ChallengeFlowTest, AHardWinKeepsABestTimeOnlyWhereTheLevelRanAClock) {
+  struct Case {
+    const char* name;
+    game::LevelLimit limit;
+    float kept;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"moves only", game::LevelLimit::Step, 0.0f, ""},
+      {"no limit", game::LevelLimit::Unlimited, 0.0f, ""},
+      {"a clock", game::LevelLimit::Time, 37.5f, "00:37 left"},
+      {"moves and a clock", game::LevelLimit::StepAndTime, 37.5f, "00:37 left"},
+  };
+  ChallengeManager::Chan_Hard_Unlock1Index(12);
+  game::LevelEndInfo::SetRemainTimeProvider([] { return 37.5f; });
+  int level = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++level;
+    scene.levels->challengeHardLevelRes[level - 1]
+        ->GetComponent<game::LevelMessage>()
+        ->levelData.levelLimit = c.limit;
+    ChallengeManager::SetChanHardLevelState(level, static_cast<int>(ChallengeResultType::UnLock));
+    scene.levels->LoadChallengeHardLevel(level);
+    scene.Frames(1);
+    scene.EndLevel(true);
+    EXPECT_EQ(ChallengeManager::HardLeastTime(level), c.kept);
+
+    scene.OpenPanel();
+    scene.panel->OnHardModeClick();
+    scene.Frames(1);
+    EXPECT_EQ(ChallengeTestScene::ShownView(*scene.HardButton(level)), "Unlock_record_Suc");
+    EXPECT_EQ(scene.HardButton(level)->RemainTxt->text, c.shown);
+    scene.challengeSuccess->Hide();
+    game::UIManager::HidePanel<game::ChallengePanel>();
+    scene.Frames(1);
+  }
+  game::LevelEndInfo::SetRemainTimeProvider({});
+}
+
 TEST_F(ChallengeFlowTest, TheBossOfferFollowsAFirstFifthWinAndTheBossWinPaysWhatItShowed) {
   engine::PrefsStore::Current().SetInt(game::NameCode::PlayerPref_NormalMaxLevel, 5);
   StartNormalLevel(5);

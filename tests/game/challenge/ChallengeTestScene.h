@@ -193,26 +193,11 @@ class ChallengeTestScene {
     root->AddComponent<engine::Canvas>();
     ui = root->AddComponent<game::UIManager>();
 
-    engine::Node* successNode = root->CreateChild("LevelSuccess");
-    success = successNode->AddComponent<game::UILevelSuccess>();
-    success->nextLevelBtn = AddButton(*successNode, "NextBtn");
-    success->nextLevelADBtn = AddButton(*successNode, "ADBtn");
-    success->earnMoneyText = AddText(*successNode, "Money");
-    engine::Node* failNode = root->CreateChild("LevelFail");
-    fail = failNode->AddComponent<game::UILevelFail>();
-    fail->continueBtn = AddButton(*failNode, "ContinueBtn");
-
-    engine::Node* cs = root->CreateChild("ChallengeSuccess");
-    challengeSuccess = cs->AddComponent<game::UIChallengeSuccess>();
-    challengeSuccess->nextLevelBtn = AddButton(*cs, "NextBtn");
-    challengeSuccess->nextLevelADBtn = AddButton(*cs, "ADBtn");
-    challengeSuccess->earnMoneyText = AddText(*cs, "Money");
-    cs->SetActive(false);
-    engine::Node* cf = root->CreateChild("ChallengeFail");
-    challengeFail = cf->AddComponent<game::UIChallengeFail>();
-    challengeFail->continueBtn = AddButton(*cf, "ContinueBtn");
-    challengeFail->msg = AddText(*cf, "Msg");
-    cf->SetActive(false);
+    const uitest::EndPanels panels = uitest::AddEndPanels(*root);
+    success = panels.success;
+    fail = panels.fail;
+    challengeSuccess = panels.challengeSuccess;
+    challengeFail = panels.challengeFail;
 
     engine::Node* bossNode = root->CreateChild("BossPanel");
     boss = bossNode->AddComponent<game::UIBossPanel>();
@@ -263,23 +248,13 @@ class ChallengeTestScene {
     AddButton(*bg, "AddLifeBtn");
   }
 
+  // The interface tests' HUD with the way into challenge mode on it; the props cost
+  // nothing here and the red point starts dark, as the main scene has it.
   std::unique_ptr<engine::Node> BuildHud() {
-    auto root = engine::Node::CreateDetached("HUD");
-    hud = root->AddComponent<game::UILevelPanel>();
+    auto root = uitest::BuildHudTree(uitest::PropPrices{0, 0, 0});
+    hud = root->GetComponent<game::UILevelPanel>();
     root->AddComponent<game::ChallengeEntry>();
-    AddButton(*root, "RestartBtn");
-    AddButton(*root, "SettingBtn");
-    engine::Node& challengeBtn = AddButton(*root, "ChallengeBtn")->GetNode();
-    challengeBtn.CreateChild("RedPoint")->SetActive(false);
-    AddButton(*root, "ExitBtn");
-    engine::Node* props = root->CreateChild("PropPanel");
-    for (const char* name : {"NextLevelBtn", "UndoBtn", "AddBtn"}) {
-      engine::Button* button = AddButton(*props, name);
-      button->GetNode().CreateChild("IconAD");
-      AddText(button->GetNode(), "Coin");
-      button->GetNode().CreateChild("RedPoint");
-    }
-    AddText(*root->CreateChild("StepBar"), "StepCount");
+    root->Find("ChallengeBtn/RedPoint")->SetActive(false);
     return root;
   }
 

@@ -121,6 +121,71 @@ struct PropPrices {
   int add = 20;
 };
 
+/// The four end panels under the interface root, normal then challenge, with the
+/// children their fields name; the challenge pair starts hidden as in the main scene.
+struct EndPanels {
+  game::UILevelSuccess* success = nullptr;
+  game::UILevelFail* fail = nullptr;
+  game::UIChallengeSuccess* challengeSuccess = nullptr;
+  game::UIChallengeFail* challengeFail = nullptr;
+};
+
+/// Adds the end panels below `root` (an interface root with a canvas).
+inline EndPanels AddEndPanels(engine::Node& root) {
+  EndPanels panels;
+  engine::Node* successNode = root.CreateChild("LevelSuccess");
+  panels.success = successNode->AddComponent<game::UILevelSuccess>();
+  panels.success->nextLevelBtn = AddButton(*successNode, "NextBtn");
+  panels.success->nextLevelADBtn = AddButton(*successNode, "ADBtn");
+  panels.success->levelTitleText = AddText(*successNode, "Title");
+  panels.success->earnMoneyText = AddText(*successNode, "Money");
+
+  engine::Node* failNode = root.CreateChild("LevelFail");
+  panels.fail = failNode->AddComponent<game::UILevelFail>();
+  panels.fail->continueBtn = AddButton(*failNode, "ContinueBtn");
+  panels.fail->msg = AddText(*failNode, "Msg");
+
+  engine::Node* challengeSuccessNode = root.CreateChild("ChallengeSuccess");
+  panels.challengeSuccess = challengeSuccessNode->AddComponent<game::UIChallengeSuccess>();
+  panels.challengeSuccess->nextLevelBtn = AddButton(*challengeSuccessNode, "NextBtn");
+  panels.challengeSuccess->nextLevelADBtn = AddButton(*challengeSuccessNode, "ADBtn");
+  panels.challengeSuccess->earnMoneyText = AddText(*challengeSuccessNode, "Money");
+  challengeSuccessNode->SetActive(false);
+
+  engine::Node* challengeFailNode = root.CreateChild("ChallengeFail");
+  panels.challengeFail = challengeFailNode->AddComponent<game::UIChallengeFail>();
+  panels.challengeFail->continueBtn = AddButton(*challengeFailNode, "ContinueBtn");
+  panels.challengeFail->msg = AddText(*challengeFailNode, "Msg");
+  challengeFailNode->SetActive(false);
+  return panels;
+}
+
+/// The HUD's node, a detached root "HUD" with its UILevelPanel and the child paths the
+/// panel looks up: restart, settings, challenge (with its red point) and exit buttons,
+/// the three props and the step bar.
+inline std::unique_ptr<engine::Node> BuildHudTree(const PropPrices& prices = {}) {
+  auto root = engine::Node::CreateDetached("HUD");
+  game::UILevelPanel* hud = root->AddComponent<game::UILevelPanel>();
+  hud->nextLevelModel.Cost = prices.skip;
+  hud->undoModel.Cost = prices.undo;
+  hud->addModel.Cost = prices.add;
+  AddButton(*root, "RestartBtn");
+  AddButton(*root, "SettingBtn");
+  AddButton(*root, "ChallengeBtn")->GetNode().CreateChild("RedPoint");
+  AddButton(*root, "ExitBtn");
+  engine::Node* props = root->CreateChild("PropPanel");
+  for (const char* name : {"NextLevelBtn", "UndoBtn", "AddBtn"}) {
+    engine::Button* button = AddButton(*props, name);
+    button->GetNode().CreateChild("IconAD");
+    AddText(button->GetNode(), "Coin");
+    button->GetNode().CreateChild("RedPoint");
+  }
+  props->Find("NextLevelBtn")->CreateChild("CoinIcon");
+  engine::Node* stepBar = root->CreateChild("StepBar");
+  AddText(*stepBar, "StepCount");
+  return root;
+}
+
 class UiTestScene {
  public:
   testsupport::StandardTestEngine engine;
@@ -204,30 +269,11 @@ class UiTestScene {
     root->AddComponent<engine::Canvas>();
     ui = root->AddComponent<game::UIManager>();
 
-    engine::Node* successNode = root->CreateChild("LevelSuccess");
-    success = successNode->AddComponent<game::UILevelSuccess>();
-    success->nextLevelBtn = AddButton(*successNode, "NextBtn");
-    success->nextLevelADBtn = AddButton(*successNode, "ADBtn");
-    success->levelTitleText = AddText(*successNode, "Title");
-    success->earnMoneyText = AddText(*successNode, "Money");
-
-    engine::Node* failNode = root->CreateChild("LevelFail");
-    fail = failNode->AddComponent<game::UILevelFail>();
-    fail->continueBtn = AddButton(*failNode, "ContinueBtn");
-    fail->msg = AddText(*failNode, "Msg");
-
-    engine::Node* challengeSuccessNode = root->CreateChild("ChallengeSuccess");
-    challengeSuccess = challengeSuccessNode->AddComponent<game::UIChallengeSuccess>();
-    challengeSuccess->nextLevelBtn = AddButton(*challengeSuccessNode, "NextBtn");
-    challengeSuccess->nextLevelADBtn = AddButton(*challengeSuccessNode, "ADBtn");
-    challengeSuccess->earnMoneyText = AddText(*challengeSuccessNode, "Money");
-    challengeSuccessNode->SetActive(false);
-
-    engine::Node* challengeFailNode = root->CreateChild("ChallengeFail");
-    challengeFail = challengeFailNode->AddComponent<game::UIChallengeFail>();
-    challengeFail->continueBtn = AddButton(*challengeFailNode, "ContinueBtn");
-    challengeFail->msg = AddText(*challengeFailNode, "Msg");
-    challengeFailNode->SetActive(false);
+    const EndPanels panels = AddEndPanels(*root);
+    success = panels.success;
+    fail = panels.fail;
+    challengeSuccess = panels.challengeSuccess;
+    challengeFail = panels.challengeFail;
 
     engine::Node* timeNode = root->CreateChild("TimeSlider");
     timeNode->AddComponent<engine::Slider>();
@@ -242,25 +288,8 @@ class UiTestScene {
   }
 
   std::unique_ptr<engine::Node> BuildHud(const PropPrices& prices) {
-    auto root = engine::Node::CreateDetached("HUD");
-    hud = root->AddComponent<game::UILevelPanel>();
-    hud->nextLevelModel.Cost = prices.skip;
-    hud->undoModel.Cost = prices.undo;
-    hud->addModel.Cost = prices.add;
-    AddButton(*root, "RestartBtn");
-    AddButton(*root, "SettingBtn");
-    AddButton(*root, "ChallengeBtn")->GetNode().CreateChild("RedPoint");
-    AddButton(*root, "ExitBtn");
-    engine::Node* props = root->CreateChild("PropPanel");
-    for (const char* name : {"NextLevelBtn", "UndoBtn", "AddBtn"}) {
-      engine::Button* button = AddButton(*props, name);
-      button->GetNode().CreateChild("IconAD");
-      AddText(button->GetNode(), "Coin");
-      button->GetNode().CreateChild("RedPoint");
-    }
-    props->Find("NextLevelBtn")->CreateChild("CoinIcon");
-    engine::Node* stepBar = root->CreateChild("StepBar");
-    AddText(*stepBar, "StepCount");
+    auto root = BuildHudTree(prices);
+    hud = root->GetComponent<game::UILevelPanel>();
     return root;
   }
 
