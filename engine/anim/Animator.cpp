@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorIKHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -332,7 +333,9 @@ void Animator::Advance(float seconds) {
       rt.fadeLength = rt.fadeElapsed = 0.0f;
     }
   }
+  const Ref<Component> self(this);
   Dispatch(fired);
+  if (!self) return;  // an event handler destroyed the animator or its node
   // Gathered first: a handler may add components to the node.
   std::vector<AnimatorIKHandler*> handlers;
   for (const auto& component : GetNode().Components())
@@ -358,16 +361,35 @@ Vec3 Animator::GetIKPosition(AvatarIKGoal goal) const {
   return rt_->ikPosition[static_cast<std::size_t>(goal)];
 }
 
+bool Animator::OfferToReceivers(const AnimationEvent& event) {
+  // Held by handle and gathered first: a receiver may add, remove or destroy components.
+  std::vector<Ref<Component>> receivers;
+  for (const auto& component : GetNode().Components())
+    if (dynamic_cast<AnimationEventReceiver*>(component.get()))
+      receivers.emplace_back(component.get());
+  bool taken = false;
+  for (const Ref<Component>& held : receivers) {
+    Component* component = held.Get();
+    if (!component || !component->Enabled()) continue;
+    taken = dynamic_cast<AnimationEventReceiver*>(component)->OnAnimationEvent(event) || taken;
+  }
+  return taken;
+}
+
 void Animator::Dispatch(const std::vector<AnimationEvent>& fired) {
+  const Ref<Component> self(this);
   for (const AnimationEvent& e : fired) {
+    if (!self) return;  // a handler destroyed the animator
     const auto it = rt_->handlers.find(e.functionName);
     if (it != rt_->handlers.end()) {
       const EventHandler handler = it->second;  // the handler may replace or remove itself
       handler(e);
-    } else if (rt_->reportedMissing.insert("event:" + e.functionName).second) {
-      GetLog().Write(LogLevel::Error, "Animator on '" + GetNode().Path() + "': clip event \"" +
-                                          e.functionName +
-                                          "\" has no handler; register one with SetEventHandler");
+    } else if (!OfferToReceivers(e) && self &&
+               rt_->reportedMissing.insert("event:" + e.functionName).second) {
+      GetLog().Write(LogLevel::Error,
+                     "Animator on '" + GetNode().Path() + "': clip event \"" + e.functionName +
+                         "\" has no handler; register one with SetEventHandler or give a "
+                         "component on the node an AnimationEventReceiver that answers it");
     }
   }
 }

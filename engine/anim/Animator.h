@@ -13,9 +13,11 @@
 // scaled frame time × speed, firing the events they pass (each once per pass
 // of a clip), and a cross-fade that has run its length completes. During a
 // cross-fade the current state info is the state faded from and the next
-// state info the state faded to, and both fire their events. Handlers run
-// after the frame's step, so they may start other states safely; then every
-// enabled AnimatorIKHandler on the node gets its IK pass.
+// state info the state faded to, and both fire their events. An event goes to
+// the handler registered under its function name, or, when there is none, to
+// every enabled AnimationEventReceiver on the node. Handlers run after the
+// frame's step, so they may start other states safely; then every enabled
+// AnimatorIKHandler on the node gets its IK pass.
 
 #include <array>
 #include <functional>
@@ -29,6 +31,7 @@
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ResetOnCopy.h"
 
 namespace engine {
@@ -151,6 +154,7 @@ class Animator : public Component {
   void StartFade(int state, float seconds, float normalizedTime);
   void Step(Playing& playing, float seconds, std::vector<AnimationEvent>& fired) const;
   void Dispatch(const std::vector<AnimationEvent>& fired);
+  bool OfferToReceivers(const AnimationEvent& event);
 
   mutable ResetOnCopy<Runtime> rt_;
 };

@@ -1,9 +1,17 @@
 #include "game/visual/RegisterVisualComponents.h"
 
 #include "engine/fields/ComponentRegistry.h"
+#include "game/visual/AnimationController_Base.h"
 #include "game/visual/BaseRotation.h"
+#include "game/visual/DrawMove.h"
+#include "game/visual/IK.h"
+#include "game/visual/LookAtCamera.h"
+#include "game/visual/ObjLookAtCamera.h"
+#include "game/visual/PlayerAniCon.h"
 #include "game/visual/RandomMove.h"
 #include "game/visual/ScreenShot.h"
+#include "game/visual/TrailRender.h"
+#include "game/visual/_AnimationEvent.h"
 
 namespace game {
 
@@ -15,6 +23,33 @@ void RegisterVisualComponents(engine::ComponentRegistry& registry) {
   registry.Register<RandomMove>().Field("speed", &RandomMove::speed);
   registry.Register<ScreenShot>().Field("usingSingleScreenShot",
                                         &ScreenShot::usingSingleScreenShot);
+
+  // Animation helpers: the animators they drive are found on the node, not configured.
+  registry.Register<AnimationController_Base>();
+  registry.Register<PlayerAniCon>();
+  registry.Register<_AnimationEvent>();
+  registry.Register<IK>()
+      .Field("weight", &IK::weight)
+      .Field("leftHandFollowObj", &IK::leftHandFollowObj)
+      .Field("rightHandFollowObj", &IK::rightHandFollowObj)
+      .Field("isIK", &IK::isIK);
+
+  // Look-at, path and trail helpers.
+  registry.Register<ObjLookAtCamera>()
+      .Field("cameraToLookAt", &ObjLookAtCamera::cameraToLookAt)
+      .Field("selectXYZ", &ObjLookAtCamera::selectXYZ);
+  registry.Register<LookAtCamera>()
+      .Field("reverse", &LookAtCamera::reverse)
+      .Field("once", &LookAtCamera::once)
+      .Field("distance", &LookAtCamera::distance);
+  registry.Register<DrawMove>()
+      .Field("moveSpeed", &DrawMove::moveSpeed)
+      .Field("isPingPong", &DrawMove::isPingPong);
+  registry.Register<TrailRender>()
+      .Setter<engine::Color>("startColor",
+                             [](TrailRender& t, const engine::Color& c) { t.SetStartColor(c); })
+      .Setter<engine::Color>("endColor",
+                             [](TrailRender& t, const engine::Color& c) { t.SetEndColor(c); });
 }
 
 }  // namespace game

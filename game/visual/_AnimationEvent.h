@@ -1,0 +1,14 @@
+#pragma once
+// A marker a scene puts on a node whose clips carry events, so designers can
+// find those nodes; it has no behaviour. (The leading underscore is the name
+// scene files already use for it.)
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class _AnimationEvent : public engine::Component {
+  COMPONENT_TYPE(_AnimationEvent)
+};
+
+}  // namespace game
