@@ -2,6 +2,7 @@
 
 #include "app/demo/DemoClickCounter.h"
 #include "app/demo/DemoPlug.h"
+#include "app/demo/TemplateAction.h"
 #include "engine/fields/ComponentRegistry.h"
 
 namespace app {
@@ -13,6 +14,7 @@ void RegisterDemoComponents(engine::ComponentRegistry& registry) {
   registry.Register<DemoPlug>()
       .Field("liftHeight", &DemoPlug::liftHeight)
       .Field("onColor", &DemoPlug::onColor);
+  TemplateAction::Register(registry);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/progression/CreatePlayerData.h"
 #include "game/progression/LockItem.h"
+#include "game/progression/PlayerDragMove.h"
 #include "game/progression/ProcessItem.h"
 #include "game/progression/ProcessManager.h"
 #include "game/progression/SonUnlockManager.h"
@@ -54,6 +55,10 @@ void RegisterProgressionComponents(engine::ComponentRegistry& registry) {
       .Field("m_UpgradeKind", &UpgradeBtnBase::m_UpgradeKind)
       .Field("m_UpgradeType", &UpgradeBtnBase::m_UpgradeType);
   registry.Register<UpgradePanel>().Field("closeBtn", &UpgradePanel::closeBtn);
+  registry.Register<PlayerDragMove>()
+      .Field("speed", &PlayerDragMove::speed)
+      .Field("deadZone", &PlayerDragMove::deadZone)
+      .Field("turnSpeed", &PlayerDragMove::turnSpeed);
 
   CreatePlayerData::RegisterPackageKind();
 }

@@ -8,6 +8,11 @@
 
 namespace game {
 
+void GridManager::Awake() {
+  SingletonManager<GridManager>::Awake();
+  InitData();
+}
+
 void GridManager::InitData() {
   for (auto& column : Grids)
     for (auto& cell : column) cell.Reset();

@@ -31,6 +31,9 @@ class GridManager : public SingletonManager<GridManager> {
   /// Whether props are placed by their local or their world position.
   PositionType positionType = PositionType::Local;
 
+  /// Creation: registers and starts with an empty table, so props placed before the
+  /// first level (or in a scene without levels) find their cells.
+  void Awake() override;
   /// Empties the occupancy table (a fresh W x H table of none).
   void InitData();
   /// Puts `node` on cell (x, y); cells outside the table are refused with an error line.

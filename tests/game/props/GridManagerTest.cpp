@@ -53,6 +53,41 @@ TEST_F(GridManagerTest, APropMarksTheCellItStandsOn) {
   }
 }
 
+TEST(GridManagerCreationTest, PropsFindTheirCellsBeforeAnyLevelEmptiesTheTable) {
+  // A scene without levels never calls InitData: the table comes from creation.
+  struct Case {
+    const char* name;
+    std::int32_t width, height;
+    engine::Vec3 position;
+    int occupied;
+  };
+  const Case cases[] = {
+      {"inside the default table", 12, 8, {0.0f, 0.0f, 0.0f}, 1},
+      {"a corner of a small table", 4, 2, {-2.0f, 0.0f, -1.0f}, 1},
+      {"off the table stays off", 4, 2, {5.0f, 0.0f, 0.0f}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::StandardTestEngine engine;
+    engine::LogCapture log(engine.log);
+    auto managers = engine::Node::CreateDetached("Grid");
+    auto* grid = managers->AddComponent<GridManager>();
+    grid->W = c.width;
+    grid->H = c.height;
+    engine.GetScene().AddRoot(std::move(managers));
+    auto prop = engine::Node::CreateDetached("Wall");
+    prop->SetPosition(c.position);
+    prop->AddComponent<CollisonBaseModel>();
+    engine.GetScene().AddRoot(std::move(prop));
+    engine.Frame(0.02);
+    EXPECT_EQ(grid->OccupiedCount(), c.occupied);
+    std::size_t errors = 0;
+    for (const engine::LogLine& line : log.Lines())
+      if (line.level == engine::LogLevel::Error) ++errors;
+    EXPECT_EQ(errors, c.occupied == 1 ? 0u : 1u);
+  }
+}
+
 TEST_F(GridManagerTest, CellCentresAreRelativeToTheGridsCentre) {
   EXPECT_EQ(grid->GetPosByGridIndex(0, 0), engine::Vec2(-5.5f, -3.5f));
   EXPECT_EQ(grid->GetPosByGridIndex(11, 7), engine::Vec2(5.5f, 3.5f));
