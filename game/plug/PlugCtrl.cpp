@@ -18,6 +18,7 @@
 #include "game/core/LevelState.h"
 #include "game/core/LevelStep.h"
 #include "game/guide/GuideStep.h"
+#include "game/levels/LevelMessage.h"
 #include "game/plug/Equipment.h"
 #include "game/plug/PlugCollision.h"
 #include "game/plug/PlugLine.h"
@@ -124,6 +125,7 @@ bool PlugCtrl::CheckMovable() const {
 
 void PlugCtrl::OnMouseDown() {
   if (!CheckMovable()) return;
+  pickedUpFrom_ = MoveRecord::Capture(*this);
   InitFlags();
   mouseDown = true;
   NormalColor();
@@ -183,6 +185,10 @@ void PlugCtrl::FollowMouse() {
 void PlugCtrl::OnMouseUp() {
   if (!CheckMovable()) return;
   if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(LevelStep(1));
+  if (pickedUpFrom_)
+    if (LevelMessage* level = GetNode().GetComponentInParent<LevelMessage>())
+      level->RecordMove(std::move(*pickedUpFrom_));
+  pickedUpFrom_.reset();
   mouseDown = false;
   plugTween.Kill();
   if (collisionState == PlugCollisionState::Yes || matchState == PlugMatchState::No) {
