@@ -124,6 +124,8 @@ bool PlugCtrl::CheckMovable() const {
 }
 
 void PlugCtrl::OnMouseDown() {
+  // A gesture refused at its release leaves no record for a later one to count.
+  pickedUpFrom_.reset();
   if (!CheckMovable()) return;
   pickedUpFrom_ = MoveRecord::Capture(*this);
   InitFlags();

@@ -260,4 +260,20 @@ TEST_F(UndoMoveTest, APressThatIsNotReleasedInPlayRecordsNoMove) {
   EXPECT_FALSE(message->lastMove);
 }
 
+TEST_F(UndoMoveTest, AGestureRefusedAtItsPressCountsNoOlderGesturesRecord) {
+  Node* plug = Plug("Plug", {-2, 0.5f, -2}, HoleType::Two);
+  Plug("Other", {-4, 0.5f, 4}, HoleType::Two);
+  Play();
+  Press(plug);  // taken in play, then the level is decided while it is held
+  Seconds(0.5f);
+  game::GameManager::gameState = GameState::Fail;
+  Release();
+  Seconds(1.0f);
+  Press(plug);  // refused: nothing is picked up
+  game::GameManager::gameState = GameState::Playing;
+  Release();
+  EXPECT_TRUE(message->Moves().empty());
+  EXPECT_FALSE(message->lastMove);
+}
+
 }  // namespace
