@@ -38,9 +38,9 @@ std::uint64_t HashOf(const Position& p) {
 
 // The plugs' places and turns unpacked, with who holds each socket.
 struct Board {
-  std::array<int, kMostPlugs> location{};
-  std::array<int, kMostPlugs> turn{};
-  std::array<int, 64> occupant{};
+  std::array<std::int8_t, kMostPlugs> location{};
+  std::array<std::int8_t, kMostPlugs> turn{};
+  std::array<std::int8_t, 64> occupant{};
 };
 
 // The game's rules over one model: what each release does to a position.
@@ -112,62 +112,100 @@ class Rules {
   std::optional<Board> After(const Board& before, const SolverMove& move) const {
     const int p = move.plug;
     if (p < 0 || p >= plugs_) return std::nullopt;
-    Board b = before;
-    // A press on a plug lying off over a socket another plug holds would free that socket
-    // under the other plug (the pin lets go of the socket it touched last): never planned.
-    const int rest = model_.plugs[p].homeSocket;
-    if (b.location[p] == kHome && rest >= 0 && b.occupant[rest] >= 0) return std::nullopt;
-    if (move.kind == SolverMoveKind::Turn) {
-      if (b.location[p] != kHome) return std::nullopt;
-      b.turn[p] = (b.turn[p] + 1) & 3;
-      Settle(b);
-      return b;
-    }
-    if (!Movable(b, p)) return std::nullopt;
-    const int from = b.location[p];
-    if (from >= 0) b.occupant[from] = -1;
-    b.location[p] = kHeld;
-    Settle(b);
+    if (move.kind == SolverMoveKind::Turn) return Turned(before, p);
+    std::optional<Board> held = Lifted(before, p);
+    if (!held) return std::nullopt;
+    const int from = before.location[p];
     if (move.kind == SolverMoveKind::Drop) {
       const int t = move.socket;
-      if (t < 0 || t >= sockets_ || t == from || !CanAim(b, p, t)) return std::nullopt;
-      if (b.occupant[t] < 0 && IsOpen(b, t) && FitsNow(b, p, t) && !Blocked(b, t)) {
-        b.location[p] = t;
-        b.occupant[t] = p;
-        return b;
+      if (t < 0 || t >= sockets_ || t == from || !CanAim(*held, p, t)) return std::nullopt;
+      if (Takes(*held, p, t)) {
+        PlugInto(*held, p, t);
+        return held;
       }
     } else if (model_.plugs[p].homeDropPath.empty()) {
       return std::nullopt;
     }
-    b.location[p] = kHome;
-    Settle(b);
-    return b;
+    SendHome(*held, p);
+    return held;
   }
 
-  /// Every move worth trying from `b`, one per different outcome, each with its outcome.
+  /// Every move worth trying from `b` with its outcome: each turn, each drop that plugs a
+  /// plug in, and per plug one drop that sends it home.
   template <class F>
   void ForEachMove(const Board& b, const Position& here, F&& visit) const {
-    std::array<Position, 256> seen;
-    std::size_t seenCount = 0;
-    auto offer = [&](const SolverMove& move) {
-      const std::optional<Board> next = After(b, move);
-      if (!next) return;
-      const Position packed = Pack(*next);
-      if (packed == here) return;
-      for (std::size_t i = 0; i < seenCount; ++i)
-        if (seen[i] == packed) return;
-      if (seenCount < seen.size()) seen[seenCount++] = packed;
-      visit(move, packed);
-    };
     for (int p = 0; p < plugs_; ++p) {
-      offer({SolverMoveKind::Turn, p, -1});
-      for (int s = 0; s < sockets_; ++s) offer({SolverMoveKind::Drop, p, s});
-      offer({SolverMoveKind::SendHome, p, -1});
+      if (const std::optional<Board> turned = Turned(b, p))
+        visit(SolverMove{SolverMoveKind::Turn, p, -1}, Pack(*turned));
+      const std::optional<Board> held = Lifted(b, p);
+      if (!held) continue;
+      const int from = b.location[p];
+      int failing = -1;
+      for (int t = 0; t < sockets_; ++t) {
+        if (t == from || !CanAim(*held, p, t)) continue;
+        if (!Takes(*held, p, t)) {
+          if (failing < 0) failing = t;
+          continue;
+        }
+        Board next = *held;
+        PlugInto(next, p, t);
+        visit(SolverMove{SolverMoveKind::Drop, p, t}, Pack(next));
+      }
+      if (from < 0) continue;  // a plug at home sent home again changes nothing
+      SolverMove home{SolverMoveKind::SendHome, p, -1};
+      if (model_.plugs[p].homeDropPath.empty()) {
+        if (failing < 0) continue;
+        home = {SolverMoveKind::Drop, p, failing};
+      }
+      Board next = *held;
+      SendHome(next, p);
+      const Position packed = Pack(next);
+      if (!(packed == here)) visit(home, packed);
     }
   }
 
  private:
   std::size_t Index(int p, int s) const { return static_cast<std::size_t>(p * sockets_ + s); }
+
+  // A press on a plug lying off over a socket another plug holds would free that socket
+  // under the other plug (the pin lets go of the socket it touched last): never planned.
+  bool Pressable(const Board& b, int p) const {
+    const int rest = model_.plugs[p].homeSocket;
+    return !(b.location[p] == kHome && rest >= 0 && b.occupant[rest] >= 0);
+  }
+
+  std::optional<Board> Turned(const Board& before, int p) const {
+    if (before.location[p] != kHome || !Pressable(before, p)) return std::nullopt;
+    Board b = before;
+    b.turn[p] = (b.turn[p] + 1) & 3;
+    Settle(b);
+    return b;
+  }
+
+  // The plug in the player's hand: its socket freed, plugs resting over that socket pulled in.
+  std::optional<Board> Lifted(const Board& before, int p) const {
+    if (!Pressable(before, p) || !Movable(before, p)) return std::nullopt;
+    Board b = before;
+    const int from = b.location[p];
+    if (from >= 0) b.occupant[from] = -1;
+    b.location[p] = kHeld;
+    Settle(b);
+    return b;
+  }
+
+  bool Takes(const Board& held, int p, int t) const {
+    return held.occupant[t] < 0 && IsOpen(held, t) && FitsNow(held, p, t) && !Blocked(held, t);
+  }
+
+  static void PlugInto(Board& b, int p, int t) {
+    b.location[p] = t;
+    b.occupant[t] = p;
+  }
+
+  void SendHome(Board& b, int p) const {
+    b.location[p] = kHome;
+    Settle(b);
+  }
 
   bool Movable(const Board& b, int p) const {
     for (int own : model_.plugs[p].ownSockets)
@@ -366,11 +404,15 @@ int LevelSolver::CountWinningFirstMoves(const LevelModel& model, int moveBudget,
   const Rules rules(model);
   const Board start = rules.FromModel();
   const Position here = rules.Pack(start);
-  int count = 0;
+  std::vector<Position> firsts;
   rules.ForEachMove(start, here, [&](const SolverMove&, const Position& next) {
+    if (std::find(firsts.begin(), firsts.end(), next) == firsts.end()) firsts.push_back(next);
+  });
+  int count = 0;
+  for (const Position& next : firsts) {
     Search search(rules, stateBudget);
     if (search.Run(next, moveBudget - 1).found) ++count;
-  });
+  }
   return count;
 }
 
