@@ -57,18 +57,19 @@ void RenderTexture::PopMatrix() {
   savedProjections_.pop_back();
 }
 
-void RenderTexture::DrawTexture(const Rect& rect, const Texture2D& texture) {
+void RenderTexture::DrawTexture(const RenderTextureRect& rect, const Texture2D& texture) {
   Paint(rect, texture, true);
 }
 
 void RenderTexture::Blit(const Texture2D& source) {
   const PixelProjection kept = projection_;
   projection_ = {0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_)};
-  Paint(Rect{0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)}, source, false);
+  Paint(RenderTextureRect{0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)},
+        source, false);
   projection_ = kept;
 }
 
-void RenderTexture::Paint(const Rect& rect, const Texture2D& texture, bool blend) {
+void RenderTexture::Paint(const RenderTextureRect& rect, const Texture2D& texture, bool blend) {
   const float spanX = projection_.right - projection_.left;
   const float spanY = projection_.top - projection_.bottom;
   if (spanX == 0.0f || spanY == 0.0f || texture.Width() == 0 || texture.Height() == 0) return;

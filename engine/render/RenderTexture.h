@@ -17,7 +17,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderTextureFormat.h"
-#include "engine/ui/Rect.h"
+#include "engine/render/RenderTextureRect.h"
 
 namespace engine {
 
@@ -54,7 +54,7 @@ class RenderTexture {
   void PopMatrix();
 
   /// Draws `texture` stretched over `rect` (projection coordinates), blended by its alpha.
-  void DrawTexture(const Rect& rect, const Texture2D& texture);
+  void DrawTexture(const RenderTextureRect& rect, const Texture2D& texture);
   /// Copies `source` stretched over the whole target, alpha included, without blending.
   void Blit(const Texture2D& source);
 
@@ -66,7 +66,7 @@ class RenderTexture {
     float top = 0.0f;
   };
 
-  void Paint(const Rect& rect, const Texture2D& texture, bool blend);
+  void Paint(const RenderTextureRect& rect, const Texture2D& texture, bool blend);
   void Store(int x, int y, Color color);
 
   int width_ = 0;

@@ -22,7 +22,7 @@ engine::RenderTexturePool* RunningPool() {
 /// Draws one layer under a top-left pixel projection with the target active.
 void DrawLayer(engine::RenderTexturePool& pool,
                const std::shared_ptr<engine::RenderTexture>& target,
-               const engine::Texture2D& texture, const engine::Rect& rect) {
+               const engine::Texture2D& texture, const engine::RenderTextureRect& rect) {
   pool.SetActive(target);
   target->PushMatrix();
   target->LoadPixelMatrix(0.0f, static_cast<float>(target->Width()),
@@ -56,15 +56,15 @@ void TextureTools::Compose(const std::shared_ptr<engine::RenderTexture>& target,
   const float width = static_cast<float>(target->Width());
   const float height = static_cast<float>(target->Height());
   if (baseTexture)
-    DrawLayer(pool, target, *baseTexture, engine::Rect{0.0f, 0.0f, width, height});
+    DrawLayer(pool, target, *baseTexture, engine::RenderTextureRect{0.0f, 0.0f, width, height});
   else
     engine::Log::Error(
         "TextureTools: no base texture to compose; the result has only the "
         "overlay (give a base texture)");
   if (overTexture)
     DrawLayer(pool, target, *overTexture,
-              engine::Rect{0.0f, 0.0f, static_cast<float>(overTexture->Width()),
-                           static_cast<float>(overTexture->Height())});
+              engine::RenderTextureRect{0.0f, 0.0f, static_cast<float>(overTexture->Width()),
+                                        static_cast<float>(overTexture->Height())});
   else
     engine::Log::Error(
         "TextureTools: no overlay texture to compose; the result has only the "

@@ -38,7 +38,7 @@ void ExpectColorNear(const Color& actual, const Color& expected, float tolerance
 struct PlacementCase {
   const char* name;
   float left, right, bottom, top;  // projection
-  Rect rect;
+  RenderTextureRect rect;
   // Expected colours of the 4x4 target, written as seen: first line is the top row.
   std::vector<std::string> rows;
 };
@@ -74,27 +74,50 @@ TEST_P(RenderTexturePlacement, TheTextureLandsUprightWhereTheProjectionPutsTheRe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Projections, RenderTexturePlacement,
-    ::testing::Values(
-        PlacementCase{
-            "BottomUpUpperLeft", 0, 4, 0, 4, Rect{0, 2, 2, 2}, {"BW..", "RG..", "....", "...."}},
-        PlacementCase{
-            "TopLeftOriginCorner", 0, 4, 4, 0, Rect{0, 0, 2, 2}, {"BW..", "RG..", "....", "...."}},
-        PlacementCase{"TopLeftOriginLowerRight",
-                      0,
-                      4,
-                      4,
-                      0,
-                      Rect{2, 2, 2, 2},
-                      {"....", "....", "..BW", "..RG"}},
-        PlacementCase{
-            "BottomUpLowerRight", 0, 4, 0, 4, Rect{2, 0, 2, 2}, {"....", "....", "..BW", "..RG"}},
-        PlacementCase{
-            "HalfScaleProjection", 0, 2, 0, 2, Rect{0, 0, 1, 1}, {"....", "....", "BW..", "RG.."}},
-        PlacementCase{
-            "OutsideTheTarget", 0, 4, 0, 4, Rect{5, 5, 2, 2}, {"....", "....", "....", "...."}}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Projections, RenderTexturePlacement,
+                         ::testing::Values(PlacementCase{"BottomUpUpperLeft",
+                                                         0,
+                                                         4,
+                                                         0,
+                                                         4,
+                                                         RenderTextureRect{0, 2, 2, 2},
+                                                         {"BW..", "RG..", "....", "...."}},
+                                           PlacementCase{"TopLeftOriginCorner",
+                                                         0,
+                                                         4,
+                                                         4,
+                                                         0,
+                                                         RenderTextureRect{0, 0, 2, 2},
+                                                         {"BW..", "RG..", "....", "...."}},
+                                           PlacementCase{"TopLeftOriginLowerRight",
+                                                         0,
+                                                         4,
+                                                         4,
+                                                         0,
+                                                         RenderTextureRect{2, 2, 2, 2},
+                                                         {"....", "....", "..BW", "..RG"}},
+                                           PlacementCase{"BottomUpLowerRight",
+                                                         0,
+                                                         4,
+                                                         0,
+                                                         4,
+                                                         RenderTextureRect{2, 0, 2, 2},
+                                                         {"....", "....", "..BW", "..RG"}},
+                                           PlacementCase{"HalfScaleProjection",
+                                                         0,
+                                                         2,
+                                                         0,
+                                                         2,
+                                                         RenderTextureRect{0, 0, 1, 1},
+                                                         {"....", "....", "BW..", "RG.."}},
+                                           PlacementCase{"OutsideTheTarget",
+                                                         0,
+                                                         4,
+                                                         0,
+                                                         4,
+                                                         RenderTextureRect{5, 5, 2, 2},
+                                                         {"....", "....", "....", "...."}}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RenderTexture, DrawingBlendsByAlphaAndBlitCopies) {
   Texture2D halfBlue(1, 1);
@@ -103,16 +126,16 @@ TEST(RenderTexture, DrawingBlendsByAlphaAndBlitCopies) {
   RenderTexture overRed(1, 1);
   Texture2D red(1, 1);
   red.SetPixel(0, 0, kRed);
-  overRed.DrawTexture(Rect{0, 0, 1, 1}, red);
-  overRed.DrawTexture(Rect{0, 0, 1, 1}, halfBlue);
+  overRed.DrawTexture(RenderTextureRect{0, 0, 1, 1}, red);
+  overRed.DrawTexture(RenderTextureRect{0, 0, 1, 1}, halfBlue);
   ExpectColorNear(overRed.GetPixel(0, 0), Color(0.5f, 0, 0.5f, 1));
 
   RenderTexture overNothing(1, 1);
-  overNothing.DrawTexture(Rect{0, 0, 1, 1}, halfBlue);
+  overNothing.DrawTexture(RenderTextureRect{0, 0, 1, 1}, halfBlue);
   ExpectColorNear(overNothing.GetPixel(0, 0), Color(0, 0, 1, 0.5f));
 
   RenderTexture blitted(1, 1);
-  blitted.DrawTexture(Rect{0, 0, 1, 1}, red);
+  blitted.DrawTexture(RenderTextureRect{0, 0, 1, 1}, red);
   blitted.Blit(halfBlue);
   ExpectColorNear(blitted.GetPixel(0, 0), Color(0, 0, 1, 0.5f));
 }
@@ -138,7 +161,7 @@ TEST(RenderTexture, PopMatrixRestoresTheSavedProjectionAndIgnoresAnEmptyStack) {
   target.PopMatrix();
   Texture2D red(1, 1);
   red.SetPixel(0, 0, kRed);
-  target.DrawTexture(Rect{0, 0, 1, 1}, red);
+  target.DrawTexture(RenderTextureRect{0, 0, 1, 1}, red);
   EXPECT_EQ(target.GetPixel(0, 0), kRed) << "the bottom-up projection is back";
   EXPECT_EQ(target.GetPixel(0, 3), kClear);
 }
@@ -163,7 +186,7 @@ TEST_F(RenderTexturePoolTest, AGivenBackTargetIsReusedForTheSameDescriptionAndCl
   std::shared_ptr<RenderTexture> again = pool.GetTemporary(4, 4, 16);
   EXPECT_EQ(again, first);
   EXPECT_EQ(again->GetPixel(0, 0), kClear);
-  again->DrawTexture(Rect{0, 0, 1, 1}, red);
+  again->DrawTexture(RenderTextureRect{0, 0, 1, 1}, red);
   EXPECT_EQ(again->GetPixel(0, 0), kRed) << "the projection was reset as well";
   EXPECT_EQ(pool.InUseCount(), 2u);
   EXPECT_EQ(&RenderTexturePool::Of(engine), &pool) << "one pool per engine";
