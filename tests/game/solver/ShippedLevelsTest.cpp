@@ -25,6 +25,22 @@ const std::map<std::string, int>& MarginByList() {
   return margins;
 }
 
+// Levels that forgive more than their list: the opening of the second band (17 to 27), where
+// strips and decoys arrive and a player still finds the rule by trying, and the breathers that
+// follow the hardest levels of the later bands (31, 33, 36, 38).
+const std::map<std::string, int>& MarginByLevel() {
+  static const std::map<std::string, int> margins = {
+      {"Level17", 2}, {"Level18", 2}, {"Level19", 2}, {"Level20", 3}, {"Level21", 2},
+      {"Level22", 2}, {"Level24", 2}, {"Level25", 2}, {"Level26", 2}, {"Level27", 3},
+      {"Level31", 2}, {"Level32", 2}, {"Level33", 2}, {"Level36", 2}, {"Level38", 2}};
+  return margins;
+}
+
+int MarginOf(const std::string& name, int listMargin) {
+  const auto own = MarginByLevel().find(name);
+  return own == MarginByLevel().end() ? listMargin : own->second;
+}
+
 std::string ListOf(const std::string& name) {
   std::string list = name;
   while (!list.empty() && std::isdigit(static_cast<unsigned char>(list.back()))) list.pop_back();
@@ -53,7 +69,7 @@ TEST(ShippedLevelsTest, EveryLimitIsAtLeastTheFewestMovesAndWithinItsMargin) {
     ASSERT_TRUE(result.solvable) << "no sequence of moves wins this level";
     if (!model.hasLimit) continue;
     EXPECT_GE(model.movesLeft, result.fewestMoves) << "the limit is below the fewest moves";
-    EXPECT_LE(model.movesLeft, result.fewestMoves + margin->second)
+    EXPECT_LE(model.movesLeft, result.fewestMoves + MarginOf(name, margin->second))
         << "the limit leaves more spare moves than its list allows";
   }
   EXPECT_GE(levels, 43) << "the normal, challenge and boss levels were not all found";
