@@ -1,26 +1,44 @@
 // The windowed front end on SDL's offscreen driver (this machine's software
 // renderer): the time from nothing to the first frame shown (SDL, context,
-// shaders, prefs, content, scene, one frame drawn and swapped), and frames per
-// second of the demo scene at the phone size of 1080x1920 with shadows and
-// 4x multisampling, the pacing sleep off so the figure is the renderer's own.
+// shaders, prefs, content, scene, one frame drawn and swapped); frames per
+// second at the phone size of 1080x1920 with shadows and 4x multisampling, the
+// pacing sleep off so the figure is the renderer's own, for the demo scene and
+// for the main scene playing its largest normal level; and the share of one
+// core the game takes while paused (out of focus), which should be nearly none.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "app/window/WindowedGame.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-app::WindowOptions Options(int width, int height) {
+// The normal level with the most plugs and sockets, and the prefs keys that
+// pick the level the main scene opens on: the game reads the number while the
+// scene is still loading, before the scene has its name, so both spellings.
+constexpr int kLargestLevel = 16;
+constexpr const char* kLevelKeys[] = {"LevelNum", "MainLevelNum"};
+constexpr const char* kReachedKeys[] = {"PlayerPref_NormalMaxLevel",
+                                        "MainPlayerPref_NormalMaxLevel"};
+
+app::WindowOptions Options(int width, int height, const std::string& tag = "") {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const fs::path dir = fs::temp_directory_path() / ("plugs-bench-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("plugs-bench-" + std::to_string(::getpid()) + tag);
   fs::create_directories(dir);
   app::WindowOptions options;
   options.runner.width = width;
@@ -62,5 +80,89 @@ void BM_DemoSceneFrame1080x1920(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DemoSceneFrame1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main scene, opened on its largest normal level by the stored level number.
+app::WindowOptions LargestLevel(int width, int height) {
+  app::WindowOptions options = Options(width, height, "-largest");
+  options.runner.scenePath = (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "main.json").string();
+  options.runner.contentDir = PLUGS_CONTENT_DIR;
+  fs::remove(options.runner.prefsPath);
+  engine::Engine engine;
+  auto prefs = engine::PrefsStore::OpenFile(options.runner.prefsPath);
+  for (const char* key : kLevelKeys) prefs->SetInt(key, kLargestLevel);
+  for (const char* key : kReachedKeys) prefs->SetInt(key, kLargestLevel);
+  prefs->SyncToDisk();
+  return options;
+}
+
+bool OnLargestLevel(engine::Engine& engine) {
+  char name[16];
+  std::snprintf(name, sizeof name, "Level%02d", kLargestLevel);
+  return engine.GetScene().Find(std::string("LevelParent/") + name) != nullptr;
+}
+
+void BM_LargestLevelFrame1080x1920(benchmark::State& state) {
+  std::ostringstream err;
+  app::WindowedGame game(LargestLevel(1080, 1920), err);
+  std::string error;
+  if (!game.Start(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < 30; ++i) game.Step();
+  if (!OnLargestLevel(game.GetEngine())) {
+    state.SkipWithError("the main scene did not open on its largest level");
+    return;
+  }
+  for (auto _ : state) game.Step();
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LargestLevelFrame1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// One iteration is one paused turn of the loop (asleep on the event queue);
+// cpu_percent is the process's CPU time over the wall time, all threads.
+void BM_PausedCpu(benchmark::State& state) {
+  std::ostringstream err;
+  app::WindowedGame game(LargestLevel(1080, 1920), err);
+  std::string error;
+  if (!game.Start(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < 5; ++i) game.Step();
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&lost);
+  for (int i = 0; i < 4 && !game.Paused(); ++i) game.Step();
+  if (!game.Paused()) {
+    state.SkipWithError("the game did not pause when it lost focus");
+    return;
+  }
+  const double cpuBefore = ProcessCpuSeconds();
+  const auto wallBefore = std::chrono::steady_clock::now();
+  for (auto _ : state) game.Step();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+  state.counters["cpu_percent"] = 100.0 * (ProcessCpuSeconds() - cpuBefore) / wall;
+}
+BENCHMARK(BM_PausedCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+
+// The largest resident set the process reached, after the benchmarks above.
+void BM_PeakMemory(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(state.iterations());
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_PeakMemory)->Iterations(1);
 
 }  // namespace

@@ -82,7 +82,9 @@ void main() {
   vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
   vec3 halfway = normalize(uTowardLight + toEye);
   float specular = pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 * sun;
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+  // The rim light brightens edges turned side-on; a surface whose normal looks
+  // away from the eye (the floor of a socket's hole, shaded as a well) gets none.
+  float rim = pow(1.0 - abs(dot(n, toEye)), 3.0) * 0.12;
   vec3 rgb = base.rgb * (ambient + uSunColor * diffuse * sun) + vec3(specular + rim) + uEmission;
   outColor = vec4(min(rgb, vec3(1.0)), base.a);
 }

@@ -44,7 +44,10 @@ bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::strin
     bitmap_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
     stbtt_pack_context pack;
     if (!stbtt_PackBegin(&pack, bitmap_.data(), width_, height_, 0, 2, nullptr)) continue;
-    stbtt_PackSetOversampling(&pack, 2, 2);
+    // Oversampling sharpens small text drawn between pixels; large rasters are
+    // sharp enough without it and take a quarter of the time to build.
+    const unsigned int oversample = pixelHeight < 48.0f ? 2 : 1;
+    stbtt_PackSetOversampling(&pack, oversample, oversample);
     std::vector<stbtt_packedchar> packed[std::size(kRanges)];
     bool fitted = true;
     for (std::size_t r = 0; r < std::size(kRanges) && fitted; ++r) {

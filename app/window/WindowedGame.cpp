@@ -131,7 +131,9 @@ bool WindowedGame::OpenWindow(std::string& error) {
   settings.resizable = !options_.sizeGiven;
   settings.vsync = options_.pace;
   window_ = std::make_unique<GlWindow>();
-  return window_->Open(settings, error);
+  if (!window_->Open(settings, error)) return false;
+  NoteWindowedSize();
+  return true;
 }
 
 void WindowedGame::InstallBackends() {
@@ -173,8 +175,14 @@ bool WindowedGame::Step() {
                            engine_->screen.height};
   const WindowNotices notices = pump_->Pump(space);
   if (notices.quit || engine_->application.quitRequested) return false;
-  if (notices.toggleFullscreen) window_->SetFullscreen(!window_->IsFullscreen());
-  if (notices.resized) SyncScreenSize();
+  if (notices.toggleFullscreen) {
+    NoteWindowedSize();
+    window_->SetFullscreen(!window_->IsFullscreen());
+  }
+  if (notices.resized) {
+    SyncScreenSize();
+    NoteWindowedSize();
+  }
   SetPaused(pump_->ShouldPause());
   if (paused_) {
     EventPump::WaitForEvent(250);
@@ -207,10 +215,16 @@ void WindowedGame::TakeScreenshot() {
       });
 }
 
+void WindowedGame::NoteWindowedSize() {
+  if (!window_ || window_->IsFullscreen() || window_->IsMinimized()) return;
+  window_->WindowSize(windowedSize_.width, windowedSize_.height);
+}
+
 void WindowedGame::RememberWindowSize() {
-  if (!window_ || options_.sizeGiven || window_->IsFullscreen() || window_->IsMinimized()) return;
-  int width = 0, height = 0;
-  window_->WindowSize(width, height);
+  if (!window_ || options_.sizeGiven) return;
+  NoteWindowedSize();
+  const auto [width, height] = windowedSize_;
+  if (width <= 0 || height <= 0) return;
   auto& prefs = engine::PrefsStore::Current();
   if (prefs.GetInt(kWidthKey, 0) != width) prefs.SetInt(kWidthKey, width);
   if (prefs.GetInt(kHeightKey, 0) != height) prefs.SetInt(kHeightKey, height);

@@ -7,7 +7,9 @@
 // game is paused (the application pause notice, no frames, the loop asleep
 // on the event queue). F11 and Alt+Enter toggle full screen, F12 saves a
 // screenshot beside the prefs. Closing the window sends the quit notice,
-// keeps the window size in the prefs, syncs them to disk and exits 0. No
+// keeps the window size in the prefs (the last size it had as a plain window,
+// so one closed in full screen opens at that size again, and the next start
+// restores it), syncs them to disk and exits 0. No
 // window or context: a message naming the cause and suggesting --headless,
 // exit 2.
 
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "app/window/FramePacer.h"
+#include "app/window/WindowLayout.h"
 #include "app/window/WindowOptions.h"
 
 namespace engine {
@@ -70,6 +73,9 @@ class WindowedGame {
   void SyncScreenSize();
   void SetPaused(bool paused);
   void TakeScreenshot();
+  // Keeps the window's size while it is a plain window, so full screen or
+  // minimised at the end still stores the size the player gave it.
+  void NoteWindowedSize();
   void RememberWindowSize();
 
   WindowOptions options_;
@@ -82,6 +88,7 @@ class WindowedGame {
   std::unique_ptr<ControllerRumble> rumble_;
   std::unique_ptr<EventPump> pump_;
   FramePacer pacer_;
+  WindowSize windowedSize_;
   long long frames_ = 0;
   bool paused_ = false;
   bool shutDown_ = false;

@@ -64,6 +64,10 @@ void MeshBuilder::AddCap(const Ring& ring, Vec2 center, bool up) {
   }
 }
 
+void MeshBuilder::FixNormals(std::uint32_t first, Vec3 normal) {
+  for (std::size_t i = first; i < normals_.size(); ++i) normals_[i] = glm::normalize(normal);
+}
+
 void MeshBuilder::Append(const engine::Mesh& mesh, Vec3 offset) {
   const auto base = static_cast<std::uint32_t>(vertices_.size());
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {

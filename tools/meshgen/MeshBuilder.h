@@ -25,6 +25,10 @@ class MeshBuilder {
   void AddBand(const Ring& inner, const Ring& outer, bool up);
   /// Closes a ring with a fan around `center` (x, z) at the ring's height, facing up or down.
   void AddCap(const Ring& ring, engine::Vec2 center, bool up);
+  /// Gives every vertex from index `first` on the normal `normal` instead of an averaged one.
+  void FixNormals(std::uint32_t first, engine::Vec3 normal);
+  /// How many vertices there are so far: the index the next one gets.
+  std::uint32_t VertexCount() const { return static_cast<std::uint32_t>(vertices_.size()); }
   /// Copies a mesh (with its own normals) moved by `offset`.
   void Append(const engine::Mesh& mesh, engine::Vec3 offset);
 

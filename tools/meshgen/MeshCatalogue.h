@@ -1,8 +1,9 @@
 #pragma once
 // Every mesh the game's props use, built in game units (a socket is 0.76
 // across, sockets sit 1 apart along a strip). Origins: bodies stand on y = 0,
-// pins hang down from y = 0 (the underside of a plug body), socket faces have
-// their top at y = 0, so the pieces stack by their positions alone.
+// pins hang down from y = 0 (the underside of a plug body), socket faces stand
+// proud of y = 0 (the strip's top they sit on), so the pieces stack by
+// their positions alone.
 
 #include <functional>
 #include <memory>

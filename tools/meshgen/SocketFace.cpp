@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "tools/meshgen/Loft.h"
 #include "tools/meshgen/MeshBuilder.h"
@@ -9,6 +10,7 @@
 namespace meshgen {
 
 using engine::Vec2;
+using engine::Vec3;
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr float kInner = SocketFace::kHalf - SocketFace::kRim;
 constexpr float kEps = 1e-5f;
 
 Outline Slot(Vec2 at) {
-  return Outline::RoundedRect(at, {0.028f, 0.085f}, 0.014f);
+  return Outline::RoundedRect(at, {0.034f, 0.09f}, 0.017f);
 }
 
 float AngleOf(Vec2 from, Vec2 p) {
@@ -86,7 +88,7 @@ std::vector<SocketFace::Cell> SocketFace::TwoSlotsAndEarth() {
   const float split = -0.05f;
   return {{{-kInner, split}, {0.0f, kInner}, true, Slot({-0.13f, 0.1f})},
           {{0.0f, split}, {kInner, kInner}, true, Slot({0.13f, 0.1f})},
-          {{-kInner, -kInner}, {kInner, split}, true, Outline::Circle({0.0f, -0.17f}, 0.05f)}};
+          {{-kInner, -kInner}, {kInner, split}, true, Outline::Circle({0.0f, -0.17f}, 0.058f)}};
 }
 
 std::vector<SocketFace::Cell> SocketFace::FourRound() {
@@ -95,7 +97,7 @@ std::vector<SocketFace::Cell> SocketFace::FourRound() {
     for (float x : {-1.0f, 1.0f}) {
       const Vec2 lo(x < 0 ? -kInner : 0.0f, z < 0 ? -kInner : 0.0f);
       cells.push_back(
-          {lo, lo + Vec2(kInner), true, Outline::Circle({0.13f * x, 0.13f * z}, 0.048f)});
+          {lo, lo + Vec2(kInner), true, Outline::Circle({0.13f * x, 0.13f * z}, 0.056f)});
     }
   return cells;
 }
@@ -110,7 +112,7 @@ std::shared_ptr<engine::Mesh> SocketFace::Build(const std::string& name,
       std::vector<Vec2> ring = seam;
       std::sort(ring.begin(), ring.end(),
                 [&](Vec2 a, Vec2 b) { return AngleOf(middle, a) < AngleOf(middle, b); });
-      builder.AddCap(builder.AddRing(ring, 0.0f), middle, true);
+      builder.AddCap(builder.AddRing(ring, kTop), middle, true);
       continue;
     }
     const Vec2 c = cell.hole.Center();
@@ -119,10 +121,12 @@ std::shared_ptr<engine::Mesh> SocketFace::Build(const std::string& name,
     angles = MergeAngles(angles, c, seam);
     std::vector<Vec2> rim;
     for (float a : angles) rim.push_back(cell.hole.RayExit(c, a));
-    builder.AddBand(builder.AddRing(rim, 0.0f),
-                    builder.AddRing(BoxRing(c, cell.min, cell.max, angles, seam), 0.0f), true);
-    builder.AddWall(builder.AddRing(rim, -kDepth), builder.AddRing(rim, 0.0f), false);
-    builder.AddCap(builder.AddRing(rim, -kDepth), c, true);
+    builder.AddBand(builder.AddRing(rim, kTop),
+                    builder.AddRing(BoxRing(c, cell.min, cell.max, angles, seam), kTop), true);
+    builder.AddWall(builder.AddRing(rim, kTop - kDepth), builder.AddRing(rim, kTop), false);
+    const std::uint32_t floor = builder.VertexCount();
+    builder.AddCap(builder.AddRing(rim, kTop - kDepth), c, true);
+    builder.FixNormals(floor, Vec3(0.0f, -1.0f, 0.0f));
   }
 
   // The rim: from the cells' outer edge out to the bevel, then the bevel and sides down.
@@ -131,10 +135,13 @@ std::shared_ptr<engine::Mesh> SocketFace::Build(const std::string& name,
   const std::vector<Vec2> seam = SeamPoints(cells, Vec2(-kInner), Vec2(kInner));
   const std::vector<float> angles = MergeAngles(Loft::Angles(plate, 3), {0, 0}, seam);
   const auto inner = BoxRing({0, 0}, Vec2(-kInner), Vec2(kInner), angles, seam);
-  builder.AddBand(builder.AddRing(inner, 0.0f),
-                  builder.AddRing(Loft::RingPoints(plate, bevel, angles), 0.0f), true);
+  builder.AddBand(builder.AddRing(inner, kTop),
+                  builder.AddRing(Loft::RingPoints(plate, bevel, angles), kTop), true);
   Loft::Sweep(builder, plate,
-              {{0.0f, -kThickness}, {0.0f, -bevel}, {bevel * 0.3f, -bevel * 0.3f}, {bevel, 0.0f}},
+              {{0.0f, kTop - kThickness},
+               {0.0f, kTop - bevel},
+               {bevel * 0.3f, kTop - bevel * 0.3f},
+               {bevel, kTop}},
               angles, true, false);
   return builder.Build(name);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The face of one socket: a rounded plate with a bevelled rim whose holes are
 // sunk into it (walls and floor), so the layout reads from shading alone. The
-// plate's top is split into cells, one hole each; every cell is stitched ring
-// to ring around its hole and every seam shares its points, so the face is
-// watertight without a general triangulator.
+// plate stands proud of the strip it sits on and its holes stop short of the
+// strip's top, so nothing of the strip covers them; the hole floors take only
+// the light from below (their normals face down), so each hole reads as a dark
+// well from straight above, in any colour. The plate's top is split into
+// cells, one hole each; every cell is stitched ring to ring around its hole
+// and every seam shares its points, so the face is watertight without a
+// general triangulator.
 
 #include <memory>
 #include <string>
@@ -27,7 +31,10 @@ class SocketFace {
   /// Half the plate's side, the rim's width, and how deep the holes go.
   static constexpr float kHalf = 0.38f;
   static constexpr float kRim = 0.08f;
-  static constexpr float kDepth = 0.1f;
+  static constexpr float kDepth = 0.045f;
+  /// How far the plate's top stands above its origin (the strip's top), and how
+  /// far its sides reach down from there into the strip.
+  static constexpr float kTop = 0.06f;
   static constexpr float kThickness = 0.15f;
 
   /// Two flat slots side by side.
@@ -37,7 +44,7 @@ class SocketFace {
   /// Four round holes in a square.
   static std::vector<Cell> FourRound();
 
-  /// The face mesh for a layout of cells tiling the plate inside its rim; the top is at y = 0.
+  /// The face mesh for a layout of cells tiling the plate inside its rim; the top is at y = kTop.
   static std::shared_ptr<engine::Mesh> Build(const std::string& name,
                                              const std::vector<Cell>& cells);
 };

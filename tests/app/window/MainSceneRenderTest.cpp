@@ -3,7 +3,9 @@
 // renderer, fixed frame times. The pixels under the plug and the socket, the
 // HUD title and the table are checked against what they should show, and three
 // moments (the start, the plug held over its socket, the success panel) are
-// compared with reference pictures.
+// compared with reference pictures. The run takes half a minute, so it is made
+// once for the whole suite, and ctest runs the suite as one entry in one
+// process (tests/CMakeLists.txt) rather than once per check.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/platform/GlWindow.h"
 #include "app/window/WindowedGame.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
@@ -89,6 +90,35 @@ TEST_F(WindowedGameTest, ClosingTheWindowQuitsAndKeepsItsSize) {
   EXPECT_GT(prefs->GetInt(app::WindowedGame::kHeightKey),
             prefs->GetInt(app::WindowedGame::kWidthKey))
       << "a portrait window";
+}
+
+// The player's window size survives full screen at the end and comes back at the next start.
+TEST_F(WindowedGameTest, AResizedWindowOpensAtItsSizeAgainEvenIfClosedInFullScreen) {
+  {
+    app::WindowedGame game(options_, err_);
+    std::string error;
+    ASSERT_TRUE(game.Start(error)) << error;
+    ASSERT_TRUE(game.Step());
+    game.Window().SetSize(300, 560);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Step());
+    game.Window().SetFullscreen(true);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Step());
+    if (!game.Window().IsFullscreen()) GTEST_SKIP() << "this video driver has no full screen";
+    game.Shutdown();
+  }
+  {
+    engine::Engine engine;
+    auto prefs = engine::PrefsStore::OpenFile(dir_ / "prefs.db");
+    EXPECT_EQ(prefs->GetInt(app::WindowedGame::kWidthKey), 300);
+    EXPECT_EQ(prefs->GetInt(app::WindowedGame::kHeightKey), 560);
+  }
+  app::WindowedGame again(options_, err_);
+  std::string error;
+  ASSERT_TRUE(again.Start(error)) << error;
+  int width = 0, height = 0;
+  again.Window().WindowSize(width, height);
+  EXPECT_EQ(width, 300);
+  EXPECT_EQ(height, 560);
 }
 
 // The real binary, with no way to open a window.

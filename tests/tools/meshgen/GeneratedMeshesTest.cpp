@@ -42,6 +42,13 @@ std::optional<float> TopHeightAt(const engine::Mesh& mesh, Vec2 at) {
   return top;
 }
 
+// The normal of a vertex at `at`, if the mesh has one there.
+std::optional<Vec3> NormalAt(const engine::Mesh& mesh, Vec3 at) {
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+    if (glm::length(mesh.vertices[i] - at) < 1e-4f) return mesh.normals[i];
+  return std::nullopt;
+}
+
 TEST(GeneratedMeshes, EveryPropMeshLoadsIsLowPolyAndFacesOutwards) {
   const std::set<std::string> expected{"PlugBody",    "PinBlade",    "PinRound",    "SocketTwo",
                                        "SocketThree", "SocketFour",  "Phone",       "PowerStrip1",
@@ -70,7 +77,10 @@ TEST(GeneratedMeshes, EveryPropMeshLoadsIsLowPolyAndFacesOutwards) {
 }
 
 // The hole layout is in the geometry: straight down over a hole the face is
-// sunk to the hole's floor, between holes it is the plate's top.
+// sunk to the hole's floor, between holes it is the plate's top. Both stand
+// above the face's origin, the top of the strip it sits on, which would
+// otherwise cover the holes; the floors face away from the light, so they
+// read dark in any colour.
 TEST(GeneratedMeshes, SocketFacesSinkTheirHolesIntoThePlate) {
   struct Case {
     std::string mesh;
@@ -94,13 +104,22 @@ TEST(GeneratedMeshes, SocketFacesSinkTheirHolesIntoThePlate) {
       SCOPED_TRACE("hole at " + std::to_string(p.x) + ", " + std::to_string(p.y));
       const auto top = TopHeightAt(*mesh, p);
       ASSERT_TRUE(top.has_value());
-      EXPECT_NEAR(*top, -meshgen::SocketFace::kDepth, 1e-3f);
+      EXPECT_NEAR(*top, meshgen::SocketFace::kTop - meshgen::SocketFace::kDepth, 1e-3f);
+      EXPECT_GT(*top, 0.005f) << "the floor is hidden under the strip's top";
+      const auto normal = NormalAt(*mesh, Vec3(p.x, *top, p.y));
+      ASSERT_TRUE(normal.has_value()) << "no vertex at the hole's middle";
+      EXPECT_LT(normal->y, -0.9f) << "the floor is lit like the plate";
     }
     for (Vec2 p : c.solid) {
       SCOPED_TRACE("plate at " + std::to_string(p.x) + ", " + std::to_string(p.y));
       const auto top = TopHeightAt(*mesh, p);
       ASSERT_TRUE(top.has_value());
-      EXPECT_NEAR(*top, 0.0f, 1e-3f);
+      EXPECT_NEAR(*top, meshgen::SocketFace::kTop, 1e-3f);
+      EXPECT_GT(*top, 0.05f) << "the plate does not stand clear of the strip";
+      const auto normal = NormalAt(*mesh, Vec3(p.x, *top, p.y));
+      if (normal) {
+        EXPECT_GT(normal->y, 0.9f) << "the plate faces away from the light";
+      }
     }
   }
 }
