@@ -73,7 +73,12 @@ void GuideHand::SetRectPos(engine::Node& pivot, BallGuideDir ballMoveDir) {
   }
   const float length = glm::length(direction);
   direction = length > 1e-5f ? direction / length : engine::Vec3(0.0f);
-  tarMovPos = startPos + targetDisRate * moveDis * direction;
+  PointFromTo(startPos, startPos + targetDisRate * moveDis * direction);
+}
+
+void GuideHand::PointFromTo(const engine::Vec3& from, const engine::Vec3& to) {
+  startPos = from;
+  tarMovPos = to;
   originAnmiPos = UIManager::WorldToRect(startPos) + offest;
   targetAnmiPos = UIManager::WorldToRect(tarMovPos) + offest;
   GetNode().SetLocalScale(PlacementScale() * originScale);

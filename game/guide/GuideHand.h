@@ -52,6 +52,9 @@ class GuideHand : public engine::Component {
 
   /// Places the hand over `pivot`, to drag along its axis `ballMoveDir`.
   void SetRectPos(engine::Node& pivot, BallGuideDir ballMoveDir);
+  /// Places the hand over the world point `from`, to drag to the world point `to`
+  /// (the same point: the hand only taps there).
+  void PointFromTo(const engine::Vec3& from, const engine::Vec3& to);
   /// Back on the press point at the placement scale, once a step has placed it.
   void SetOrigin();
   /// The scale factor the placement gives the laid-out scale.

@@ -173,7 +173,10 @@ void PlugPin::SwitchOff() {
   if (!plug) return;
   if (PlugManager* manager = LevelPlugManager()) manager->RemoveSwitchOnPlug(plug);
   plug->plugState = PlugState::Off;
-  if (PlugSocket* socket = plugSocketTouched.Get()) socket->SwitchOff();
+  // The pin may last have touched a socket another plug holds (a plug lying off over
+  // it): only the socket this pin sits in is this plug's to free.
+  if (PlugSocket* socket = plugSocketTouched.Get())
+    if (socket->pin.Get() == this) socket->SwitchOff();
   if (PlugLine* cable = plug->line.Get()) cable->SwitchOffLine();
   if (Equipment* device = plug->equipment.Get()) device->SwitchOff();
 }

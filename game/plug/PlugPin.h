@@ -44,7 +44,7 @@ class PlugPin : public engine::Component {
 
   /// Powers the plug up in the socket it touched last.
   void SwitchOn();
-  /// Powers the plug down and frees its socket.
+  /// Powers the plug down and frees the socket it sits in (never one another plug holds).
   void SwitchOff();
 
   /// Whether a plug of layout `plug` whose pin points along `pinForward` fits a

@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/LevelHint.h"
 #include "game/ui/NextLevelPanel.h"
 #include "game/ui/RestartPanel.h"
 #include "game/ui/ScrollViewController.h"
@@ -65,7 +66,11 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UILevelPanel>()
       .Field("addModel", &UILevelPanel::addModel)
       .Field("undoModel", &UILevelPanel::undoModel)
-      .Field("nextLevelModel", &UILevelPanel::nextLevelModel);
+      .Field("nextLevelModel", &UILevelPanel::nextLevelModel)
+      .Field("hintModel", &UILevelPanel::hintModel);
+  registry.Register<LevelHint>()
+      .Field("hintText", &LevelHint::hintText)
+      .Field("noWinText", &LevelHint::noWinText);
   SuccessFields(registry.Register<UILevelSuccess>());
   SuccessFields(registry.Register<UIChallengeSuccess>());
   FailFields(registry.Register<UILevelFail>());

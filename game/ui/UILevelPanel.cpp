@@ -16,6 +16,7 @@
 #include "game/levels/LevelMessage.h"
 #include "game/ui/AssistsChanged.h"
 #include "game/ui/AssistsSetting.h"
+#include "game/ui/LevelHint.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
 
@@ -69,6 +70,7 @@ UILevelPanel::UILevelPanel(const UILevelPanel& other)
       addModel(other.addModel),
       undoModel(other.undoModel),
       nextLevelModel(other.nextLevelModel),
+      hintModel(other.hintModel),
       stepNumText(other.stepNumText) {}
 
 void UILevelPanel::Awake() {
@@ -109,6 +111,12 @@ void UILevelPanel::Awake() {
   undoModel.Hide();
   WireProp(addModel, "PropPanel/AddBtn", {});
   addModel.Hide();
+  // Like undo, from the first level past the tutorial, whose hand is the tutorial's own.
+  WireProp(hintModel, "PropPanel/HintBtn", [] {
+    const LevelManager* levels = Levels();
+    return levels && levels->levelNum > 3;
+  });
+  hintModel.Hide();
 
   stepNumText = FindWidget<engine::Text>(root, "StepBar/StepCount");
 
@@ -138,6 +146,7 @@ void UILevelPanel::Awake() {
     nextLevelModel.button->onClick.AddListener(*this, [this] { OnSkipClick(); });
   if (undoModel.button) undoModel.button->onClick.AddListener(*this, [this] { OnUndoClick(); });
   if (addModel.button) addModel.button->onClick.AddListener(*this, [this] { OnAddClick(); });
+  if (hintModel.button) hintModel.button->onClick.AddListener(*this, [this] { OnHintClick(); });
 
   if (const CoinManager* wallet = CoinManager::Instance()) lastBalance_ = wallet->Coin();
   seenState_ = GameManager::gameState;
@@ -146,10 +155,14 @@ void UILevelPanel::Awake() {
 }
 
 void UILevelPanel::ShowAssistBtns() {
-  if (AssistsSetting::IsOn())
+  if (AssistsSetting::IsOn()) {
     undoModel.Show();
-  else
-    undoModel.Hide();
+    hintModel.Show();
+    return;
+  }
+  undoModel.Hide();
+  hintModel.Hide();
+  if (LevelHint* hint = GetNode().GetComponent<LevelHint>()) hint->Hide();
 }
 
 void UILevelPanel::WireProp(PropModel& model, const char* path, std::function<bool()> condition) {
@@ -178,23 +191,26 @@ void UILevelPanel::RefreshProps() {
   // Outside play nothing can be helped, so nothing may be paid for.
   const bool playing = GameManager::gameState == GameState::Playing;
   const bool advertMode = PropModel::AdvertMode();
-  for (PropModel* model : propModels) {
-    if (!model->button) continue;
-    if (advertMode) {
-      model->button->SetInteractable(playing);
-      SetNodeActive(model->AdIcon, lastBalance_ < static_cast<float>(model->Cost));
-      continue;
-    }
-    bool interactable = playing && lastBalance_ >= static_cast<float>(model->Cost);
-    if (model == &undoModel) {
-      const LevelManager* levels = Levels();
-      if (levels && levels->CurrentLevel() &&
-          (!levels->levelMessage || !levels->levelMessage->lastMove))
-        interactable = false;
-    }
-    model->button->SetInteractable(interactable);
-    SetNodeActive(model->AdIcon, false);
+  for (PropModel* model : propModels) RefreshProp(*model, playing, advertMode);
+  RefreshProp(hintModel, playing, advertMode);
+}
+
+void UILevelPanel::RefreshProp(PropModel& model, bool playing, bool advertMode) {
+  if (!model.button) return;
+  if (advertMode) {
+    model.button->SetInteractable(playing);
+    SetNodeActive(model.AdIcon, lastBalance_ < static_cast<float>(model.Cost));
+    return;
   }
+  bool interactable = playing && lastBalance_ >= static_cast<float>(model.Cost);
+  if (&model == &undoModel) {
+    const LevelManager* levels = Levels();
+    if (levels && levels->CurrentLevel() &&
+        (!levels->levelMessage || !levels->levelMessage->lastMove))
+      interactable = false;
+  }
+  model.button->SetInteractable(interactable);
+  SetNodeActive(model.AdIcon, false);
 }
 
 void UILevelPanel::ChangeLevelBtns(LevelTypeEvent& levelTypeEvent) {
@@ -293,6 +309,30 @@ void UILevelPanel::OnUndoClick() {
 
 void UILevelPanel::OnAddClick() {
   UseProp(addModel, [] {});
+}
+
+void UILevelPanel::OnHintClick() {
+  LevelHint* hint = GetNode().GetComponent<LevelHint>();
+  if (!hint) {
+    engine::Log::Error("UILevelPanel on \"" + GetNode().Path() +
+                       "\": the hint was pressed but the HUD has no LevelHint; add one beside "
+                       "the UILevelPanel in the scene");
+    return;
+  }
+  if (GameManager::gameState != GameState::Playing) return;
+  // Already paid for and still on screen: nothing new to show, nothing to charge.
+  if (hint->IsShowing()) return;
+  LevelHint::Answer answer = hint->Find();
+  if (answer.lookup == LevelHint::Lookup::NoLevel) return;
+  if (answer.lookup == LevelHint::Lookup::NoWin) {
+    UiSounds::Click();
+    hint->ShowNoWin();
+    return;
+  }
+  const engine::Ref<LevelHint> shower(hint);
+  UseProp(hintModel, [shower, answer = std::move(answer)] {
+    if (LevelHint* h = shower.Get()) h->Show(answer);
+  });
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 // keeps the props in step with the coin balance and the game state: props are
 // pressable only while a level is being played. The level manager, the level
 // message and the end panels drive its public fields directly. The assist
-// buttons (the undo prop) show only while the player's assists switch is on.
+// buttons (the undo prop and the hint) show only while the player's assists
+// switch is on.
 
 #include <functional>
 #include <vector>
@@ -39,6 +40,8 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
   PropModel addModel;
   PropModel undoModel;
   PropModel nextLevelModel;
+  /// The hint, an assist priced like the props; kept beside the props' list.
+  PropModel hintModel;
   engine::Ref<engine::Text> stepNumText;
   std::vector<engine::Ref<engine::Node>> normalLevelBtns;
   std::vector<engine::Ref<engine::Node>> challengeLevelBtns;
@@ -73,6 +76,9 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
   void OnUndoClick();
   /// Add-moves prop: paid, with no effect on the level yet.
   void OnAddClick();
+  /// Hint: shows the next optimal move once paid; a position with no win left, or a
+  /// press while a hint shows, is told so and charges nothing.
+  void OnHintClick();
 
   /// Shows every assist button when the assists switch is on, hides them when off.
   void ShowAssistBtns();
@@ -82,6 +88,7 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
  private:
   void WireProp(PropModel& model, const char* path, std::function<bool()> condition);
   void UseProp(PropModel& model, std::function<void()> action);
+  void RefreshProp(PropModel& model, bool playing, bool advertMode);
 
   float lastBalance_ = 0.0f;
   GameState seenState_ = GameState::Ready;

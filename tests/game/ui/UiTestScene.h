@@ -27,6 +27,7 @@
 #include "game/levels/LevelMessage.h"
 #include "game/sdk/ADInterface.h"
 #include "game/sdk/SDKManager.h"
+#include "game/ui/LevelHint.h"
 #include "game/ui/UIChallengeFail.h"
 #include "game/ui/UIChallengeSuccess.h"
 #include "game/ui/UILevelFail.h"
@@ -119,6 +120,7 @@ struct PropPrices {
   int skip = 50;
   int undo = 30;
   int add = 20;
+  int hint = 40;
 };
 
 /// The four end panels under the interface root, normal then challenge, with the
@@ -162,19 +164,22 @@ inline EndPanels AddEndPanels(engine::Node& root) {
 
 /// The HUD's node, a detached root "HUD" with its UILevelPanel and the child paths the
 /// panel looks up: restart, settings, challenge (with its red point) and exit buttons,
-/// the three props and the step bar.
+/// the props (the hint with its line and LevelHint among them) and the step bar.
 inline std::unique_ptr<engine::Node> BuildHudTree(const PropPrices& prices = {}) {
   auto root = engine::Node::CreateDetached("HUD");
   game::UILevelPanel* hud = root->AddComponent<game::UILevelPanel>();
   hud->nextLevelModel.Cost = prices.skip;
   hud->undoModel.Cost = prices.undo;
   hud->addModel.Cost = prices.add;
+  hud->hintModel.Cost = prices.hint;
+  game::LevelHint* hint = root->AddComponent<game::LevelHint>();
+  hint->hintText = AddText(*root, "HintTips");
   AddButton(*root, "RestartBtn");
   AddButton(*root, "SettingBtn");
   AddButton(*root, "ChallengeBtn")->GetNode().CreateChild("RedPoint");
   AddButton(*root, "ExitBtn");
   engine::Node* props = root->CreateChild("PropPanel");
-  for (const char* name : {"NextLevelBtn", "UndoBtn", "AddBtn"}) {
+  for (const char* name : {"NextLevelBtn", "UndoBtn", "AddBtn", "HintBtn"}) {
     engine::Button* button = AddButton(*props, name);
     button->GetNode().CreateChild("IconAD");
     AddText(button->GetNode(), "Coin");
