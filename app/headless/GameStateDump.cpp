@@ -5,17 +5,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/coins/CoinManager.h"
+#include "game/common/NameCode.h"
 #include "game/core/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/plug/PlugCtrl.h"
 #include "game/plug/PlugSocket.h"
+#include "game/props/CollisionType.h"
+#include "game/props/CollisonBaseModel.h"
+#include "game/props/GridManager.h"
 #include "game/ui/UILevelPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -210,9 +217,67 @@ json Sockets(int screenHeight) {
   return sockets;
 }
 
+// The first node tagged "Player" in hierarchy order, inactive ones included.
+const engine::Node* TaggedPlayer(const engine::Node& node) {
+  if (node.Tag() == game::NameCode::Player) return &node;
+  for (const auto& child : node.Children())
+    if (const engine::Node* found = TaggedPlayer(*child)) return found;
+  return nullptr;
+}
+
+const engine::Node* TaggedPlayer(const engine::Scene& scene) {
+  for (const auto& root : scene.Roots())
+    if (const engine::Node* found = TaggedPlayer(*root)) return found;
+  return nullptr;
+}
+
+std::string KindName(game::CollisionType type) {
+  for (const auto& [value, text] : engine::EnumNames<game::CollisionType>::Values())
+    if (value == type) return std::string(text);
+  return "Unknown";
+}
+
+// Cells by what holds them: "empty", the prop kind of the occupant, or "Other"
+// for a node that is no grid prop.
+json Grid(const game::GridManager& grid) {
+  json counts = json::object();
+  for (int x = 0; x < grid.W; ++x)
+    for (int y = 0; y < grid.H; ++y) {
+      const engine::Node* occupant = grid.Occupant(x, y);
+      const game::CollisonBaseModel* prop =
+          occupant ? occupant->GetComponent<game::CollisonBaseModel>() : nullptr;
+      const std::string kind = !occupant ? "empty" : prop ? KindName(prop->collisionType) : "Other";
+      counts[kind] = counts.value(kind, 0) + 1;
+    }
+  return counts;
+}
+
+json LiveCamera() {
+  const engine::Camera* camera = engine::Camera::Main();
+  const engine::CameraBrain* brain =
+      camera ? camera->GetNode().GetComponent<engine::CameraBrain>() : nullptr;
+  if (!brain) return json(json::value_t::discarded);  // no key at all
+  const engine::VirtualCamera* live = brain->ActiveVirtualCamera();
+  return live ? json(live->GetNode().Name()) : json(nullptr);
+}
+
+// The keys of the walking template's scenes, which carry a character tagged
+// "Player"; the plug scenes have none, so their dumps stay as they were.
+void AddTemplateKeys(json& dump) {
+  engine::Engine* running = engine::Engine::CurrentOrNull();
+  if (!running) return;
+  const engine::Node* player = TaggedPlayer(running->GetScene());
+  if (!player) return;
+  dump["player"] = {{"path", player->Path()}, {"position", Vector(player->Position())}};
+  dump["timeScale"] = Number(running->time.TimeScale());
+  if (json live = LiveCamera(); !live.is_discarded()) dump["liveCamera"] = live;
+  if (const game::GridManager* grid = game::GridManager::Instance()) dump["grid"] = Grid(*grid);
+}
+
 }  // namespace
 
 void GameStateDump::AddTo(json& dump, int screenHeight) {
+  AddTemplateKeys(dump);
   // Other scenes (the demo, test scenes) keep their dumps as they were.
   if (!game::GameManager::Instance()) return;
   dump["gameState"] = NameOf(game::GameManager::gameState);

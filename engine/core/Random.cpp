@@ -20,20 +20,29 @@ std::uint32_t Random::NextU32() {
 }
 
 int Random::Range(int min, int max) {
-  if (max == min) return min;
+  return Draw(min, max);
+}
+
+int Random::RangeInclusive(int min, int max) {
+  // One wider than the exclusive range, computed wide so INT_MAX stays reachable.
+  return Draw(min,
+              max < min ? static_cast<std::int64_t>(max) - 1 : static_cast<std::int64_t>(max) + 1);
+}
+
+int Random::Draw(std::int64_t min, std::int64_t max) {
+  if (max == min) return static_cast<int>(min);
   // The first bound is the one included, whichever way the range runs, so
   // Range(3, -2) draws from 3 down to -1.
   const bool downward = max < min;
-  const auto span = static_cast<std::uint64_t>(downward ? static_cast<std::int64_t>(min) - max
-                                                        : static_cast<std::int64_t>(max) - min);
-  // Rejection keeps every value equally likely.
+  const auto span = static_cast<std::uint64_t>(downward ? min - max : max - min);
+  // Rejection keeps every value equally likely (a span of 2^32 takes every draw).
   const std::uint64_t limit = (0x100000000ULL / span) * span;
   std::uint64_t r = 0;
   do {
     r = NextU32();
   } while (r >= limit);
   const auto step = static_cast<std::int64_t>(r % span);
-  return static_cast<int>(static_cast<std::int64_t>(min) + (downward ? -step : step));
+  return static_cast<int>(min + (downward ? -step : step));
 }
 
 float Random::Value() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextureFormat.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ class Texture2D {
   Texture2D(int width, int height);
 
   std::string name;
+  /// The pixel layout the texture says it has (copies keep it).
+  TextureFormat format = TextureFormat::RGBA32;
 
   /// Size in pixels.
   int Width() const { return width_; }

@@ -1,12 +1,11 @@
 #include "engine/services/LaunchSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/services/JsonObjectFile.h"
 
 namespace engine {
 
@@ -26,29 +25,15 @@ std::optional<std::string> LaunchSettings::Find(std::string_view key) const {
 }
 
 bool LaunchSettings::ReadFile(const std::filesystem::path& path, std::string& error) {
-  error.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "the settings file " + path.string() + " cannot be read (check its permissions)";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    error = "the settings file " + path.string() + " is not valid JSON (" + e.what() +
-            "); write an object of texts, for example {\"SDK\": \"None\"}";
-    return false;
-  }
-  if (!j.is_object()) {
-    error = "the settings file " + path.string() +
-            " must hold a JSON object of texts, for example {\"SDK\": \"None\"}, found " +
-            j.type_name();
-    return false;
+  switch (ReadJsonObjectFile(path, "the settings file", j, error)) {
+    case JsonObjectFileRead::Absent:
+      return true;
+    case JsonObjectFileRead::Refused:
+      error += "; write an object of texts, for example {\"SDK\": \"None\"}";
+      return false;
+    case JsonObjectFileRead::Read:
+      break;
   }
   std::vector<std::pair<std::string, std::string>> read;
   for (const auto& [key, value] : j.items()) {

@@ -1,13 +1,12 @@
 #include "engine/services/PublisherSdkStandIn.h"
 
 #include <exception>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/JsonObjectFile.h"
 
 namespace engine {
 
@@ -96,27 +95,16 @@ void PublisherSdkStandIn::SetConfigValue(const std::string& key, ConfigValue val
 }
 
 bool PublisherSdkStandIn::LoadRemoteConfig(const std::filesystem::path& path, std::string& error) {
-  error.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    config_.clear();
-    return true;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    error = "the remote configuration " + path.string() + " is not valid JSON (" + e.what() +
-            "); the previous values stay";
-    return false;
-  }
-  if (!j.is_object()) {
-    error = "the remote configuration " + path.string() +
-            " must hold a JSON object of plain values, found " + j.type_name();
-    return false;
+  switch (ReadJsonObjectFile(path, "the remote configuration", j, error)) {
+    case JsonObjectFileRead::Absent:
+      config_.clear();
+      return true;
+    case JsonObjectFileRead::Refused:
+      error += "; the previous values stay";
+      return false;
+    case JsonObjectFileRead::Read:
+      break;
   }
   std::map<std::string, ConfigValue, std::less<>> read;
   for (const auto& [key, value] : j.items()) {

@@ -31,7 +31,11 @@ void RegisterCoinsComponents(engine::ComponentRegistry& registry) {
   registry.Register<TweenPositionDriver>();
   registry.Register<TweenRotationDriver>();
   registry.Register<Coin>().Field("time", &Coin::time);
-  registry.Register<CollisionCoinBox>().Field("rainbowPS", &CollisionCoinBox::rainbowPS);
+  registry.Register<CollisionCoinBox>()
+      .Field("collisionType", &CollisionCoinBox::collisionType)
+      .Field("moveDirection", &CollisionCoinBox::moveDirection)
+      .Field("propValue", &CollisionCoinBox::propValue)
+      .Field("rainbowPS", &CollisionCoinBox::rainbowPS);
 }
 
 }  // namespace game

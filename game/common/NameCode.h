@@ -21,6 +21,8 @@ struct NameCode {
   static constexpr const char* BossLevelNum = "BossLevelNum";
   static constexpr const char* PreSound = "sound";
   static constexpr const char* PreVibrator = "vibrator";
+  /// The assists switch (undo and the other helps on the HUD), 1 on, 0 off; off when absent.
+  static constexpr const char* PreAssists = "assists";
   static constexpr const char* TotalMoney = "TotalMoney";
   static constexpr const char* ShowAppReview = "ShowAppReview";
   static constexpr const char* ShowAppReviewLevelCount = "ShowAppReviewLevelCount";

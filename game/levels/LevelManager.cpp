@@ -96,7 +96,7 @@ int LevelManager::ReplayIndex(int count) {
   const int lowest = std::min(8, count);
   engine::Engine* running = GetNode().GetEngine();
   if (!running) return count;
-  return running->random.Range(lowest, count + 1);
+  return running->random.RangeInclusive(lowest, count);
 }
 
 void LevelManager::StartLevel() {
@@ -227,7 +227,7 @@ void LevelManager::LoadBossLevel() {
   int n = stored;
   if (stored > count && count > 0) {
     engine::Engine* running = GetNode().GetEngine();
-    n = running ? running->random.Range(1, count + 1) : 1;
+    n = running ? running->random.RangeInclusive(1, count) : 1;
   }
   const engine::Node* original = Template(bossLevelRes, n, "bossLevelRes");
   if (!original) return;

@@ -144,7 +144,32 @@ engine::Routine LevelMessage::FailLater(std::string msg) {
   engine::EventBus::Current().Send(LevelState(msg));
 }
 
-void LevelMessage::CancelMove() {}
+void LevelMessage::RecordMove(MoveRecord move) {
+  if (!move.plug) return;
+  moves_.push_back(std::move(move));
+  AnnounceLastMove();
+}
+
+void LevelMessage::CancelMove() {
+  // After the win (or a loss) the level is decided: the winning move is final.
+  if (GameManager::gameState != GameState::Playing) return;
+  bool putBack = false;
+  while (!moves_.empty() && !putBack) {
+    const MoveRecord move = std::move(moves_.back());
+    moves_.pop_back();
+    putBack = move.Restore(levelData.plugManager.Get());  // a plug gone since is skipped
+  }
+  if (putBack) {
+    LevelStep givenBack(-1);
+    SetLevelStep(givenBack);
+  }
+  AnnounceLastMove();
+}
+
+void LevelMessage::AnnounceLastMove() {
+  lastMove = moves_.empty() ? engine::Ref<PlugCtrl>() : moves_.back().plug;
+  if (UILevelPanel* hud = UILevelPanel::Instance()) hud->RefreshProps();
+}
 void LevelMessage::SetLastMoveCar() {}
 
 void LevelMessage::NextPart() {

@@ -3,9 +3,15 @@
 // the camera framing made from its markers, the move count against its limit,
 // the skip offer after the tips time and the guide's progress. Its handlers and
 // delays are tied to the level copy, so a replaced level stops counting.
+//
+// It also keeps the player's moves, newest last, so that the undo prop can put
+// them back one by one while the level is being played: the plug back where it
+// rested with its turn, its sockets and power as they were, the move given
+// back. Once the level is decided (the winning plug is in) nothing is undone.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -13,6 +19,7 @@
 #include "engine/tween/Routine.h"
 #include "game/core/LevelStep.h"
 #include "game/levels/LevelData.h"
+#include "game/levels/MoveRecord.h"
 
 namespace game {
 
@@ -34,7 +41,7 @@ class LevelMessage : public engine::Component {
   std::string tips;
   /// Seconds after the start at which the skip prop is offered.
   float tipsTime = 30.0f;
-  /// The last move, for the undo prop; null while there is none.
+  /// The plug of the last move, for the undo prop; null while there is none.
   engine::Ref<PlugCtrl> lastMove;
   /// The level's number, set by every load.
   std::int32_t levelIndex = 0;
@@ -55,8 +62,12 @@ class LevelMessage : public engine::Component {
   void NextGuide(GuideStep* guideStep);
   /// Fails the level two seconds from now, if it is still being played.
   void DelayFail(const std::string& msg);
-  /// What the undo prop asks for; no behaviour.
+  /// A counted move of one of this level's plugs; it becomes the last move.
+  void RecordMove(MoveRecord move);
+  /// Puts the last move back and gives its move back, while the level is played.
   void CancelMove();
+  /// The moves that can still be put back, oldest first.
+  const std::vector<MoveRecord>& Moves() const { return moves_; }
   /// No behaviour.
   void SetLastMoveCar();
   /// Steps the camera to the level's next part.
@@ -68,6 +79,10 @@ class LevelMessage : public engine::Component {
   engine::Routine OfferSkipAfterTips();
   engine::Routine FailLater(std::string msg);
   int PlugsStillOff() const;
+  /// lastMove follows the newest move; the HUD's undo prop follows it.
+  void AnnounceLastMove();
+
+  std::vector<MoveRecord> moves_;
 };
 
 }  // namespace game

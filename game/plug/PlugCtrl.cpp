@@ -18,6 +18,7 @@
 #include "game/core/LevelState.h"
 #include "game/core/LevelStep.h"
 #include "game/guide/GuideStep.h"
+#include "game/levels/LevelMessage.h"
 #include "game/plug/Equipment.h"
 #include "game/plug/PlugCollision.h"
 #include "game/plug/PlugLine.h"
@@ -123,7 +124,10 @@ bool PlugCtrl::CheckMovable() const {
 }
 
 void PlugCtrl::OnMouseDown() {
+  // A gesture refused at its release leaves no record for a later one to count.
+  pickedUpFrom_.reset();
   if (!CheckMovable()) return;
+  pickedUpFrom_ = MoveRecord::Capture(*this);
   InitFlags();
   mouseDown = true;
   NormalColor();
@@ -183,6 +187,10 @@ void PlugCtrl::FollowMouse() {
 void PlugCtrl::OnMouseUp() {
   if (!CheckMovable()) return;
   if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(LevelStep(1));
+  if (pickedUpFrom_)
+    if (LevelMessage* level = GetNode().GetComponentInParent<LevelMessage>())
+      level->RecordMove(std::move(*pickedUpFrom_));
+  pickedUpFrom_.reset();
   mouseDown = false;
   plugTween.Kill();
   if (collisionState == PlugCollisionState::Yes || matchState == PlugMatchState::No) {

@@ -17,7 +17,11 @@
 // last move (the state is then Fail), the "Out of moves!" notice waits until
 // the turn or the trip home has ended and the pin has had its physics steps,
 // so that a plug that turns into a fitting socket still wins the level.
+//
+// Each counted move is handed to the plug's level message with where the plug
+// rested when it was picked up, so that the move can be undone.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +29,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/levels/MoveRecord.h"
 #include "game/plug/HoleType.h"
 #include "game/plug/PlugCollisionState.h"
 #include "game/plug/PlugMatchState.h"
@@ -143,6 +148,7 @@ class PlugCtrl : public engine::Component {
   engine::MeshRenderer* UseSkinMaterial(bool switchedOn);
 
   int settledSteps_ = 0;  // fixed steps since the plug came to rest with a notice waiting
+  std::optional<MoveRecord> pickedUpFrom_;  // the rest before the gesture now under way
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/tween/ActionSequence.h"
+#include "game/camera/CameraManagerProcessCamera.h"
 #include "game/common/DataStorage.h"
 #include "game/common/NameCode.h"
 #include "game/core/ProcessModel.h"
@@ -32,6 +33,8 @@ void ProcessManager::Awake() {
 }
 
 void ProcessManager::Start() {
+  // The scene's camera switcher shows new zones unless code plugged in another camera.
+  if (!cameraSwitch) cameraSwitch = CameraManagerProcessCamera::ForScene();
   std::vector<const engine::Node*> nodes;
   for (const auto& item : processItems)
     if (item) nodes.push_back(&item->GetNode());

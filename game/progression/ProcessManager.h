@@ -7,8 +7,10 @@
 // back to the same place.
 //
 // Decisions: when several new zones ask for the camera, the first in zone
-// order gets the glance and the arrow; without a camera switcher plugged in
-// (cameraSwitch) the glance is left out and everything else runs.
+// order gets the glance and the arrow. The camera is the registry's camera
+// switcher (CameraManager) unless code plugged in another (cameraSwitch)
+// before the first frame; with neither, the glance is left out and
+// everything else runs.
 
 #include <memory>
 #include <vector>
@@ -34,7 +36,7 @@ class ProcessManager : public BaseFuncManager {
   std::vector<engine::Ref<ProcessItem>> processItems;
   /// The arrow mark that stands over the zone to walk to (hidden at creation).
   engine::Ref<engine::Node> arrowMark;
-  /// The camera switcher that shows new zones (wired in code).
+  /// The camera that shows new zones: set in code, else the scene's switcher at start.
   std::shared_ptr<ProcessCamera> cameraSwitch;
 
   /// Creation: hides the arrow mark and listens for finished zones.

@@ -39,9 +39,8 @@ void NextLevelPanel::ShowStar(int count) {
   // A reward for stars the row cannot show would be a reward the player never saw.
   if (m_Star) count = std::clamp(count, 0, static_cast<int>(m_Star->stars.size()));
   count = std::max(count, 0);
-  // Range's top is excluded: this draws 30 to 49.
   earnMoney =
-      count * engine::Engine::Current().random.Range(kCoinsPerStarMin, kCoinsPerStarMax + 1);
+      count * engine::Engine::Current().random.RangeInclusive(kCoinsPerStarMin, kCoinsPerStarMax);
   if (earnMoneyText) earnMoneyText->text = std::to_string(earnMoney);
   if (m_Star)
     m_Star->ShowStar(count);

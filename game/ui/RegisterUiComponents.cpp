@@ -89,6 +89,9 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("soundIcon", &SettingBtn::soundIcon)
       .Field("vibrator", &SettingBtn::vibrator)
       .Field("vibratorIcon", &SettingBtn::vibratorIcon)
+      .Field("assistsSprites", &SettingBtn::assistsSprites)
+      .Field("assists", &SettingBtn::assists)
+      .Field("assistsIcon", &SettingBtn::assistsIcon)
       .Field("close", &SettingBtn::close)
       .Field("Panel", &SettingBtn::Panel);
   registry.Register<Star>();

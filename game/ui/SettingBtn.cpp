@@ -8,6 +8,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/VibratorManager.h"
 #include "game/core/FuncManager.h"
+#include "game/ui/AssistsSetting.h"
 #include "game/ui/UiSounds.h"
 
 namespace game {
@@ -34,6 +35,9 @@ void SettingBtn::Start() {
   if (vibrator) vibrator->onClick.AddListener(*this, [this] { VibratorSwitch(); });
   if (audioManager)
     ShowIcon(vibratorIcon.Get(), vibratorSprites, audioManager->vibratorSwitch(), "vibrator");
+  if (assists) assists->onClick.AddListener(*this, [this] { AssistsSwitch(); });
+  if (assistsIcon)
+    ShowIcon(assistsIcon.Get(), assistsSprites, AssistsSetting::IsOn() ? 1 : 0, "assists");
 }
 
 void SettingBtn::ShowIcon(engine::Image* icon,
@@ -74,6 +78,13 @@ void SettingBtn::SoundSwitch() {
   if (!audioManager) return;
   audioManager->soundSwitch(1 - audioManager->soundSwitch());
   ShowIcon(soundIcon.Get(), soundSprites, audioManager->soundSwitch(), "sound");
+}
+
+void SettingBtn::AssistsSwitch() {
+  VibratorManager::Trigger(kSelection);
+  UiSounds::Click();
+  AssistsSetting::Toggle();
+  ShowIcon(assistsIcon.Get(), assistsSprites, AssistsSetting::IsOn() ? 1 : 0, "assists");
 }
 
 void SettingBtn::VibratorSwitch() {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings button of the HUD and the small window it opens: two toggles,
-// sound and vibration, whose icons show the audio manager's stored switches.
+// sound and vibration, whose icons show the audio manager's stored switches,
+// and the assists toggle, whose icon shows the stored assists switch.
 // The window starts hidden and only its own two buttons open and close it.
 
 #include <cstdint>
@@ -34,6 +35,10 @@ class SettingBtn : public BaseUIManager {
   engine::Ref<engine::Image> soundIcon;
   engine::Ref<engine::Button> vibrator;
   engine::Ref<engine::Image> vibratorIcon;
+  /// Assists toggle icons by switch value: 0 off, 1 on.
+  std::vector<std::shared_ptr<engine::Sprite>> assistsSprites;
+  engine::Ref<engine::Button> assists;
+  engine::Ref<engine::Image> assistsIcon;
   engine::Ref<engine::Button> close;
   /// The settings window.
   engine::Ref<engine::Node> Panel;
@@ -53,6 +58,8 @@ class SettingBtn : public BaseUIManager {
   void SoundSwitch();
   /// Turns vibration on or off and shows the matching icon.
   void VibratorSwitch();
+  /// Turns the assists on or off and shows the matching icon.
+  void AssistsSwitch();
   /// A light buzz for child buttons of the window.
   void ShowChildBtn();
 

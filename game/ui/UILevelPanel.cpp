@@ -14,6 +14,8 @@
 #include "game/core/RainBow.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
+#include "game/ui/AssistsChanged.h"
+#include "game/ui/AssistsSetting.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSounds.h"
 
@@ -118,7 +120,13 @@ void UILevelPanel::Awake() {
   engine::EventBus& bus = engine::EventBus::Current();
   const engine::Ref<engine::Node> owner(&GetNode());
   bus.Register<UpdateMoney>([this](UpdateMoney& money) { UpdatePropBtn(money); }, owner);
-  bus.Register<LevelTypeEvent>([this](LevelTypeEvent& type) { ChangeLevelBtns(type); }, owner);
+  bus.Register<LevelTypeEvent>(
+      [this](LevelTypeEvent& type) {
+        ChangeLevelBtns(type);
+        ShowAssistBtns();  // the undo prop's condition reads the level being loaded
+      },
+      owner);
+  bus.Register<AssistsChanged>([this](AssistsChanged&) { ShowAssistBtns(); }, owner);
   bus.Register<game::UnlockNewChallengeLevel>(
       [this](game::UnlockNewChallengeLevel& unlock) { UnlockNewChallengeLevel(unlock); }, owner);
 
@@ -134,6 +142,14 @@ void UILevelPanel::Awake() {
   if (const CoinManager* wallet = CoinManager::Instance()) lastBalance_ = wallet->Coin();
   seenState_ = GameManager::gameState;
   RefreshProps();
+  ShowAssistBtns();
+}
+
+void UILevelPanel::ShowAssistBtns() {
+  if (AssistsSetting::IsOn())
+    undoModel.Show();
+  else
+    undoModel.Hide();
 }
 
 void UILevelPanel::WireProp(PropModel& model, const char* path, std::function<bool()> condition) {
@@ -266,6 +282,9 @@ void UILevelPanel::OnSkipClick() {
 }
 
 void UILevelPanel::OnUndoClick() {
+  // Nothing to put back: no coins taken, no advert shown for nothing.
+  const LevelManager* current = Levels();
+  if (!current || !current->levelMessage || !current->levelMessage->lastMove) return;
   UseProp(undoModel, [] {
     const LevelManager* levels = Levels();
     if (levels && levels->levelMessage) levels->levelMessage->CancelMove();

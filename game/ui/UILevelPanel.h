@@ -4,7 +4,8 @@
 // and the props. It finds its widgets by fixed child paths at creation and
 // keeps the props in step with the coin balance and the game state: props are
 // pressable only while a level is being played. The level manager, the level
-// message and the end panels drive its public fields directly.
+// message and the end panels drive its public fields directly. The assist
+// buttons (the undo prop) show only while the player's assists switch is on.
 
 #include <functional>
 #include <vector>
@@ -73,9 +74,13 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
   /// Add-moves prop: paid, with no effect on the level yet.
   void OnAddClick();
 
+  /// Shows every assist button when the assists switch is on, hides them when off.
+  void ShowAssistBtns();
+  /// Brings the props' pressable state in step with balance, game state and last move.
+  void RefreshProps();
+
  private:
   void WireProp(PropModel& model, const char* path, std::function<bool()> condition);
-  void RefreshProps();
   void UseProp(PropModel& model, std::function<void()> action);
 
   float lastBalance_ = 0.0f;

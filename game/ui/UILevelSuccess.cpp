@@ -64,7 +64,7 @@ void UILevelSuccess::LShow() {
 
   const LevelMessage* message = levels ? levels->levelMessage.Get() : nullptr;
   const std::int32_t earned = message ? message->currentLevelMoney : 0;
-  levelMoney = earned + engine::Engine::Current().random.Range(4, 8);
+  levelMoney = earned + engine::Engine::Current().random.RangeInclusive(4, 7);
   if (earnMoneyText) earnMoneyText->text = std::to_string(levelMoney);
 
   const std::int32_t step = message ? message->levelData.step : 0;

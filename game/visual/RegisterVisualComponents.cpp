@@ -1,6 +1,7 @@
 #include "game/visual/RegisterVisualComponents.h"
 
 #include "engine/fields/ComponentRegistry.h"
+#include "engine/render/Texture2D.h"
 #include "game/visual/AnimationController_Base.h"
 #include "game/visual/BaseRotation.h"
 #include "game/visual/DrawMove.h"
@@ -10,6 +11,7 @@
 #include "game/visual/PlayerAniCon.h"
 #include "game/visual/RandomMove.h"
 #include "game/visual/ScreenShot.h"
+#include "game/visual/TextureMultiply.h"
 #include "game/visual/TrailRender.h"
 #include "game/visual/_AnimationEvent.h"
 
@@ -50,6 +52,10 @@ void RegisterVisualComponents(engine::ComponentRegistry& registry) {
                              [](TrailRender& t, const engine::Color& c) { t.SetStartColor(c); })
       .Setter<engine::Color>("endColor",
                              [](TrailRender& t, const engine::Color& c) { t.SetEndColor(c); });
+  registry.Register<TextureMultiply>()
+      .Field("coverTex", &TextureMultiply::coverTex)
+      .Field("m_RtWidth", &TextureMultiply::m_RtWidth)
+      .Field("m_RtHeight", &TextureMultiply::m_RtHeight);
 }
 
 }  // namespace game

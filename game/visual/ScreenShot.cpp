@@ -1,6 +1,7 @@
 #include "game/visual/ScreenShot.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/ApplicationInfo.h"
@@ -21,8 +22,11 @@ void ScreenShot::ShowTxt(const std::string& text) {
 
 std::string ScreenShot::ShotFolder(const std::string& dataPath, const std::string& productName,
                                    const std::string& size) {
+  // Every "/Assets" goes, as the data path of an editor build may name it twice.
+  constexpr std::string_view kAssets = "/Assets";
   std::string base = dataPath;
-  if (const auto at = base.find("/Assets"); at != std::string::npos) base.replace(at, 7, "/");
+  for (auto at = base.find(kAssets); at != std::string::npos; at = base.find(kAssets, at + 1))
+    base.replace(at, kAssets.size(), "/");
   if (!base.empty() && base.back() != '/') base += '/';
   return base + productName + "_Screenshot/" + size;
 }
@@ -36,7 +40,14 @@ void ScreenShot::Update() {
 }
 
 std::string ScreenShot::TakeShot() {
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine* running = engine::Engine::CurrentOrNull();
+  if (!running) {
+    engine::Log::Error(
+        "ScreenShot: no engine runs, so there is no screen to save; take shots "
+        "from a running game");
+    return {};
+  }
+  engine::Engine& engine = *running;
   const std::string size =
       std::to_string(engine.screen.width) + "x" + std::to_string(engine.screen.height);
   const engine::ApplicationInfo& info = engine::ApplicationInfo::Of(engine);
@@ -50,15 +61,16 @@ std::string ScreenShot::TakeShot() {
   }
   const std::string fileName = size + "_" + engine::Guid::NewText() + ".png";
   const std::string path = folder + "/" + fileName;
-  engine::ScreenCapture::CaptureScreenshot(path, [fileName](const engine::CaptureResult& result) {
-    if (result.written)
-      engine::Log::Info("***Screenshot" + fileName + "***");
-    else
-      engine::Log::Error("ScreenShot: " + fileName + " was not written (" +
-                         (result.error.empty() ? std::string("no picture to save") : result.error) +
-                         ")");
-  });
-  return path;
+  const bool requested = engine::ScreenCapture::CaptureScreenshot(
+      path, [fileName](const engine::CaptureResult& result) {
+        if (result.written)
+          engine::Log::Info("***Screenshot" + fileName + "***");
+        else
+          engine::Log::Error(
+              "ScreenShot: " + fileName + " was not written (" +
+              (result.error.empty() ? std::string("no picture to save") : result.error) + ")");
+      });
+  return requested ? path : std::string();
 }
 
 }  // namespace game

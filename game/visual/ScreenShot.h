@@ -21,7 +21,7 @@ class ScreenShot : public engine::Component {
 
   /// Reads the shot button and the freeze keys.
   void Update() override;
-  /// Saves the screen now; returns the file it asked for.
+  /// Saves the screen now; returns the file it asked for, empty when none could be asked for.
   std::string TakeShot();
   /// Writes "t---->" and the text to the log.
   static void ShowTxt(const std::string& text);

@@ -38,6 +38,47 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
+// Inclusive ranges reach both bounds, whichever way they run.
+class RandomInclusiveRangeTest : public ::testing::TestWithParam<IntRangeCase> {};
+
+TEST_P(RandomInclusiveRangeTest, DrawsEveryValueFromTheFirstBoundToTheSecondIncluded) {
+  const IntRangeCase& c = GetParam();
+  Random random(7);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) seen.insert(random.RangeInclusive(c.first, c.second));
+  EXPECT_EQ(seen, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RandomInclusiveRangeTest,
+    ::testing::Values(IntRangeCase{"StarReward", 30, 33, {30, 31, 32, 33}},
+                      IntRangeCase{"SuccessCoins", 4, 7, {4, 5, 6, 7}},
+                      IntRangeCase{"Downward", 3, 1, {3, 2, 1}}, IntRangeCase{"Single", 4, 4, {4}},
+                      IntRangeCase{"DownwardAcrossZero", 1, -2, {1, 0, -1, -2}}),
+    [](const ::testing::TestParamInfo<IntRangeCase>& param) {
+      return std::string(param.param.name);
+    });
+
+TEST(RandomTest, AnInclusiveRangeTakesTheDrawsOfTheExclusiveRangeOneWider) {
+  // Callers that switch to the inclusive form keep their recorded sequences.
+  Random inclusive(5);
+  Random exclusive(5);
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_EQ(inclusive.RangeInclusive(30, 49), exclusive.Range(30, 50));
+    ASSERT_EQ(inclusive.RangeInclusive(3, -2), exclusive.Range(3, -3));
+  }
+}
+
+TEST(RandomTest, InclusiveRangesAtTheEndsOfTheIntegersStayInside) {
+  Random random(9);
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_GE(random.RangeInclusive(2147483640, 2147483647), 2147483640);
+    ASSERT_LE(random.RangeInclusive(-2147483647 - 1, -2147483640), -2147483640);
+  }
+  const int anything = random.RangeInclusive(-2147483647 - 1, 2147483647);
+  (void)anything;  // the whole span is drawable without overflow (UBSan watches)
+}
+
 TEST(RandomTest, DownwardFloatRangeStaysBetweenTheBoundsAndReachesBothEnds) {
   Random random(3);
   float lowest = 10.0f;

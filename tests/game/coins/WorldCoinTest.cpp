@@ -6,6 +6,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/coins/CollisionCoinBox.h"
+#include "game/props/CollisonBaseModel.h"
+#include "game/props/GridManager.h"
 #include "game/ui/UiTestScene.h"
 
 namespace {
@@ -125,6 +127,22 @@ TEST(CollisionCoinBoxTest, EveryBoxOfTheFamilyCelebratesAndOnesWithoutARainbowAr
   boxes[2]->PlayWinRainbow();
   for (engine::ParticleSystem* rainbow : rainbows) EXPECT_TRUE(rainbow->IsPlaying());
   EXPECT_FALSE(otherRainbow->IsPlaying());
+}
+
+TEST(CollisionCoinBoxTest, ACoinBoxIsAGridPropThatClaimsItsCellAsACoinBox) {
+  testsupport::StandardTestEngine engine;
+  engine.GetScene().CreateRoot("Grid")->AddComponent<game::GridManager>()->InitData();
+  engine::Node* boxNode = engine.GetScene().CreateRoot("Box");
+  auto* box = boxNode->AddComponent<game::CollisionCoinBox>();
+  game::GridManager* grid = game::GridManager::Instance();
+  EXPECT_EQ(grid->Occupant(6, 4), boxNode) << "the box marks its cell when enabled";
+  EXPECT_EQ(box->collisionType, game::CollisionType::CoinBox);
+  EXPECT_EQ(boxNode->GetComponent<game::CollisonBaseModel>(), box)
+      << "props that gather grid props find the box among them";
+
+  grid->ClearGrid(6, 4);
+  engine.Frame(0.02);
+  EXPECT_EQ(grid->Occupant(6, 4), boxNode) << "the box claims its cell back every frame";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
+#include "game/common/NameCode.h"
 #include "game/core/FuncManager.h"
 #include "support/StandardTestEngine.h"
 
@@ -36,9 +37,12 @@ class SettingBtnTest : public ::testing::Test {
     settings->soundIcon = settings->sound->GetNode().GetComponent<engine::Image>();
     settings->vibrator = AddButton(*window, "Vibrator");
     settings->vibratorIcon = settings->vibrator->GetNode().GetComponent<engine::Image>();
+    settings->assists = AddButton(*window, "Assists");
+    settings->assistsIcon = settings->assists->GetNode().GetComponent<engine::Image>();
     settings->close = AddButton(*window, "Close");
     settings->soundSprites = {NamedSprite("soundOff"), NamedSprite("soundOn")};
     settings->vibratorSprites = {NamedSprite("vibrateOff"), NamedSprite("vibrateOn")};
+    settings->assistsSprites = {NamedSprite("assistsOff"), NamedSprite("assistsOn")};
     engine.GetScene().AddRoot(std::move(hud));
     engine.Frame(0.02);
   }
@@ -51,6 +55,7 @@ class SettingBtnTest : public ::testing::Test {
 
   std::string SoundIcon() const { return settings->soundIcon->sprite->name; }
   std::string VibratorIcon() const { return settings->vibratorIcon->sprite->name; }
+  std::string AssistsIcon() const { return settings->assistsIcon->sprite->name; }
 
   testsupport::StandardTestEngine engine;
   game::AudioManager* audio = nullptr;
@@ -81,6 +86,18 @@ TEST_F(SettingBtnTest, TogglingASwitchStoresItAndShowsItsIcon) {
   EXPECT_EQ(audio->vibratorSwitch(), 0);
   EXPECT_EQ(VibratorIcon(), "vibrateOff");
   EXPECT_EQ(audio->soundSwitch(), 1);
+}
+
+TEST_F(SettingBtnTest, TheAssistsToggleStartsOffStoresItsSwitchAndShowsItsIcon) {
+  EXPECT_EQ(AssistsIcon(), "assistsOff");
+  settings->assists->onClick.Invoke();
+  EXPECT_EQ(engine::PrefsStore::Current().GetInt(game::NameCode::PreAssists, -1), 1);
+  EXPECT_EQ(AssistsIcon(), "assistsOn");
+  EXPECT_EQ(audio->soundSwitch(), 1);  // the other switches stay as they were
+  EXPECT_EQ(audio->vibratorSwitch(), 1);
+  settings->assists->onClick.Invoke();
+  EXPECT_EQ(engine::PrefsStore::Current().GetInt(game::NameCode::PreAssists, -1), 0);
+  EXPECT_EQ(AssistsIcon(), "assistsOff");
 }
 
 TEST_F(SettingBtnTest, AMissingIconLeavesThePictureAndTheSwitchStillWorks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,18 @@ TEST_F(StarPanelTest, StarsLightOneByOneAfterTheirBurstsAndTheRewardFitsTheStars
 
   panel->LHide();
   for (engine::Image* image : images) EXPECT_EQ(image->GetColor(), kDimmed);
+}
+
+TEST_F(StarPanelTest, OneStarPaysEveryWholeNumberFrom30To49BothEndsIncluded) {
+  Build({true});
+  std::set<int> paid;
+  for (int i = 0; i < 2000; ++i) {
+    panel->ShowStar(1);
+    paid.insert(panel->earnMoney);
+  }
+  std::set<int> expected;
+  for (int coins = 30; coins <= 49; ++coins) expected.insert(coins);
+  EXPECT_EQ(paid, expected);
 }
 
 TEST_F(StarPanelTest, MoreStarsThanTheRowHoldsLightTheRowAndPayOnlyForIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/core/ApplicationInfo.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,64 @@ TEST(ScreenShotTest, ShotsGoBesideTheDataFolderUnderTheProductAndSize) {
   EXPECT_EQ(ScreenShot::ShotFolder("/games/Plug/Assets", "Plug", "1080x1920"),
             "/games/Plug/Plug_Screenshot/1080x1920");
   EXPECT_EQ(ScreenShot::ShotFolder("data", "Plug", "10x20"), "data/Plug_Screenshot/10x20");
+  EXPECT_EQ(ScreenShot::ShotFolder("/Assets/Plug/Assets", "Plug", "1x1"),
+            "//Plug/Plug_Screenshot/1x1")
+      << "every \"/Assets\" is replaced, not only the first";
 }
+
+TEST(ScreenShotTest, WithoutAnEngineThereIsNoShotAndNoCrash) {
+  ScreenShot tool;
+  EXPECT_EQ(tool.TakeShot(), "");
+}
+
+// What one frame of input does, by the tool's two switches.
+struct InputCase {
+  const char* name;
+  bool usingSingleScreenShot;
+  bool isShooting;
+  bool middleButton;
+  engine::KeyCode key;
+  float timeScaleBefore;
+  float timeScaleAfter;
+  bool shotAskedFor;
+};
+
+class ScreenShotInputTest : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(ScreenShotInputTest, TheButtonShootsOnlyWhenShotsAreOnAndKeysFreezeUnlessShooting) {
+  const InputCase& c = GetParam();
+  testsupport::StandardTestEngine engine;
+  const auto folder =
+      std::filesystem::temp_directory_path() / (std::string("plugs-screenshot-input-") + c.name);
+  std::filesystem::remove_all(folder);
+  engine::ApplicationInfo::Of(engine).dataPath = folder.string();
+  auto* tool = engine.GetScene().CreateRoot("Tools")->AddComponent<ScreenShot>();
+  tool->usingSingleScreenShot = c.usingSingleScreenShot;
+  tool->isShooting = c.isShooting;
+  engine.time.SetTimeScale(c.timeScaleBefore);
+  engine.Frame(0.02f);
+  engine::LogCapture log;
+  if (c.middleButton) engine.input.SetMouseButtonState(2, true);
+  engine.input.SetKeyState(c.key, true);
+  engine.Frame(0.02f);
+  engine.Frame(0.02f);
+  EXPECT_FLOAT_EQ(engine.time.TimeScale(), c.timeScaleAfter);
+  EXPECT_EQ(log.ContainsFragment("was not written"), c.shotAskedFor);
+  std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ScreenShotInputTest,
+                         ::testing::Values(InputCase{"MiddleButtonShoots", true, false, true,
+                                                     engine::KeyCode::Q, 1.0f, 1.0f, true},
+                                           InputCase{"MiddleButtonWithShotsOff", false, false, true,
+                                                     engine::KeyCode::Q, 1.0f, 1.0f, false},
+                                           InputCase{"SpaceWithShotsOff", false, false, false,
+                                                     engine::KeyCode::Space, 1.0f, 0.0f, false},
+                                           InputCase{"AWithShotsOff", false, false, false,
+                                                     engine::KeyCode::A, 0.0f, 1.0f, false},
+                                           InputCase{"WhileShootingNothing", true, true, true,
+                                                     engine::KeyCode::Space, 1.0f, 1.0f, false}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ScreenShotTest, TheLogSaysWhatTheCaptureDidAndTheSeededSequenceIsUntouched) {
   testsupport::StandardTestEngine engine;
