@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/demo/CameraManagerGlance.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -19,7 +18,6 @@
 #include "game/coins/CollisionCoinBox.h"
 #include "game/common/NameCode.h"
 #include "game/core/FuncManager.h"
-#include "game/progression/ProcessManager.h"
 #include "game/props/BrokenBrick.h"
 #include "game/props/CollisonBaseModel.h"
 #include "game/props/EndLineParent.h"
@@ -45,8 +43,7 @@ ENUM_NAMES(app::TemplateAction::Kind, {app::TemplateAction::Kind::ShowPanel, "Sh
            {app::TemplateAction::Kind::FrameWalls, "FrameWalls"},
            {app::TemplateAction::Kind::FollowPlayer, "FollowPlayer"},
            {app::TemplateAction::Kind::PointArrow, "PointArrow"},
-           {app::TemplateAction::Kind::SizeScrollGrid, "SizeScrollGrid"},
-           {app::TemplateAction::Kind::ConnectCameraGlance, "ConnectCameraGlance"})
+           {app::TemplateAction::Kind::SizeScrollGrid, "SizeScrollGrid"})
 
 namespace app {
 
@@ -98,18 +95,6 @@ std::string TemplateAction::KindName(Kind kind) {
   for (const auto& [value, name] : engine::EnumNames<Kind>::Values())
     if (value == kind) return std::string(name);
   return std::to_string(static_cast<int>(kind));
-}
-
-void TemplateAction::Awake() {
-  if (action != Kind::ConnectCameraGlance) return;
-  game::ProcessManager* unlocks = game::FuncManager::GetManager<game::ProcessManager>();
-  if (!unlocks) {
-    engine::Log::Error("TemplateAction on \"" + GetNode().Path() +
-                       "\": no ProcessManager under the FuncManager, so the unlocks have no "
-                       "camera glance to plug in; place this node after the FuncManager");
-    return;
-  }
-  unlocks->cameraSwitch = std::make_shared<CameraManagerGlance>();
 }
 
 void TemplateAction::Start() {
@@ -232,8 +217,6 @@ void TemplateAction::Run() {
       grid->RefreshGridLayoutGroup();
       return said(std::to_string(grid->imageCount) + " rows");
     }
-    case Kind::ConnectCameraGlance:
-      return;  // done at creation
   }
 }
 

@@ -3,10 +3,10 @@
 // walking the character into a zone, or once when the scene starts: open a
 // panel, light the stars, run the transition, shake the camera, slow time,
 // break or mend the end line, open the final coin box, burst the coin boxes'
-// rainbows, frame the walls, point the edge arrow, size the scroll grid, or
-// plug the camera switcher into the area unlocks. Scene files hold no
-// callbacks, so this is how the demo scene wires its widgets and zones to the
-// game's components.
+// rainbows, frame the walls, point the edge arrow or size the scroll grid.
+// Scene files hold no callbacks, so this is how the demo scene wires its
+// widgets and zones to the game's components; the area unlocks find the
+// scene's camera switcher on their own.
 //
 // The button is the one on this node unless another is named. A zone goes off
 // when a collider of a node tagged "Player" enters it, once per entry. Each
@@ -47,7 +47,6 @@ class TemplateAction : public engine::Component {
     FollowPlayer,
     PointArrow,
     SizeScrollGrid,
-    ConnectCameraGlance,
   };
 
   Kind action = Kind::ShowPanel;
@@ -60,8 +59,6 @@ class TemplateAction : public engine::Component {
   /// Whether the action runs once when the scene starts.
   bool runAtStart = false;
 
-  /// Creation: plugs the camera switcher in before the unlocks start.
-  void Awake() override;
   /// First frame: listens to the button, and runs a start-up action.
   void Start() override;
   /// The player walked into this zone: runs the action.

@@ -128,9 +128,10 @@ void GameManager::MrdReadyAction() {
 void GameManager::StartStoredLevel() {
   LevelManager* levels = LevelManager::Instance();
   if (!levels) {
-    engine::Log::Error(
-        "GameManager: no LevelManager is registered, so no level can start; place one in the "
-        "main scene");
+    // A scene without levels (the template's demo board) plays as it is laid out.
+    engine::Log::Info(
+        "GameManager: the scene has no LevelManager, so no level is loaded; the scene plays "
+        "as it is laid out");
     return;
   }
   levels->StartLevel();

@@ -7,6 +7,10 @@
 // The SDK and AD settings come from the scene; a launch can override them
 // with the launch settings "SDK" (None, MD, Osprey) and "AD" (None, MaxAd),
 // read once at creation.
+//
+// A scene without a LevelManager is a scene that lists no levels (the
+// template's demo board): the game still goes to Playing and says so once
+// as information, since nothing there is missing.
 
 #include <string>
 

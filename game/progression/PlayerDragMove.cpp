@@ -15,6 +15,7 @@
 #include "game/progression/DataMessage.h"
 #include "game/progression/IPlayerModel.h"
 #include "game/progression/UpgradeController.h"
+#include "game/visual/PlayerAniCon.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ constexpr const char* kRunParameter = "Run";
 }  // namespace
 
 void PlayerDragMove::Awake() {
+  aniCon = GetNode().GetComponent<PlayerAniCon>();
   animator = GetNode().GetComponent<engine::Animator>();
 }
 
@@ -110,6 +112,10 @@ void PlayerDragMove::Update() {
 void PlayerDragMove::SetRunning(bool running) {
   if (running == running_) return;
   running_ = running;
+  if (PlayerAniCon* wrapper = aniCon.Get()) {
+    wrapper->SetRun(running);
+    return;
+  }
   engine::Animator* shown = animator.Get();
   if (shown && shown->HasParameter(kRunParameter)) shown->SetBool(kRunParameter, running);
 }

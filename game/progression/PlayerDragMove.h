@@ -5,8 +5,9 @@
 // through the main camera's view. The walking speed is the speed upgrade's
 // value at its current level, followed as the player buys levels; without
 // upgrade tables the configured speed stays. A press the interface takes never
-// moves the character. The animator, when there is one beside it, gets the
-// Bool "Run" while the character walks.
+// moves the character. While the character walks, the player's animator
+// wrapper (PlayerAniCon) beside it is told to run; without one, an animator
+// beside it gets the Bool "Run" directly.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -17,6 +18,8 @@ class Animator;
 }
 
 namespace game {
+
+class PlayerAniCon;
 
 class PlayerDragMove : public engine::Component {
   COMPONENT_TYPE(PlayerDragMove)
@@ -30,8 +33,10 @@ class PlayerDragMove : public engine::Component {
   float turnSpeed = 720.0f;
   /// The animator that shows walking, found beside this component at creation.
   engine::Ref<engine::Animator> animator;
+  /// The player's animator wrapper, found beside this component at creation; preferred.
+  engine::Ref<PlayerAniCon> aniCon;
 
-  /// Creation: finds the animator.
+  /// Creation: finds the animator wrapper and the animator.
   void Awake() override;
   /// First frame: follows the speed upgrade when the scene has one.
   void Start() override;

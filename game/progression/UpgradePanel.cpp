@@ -19,8 +19,14 @@ void UpgradePanel::Awake() {
   if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { Hide(); });
   const engine::Engine* engine = GetEngine();
   endPos = -static_cast<float>(engine ? engine->screen.width : 0);
-  if (auto* panelRect = GetNode().GetComponent<engine::RectTransform>())
+  if (auto* panelRect = GetNode().GetComponent<engine::RectTransform>()) {
+    // The anchored x is in the canvas's units, which are screen pixels only at the canvas's
+    // reference size: the panel's own width is how far it must go to leave the screen.
+    panelRect->EnsureLayout();
+    const float width = panelRect->Size().x;
+    if (width > 0.0f) endPos = -width;
     panelRect->SetAnchoredPosition({endPos, 0.0f});
+  }
 }
 
 void UpgradePanel::LShow() {

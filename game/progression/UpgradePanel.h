@@ -17,7 +17,8 @@ class UpgradePanel : public BaseUIManager {
   COMPONENT_TYPE(UpgradePanel)
 
  public:
-  /// The anchored x the panel hides at: minus the screen width.
+  /// The anchored x the panel hides at: minus its own width (the screen's width in canvas
+  /// units for a panel stretched over the canvas), or minus the screen width without a layout.
   float endPos = 0.0f;
   /// The button that closes the panel ("UpgradePanelCloseBtn" below it).
   engine::Ref<engine::Button> closeBtn;

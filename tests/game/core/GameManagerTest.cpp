@@ -201,6 +201,38 @@ TEST_F(GameManagerTest, DebugKeysSwitchLevelsInAnyStateAndLevelOneHasNoPredecess
   EXPECT_EQ(CurrentName(), "T1");
 }
 
+// The number of lines written at the error level.
+int ErrorCount(const engine::LogCapture& log) {
+  int count = 0;
+  for (const auto& line : log.Lines())
+    if (line.level == engine::LogLevel::Error) ++count;
+  return count;
+}
+
+TEST_F(GameManagerTest, ASceneWithoutALevelManagerPlaysWithoutAnError) {
+  // The template's demo board: a game manager and no level list at all.
+  auto game = engine::Node::CreateDetached("Game");
+  game->AddComponent<GameManager>();
+  game->AddComponent<GridManager>();
+  game->AddComponent<GuideManager>();
+  engine.GetScene().AddRoot(std::move(game));
+  Frames(3);
+  EXPECT_EQ(GameManager::gameState, GameState::Playing);
+  EXPECT_EQ(ErrorCount(log), 0);
+  EXPECT_TRUE(log.Contains(
+      "GameManager: the scene has no LevelManager, so no level is loaded; the scene plays as it "
+      "is laid out"));
+}
+
+TEST_F(GameManagerTest, ALevelManagerWithAnEmptyListStillReportsTheMissingTemplates) {
+  // A main scene that forgot its templates is a fault, unlike a scene with no level list.
+  BuildGame();
+  Frames();
+  EXPECT_EQ(GameManager::gameState, GameState::Playing);
+  EXPECT_TRUE(log.ContainsFragment("the levels list is empty"));
+  EXPECT_EQ(ErrorCount(log), 1);
+}
+
 TEST_F(GameManagerTest, InterstitialsWaitForSixtySecondsOfPlay) {
   AddTemplates(1);
   BuildGame();

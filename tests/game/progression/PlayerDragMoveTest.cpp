@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../../engine/ui/UiTestScene.h"
 #include "UpgradeTestScene.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "game/progression/PlayerDragMove.h"
+#include "game/visual/PlayerAniCon.h"
 
 namespace game {
 namespace {
@@ -50,16 +52,27 @@ TEST(PlayerDragMoveTest, ADragMeansTheGroundDirectionTheCameraShowsThatWay) {
   }
 }
 
+// The player's animator wrapper, keeping the run switches it is told.
+class RecordingAniCon : public PlayerAniCon {
+  COMPONENT_TYPE(RecordingAniCon)
+
+ public:
+  std::vector<bool> runs;
+  void SetRun(bool run) override { runs.push_back(run); }
+};
+
 /// An overlay canvas with a button in its lower half, and the character on the ground.
 class DragScene : public uitest::UiTestScene {
  public:
   PlayerDragMove* mover = nullptr;
   engine::Node* player = nullptr;
+  RecordingAniCon* aniCon = nullptr;
 
-  DragScene() {
+  explicit DragScene(bool withAniCon = false) {
     engine::Node* button = Widget(canvasNode, "Button", {0, -480}, {1080, 960});
     button->AddComponent<engine::Button>();
     player = engine.GetScene().CreateRoot("Player");
+    if (withAniCon) aniCon = player->AddComponent<RecordingAniCon>();
     mover = player->AddComponent<PlayerDragMove>();
     mover->speed = 2.0f;
     engine.Frame(0.02);
@@ -97,6 +110,20 @@ TEST(PlayerDragMoveTest, WalksWhileTheDragIsHeldAndNotForPressesOnTheInterface) 
     EXPECT_NEAR(at.y, 0.0f, 1e-5f);
     EXPECT_NEAR(at.z, c.expected.z, 0.05f);
   }
+}
+
+TEST(PlayerDragMoveTest, TheAnimatorWrapperIsToldToRunWhileTheCharacterWalks) {
+  DragScene scene(true);
+  RecordingAniCon* wrapper = scene.aniCon;
+  ASSERT_EQ(scene.mover->aniCon.Get(), wrapper);
+  EXPECT_TRUE(wrapper->runs.empty()) << "standing still is not news";
+  scene.Down({540, 1500});
+  scene.engine.input.SetPointerPosition({540, 1600});
+  for (int i = 0; i < 5; ++i) scene.engine.Frame(0.02);
+  EXPECT_EQ(wrapper->runs, std::vector<bool>{true}) << "once when the walk starts";
+  scene.Up({540, 1600});
+  for (int i = 0; i < 3; ++i) scene.engine.Frame(0.02);
+  EXPECT_EQ(wrapper->runs, (std::vector<bool>{true, false}));
 }
 
 TEST(PlayerDragMoveTest, TheSpeedFollowsTheSpeedUpgradesLevel) {
