@@ -442,10 +442,11 @@ UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixel
              (face.find("Bold") != std::string::npos ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     std::string error;
     entry.ok = entry.atlas.Load(file.string(), size, error);
-    if (entry.ok)
+    if (entry.ok) {
       entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
                                                      entry.atlas.Bitmap().data());
-    else
+      entry.atlas.ReleaseBitmap();
+    } else
       engine::Log::Error("interface text in font '" + face + "' is not drawn: " + error);
   }
   const UiFont result = it->second.ok ? UiFont{&it->second.atlas, it->second.texture} : UiFont{};
@@ -545,10 +546,11 @@ const GlyphAtlas* GlRenderer::AtlasFor(const std::string& font, unsigned int& te
              (font.find("Bold") != std::string::npos ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     std::string error;
     entry.ok = entry.atlas.Load(file.string(), 64.0f, error);
-    if (entry.ok)
+    if (entry.ok) {
       entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
                                                      entry.atlas.Bitmap().data());
-    else
+      entry.atlas.ReleaseBitmap();
+    } else
       engine::Log::Error("3D text in font '" + font + "' is not drawn: " + error);
   }
   texture = it->second.texture;

@@ -1,5 +1,6 @@
 #include "app/gl/GlyphAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -57,6 +58,14 @@ bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::strin
     }
     stbtt_PackEnd(&pack);
     if (!fitted) continue;
+    // The packer fills rows from the top: keep only the rows it used, so a
+    // font that barely overflowed a size does not carry an empty half.
+    int usedRows = 1;
+    for (const auto& range : packed)
+      for (const stbtt_packedchar& c : range) usedRows = std::max(usedRows, c.y1 + 1);
+    height_ = std::min(height_, usedRows);
+    bitmap_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    bitmap_.shrink_to_fit();
     glyphs_.clear();
     for (std::size_t r = 0; r < std::size(kRanges); ++r) {
       for (int i = 0; i < kRanges[r].count; ++i) {
@@ -73,6 +82,10 @@ bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::strin
   error = "the font '" + fontPath + "' does not fit a glyph picture at " +
           std::to_string(pixelHeight) + " pixels";
   return false;
+}
+
+void GlyphAtlas::ReleaseBitmap() {
+  std::vector<std::uint8_t>().swap(bitmap_);
 }
 
 const GlyphMetrics& GlyphAtlas::Find(char32_t codePoint) const {

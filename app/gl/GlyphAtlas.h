@@ -3,7 +3,7 @@
 // picture (stb_truetype's packer), with where each glyph sits in it and how
 // far it moves the pen. Covers printable ASCII and Latin-1; anything else is
 // drawn as '?'. Kept free of GL so layout can be tested anywhere; the
-// renderer uploads Bitmap() as a texture.
+// renderer uploads Bitmap() as a texture, then releases the CPU copy.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +37,8 @@ class GlyphAtlas {
   int Height() const { return height_; }
   /// Width * Height coverage values, first row at the top.
   const std::vector<std::uint8_t>& Bitmap() const { return bitmap_; }
+  /// Frees the coverage picture once it lives on the GPU; metrics stay.
+  void ReleaseBitmap();
 
  private:
   int width_ = 0;

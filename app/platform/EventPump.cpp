@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "app/audio/ControllerRumble.h"
 #include "app/platform/KeyMapping.h"
 
@@ -32,7 +34,20 @@ WindowNotices EventPump::Pump(const PointerSpace& space) {
 }
 
 void EventPump::WaitForEvent(int milliseconds) {
-  SDL_WaitEventTimeout(nullptr, milliseconds);
+  // SDL's own wait falls back to checking every millisecond on drivers that
+  // cannot block (offscreen, dummy, some consoles), which keeps a core a few
+  // percent busy while the game sits in the background. Checking a few times
+  // a second costs nothing and a paused game wakes up soon enough.
+  constexpr Uint32 kCheckEveryMs = 50;
+  const Uint64 deadline =
+      SDL_GetTicks64() + static_cast<Uint64>(milliseconds > 0 ? milliseconds : 0);
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    const Uint64 now = SDL_GetTicks64();
+    if (now >= deadline) return;
+    SDL_Delay(static_cast<Uint32>(std::min<Uint64>(kCheckEveryMs, deadline - now)));
+  }
 }
 
 engine::Vec2 EventPump::FromWindow(float x, float y, const PointerSpace& space) const {

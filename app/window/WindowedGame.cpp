@@ -90,7 +90,10 @@ bool WindowedGame::Start(std::string& error) {
     return false;
   }
   renderer_ = renderer.get();
-  renderer_->SetPresenter([this] { window_->Swap(); });
+  renderer_->SetPresenter([this] {
+    window_->Swap();
+    ++framesShown_;
+  });
   engine_->Service<engine::RenderService>().SetBackend(std::move(renderer));
   InstallBackends();
   SyncScreenSize();

@@ -63,6 +63,8 @@ class WindowedGame {
   GlWindow& Window() const { return *window_; }
   /// Frames run so far.
   long long FramesRun() const { return frames_; }
+  /// Frames drawn and shown in the window so far.
+  long long FramesShown() const { return framesShown_; }
   /// Whether the game is paused for being minimised or out of focus.
   bool Paused() const { return paused_; }
 
@@ -90,6 +92,7 @@ class WindowedGame {
   FramePacer pacer_;
   WindowSize windowedSize_;
   long long frames_ = 0;
+  long long framesShown_ = 0;
   bool paused_ = false;
   bool shutDown_ = false;
 };

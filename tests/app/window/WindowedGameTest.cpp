@@ -62,8 +62,11 @@ TEST_F(WindowedGameTest, OutOfFocusThePauseHoldsTheFrames) {
   StepUntil(game, true);
   ASSERT_TRUE(game.Paused());
   const auto framesWhenPaused = game.GetEngine().time.FrameCount();
+  const auto shownWhenPaused = game.FramesShown();
+  EXPECT_GT(shownWhenPaused, 0) << "frames in focus reach the window";
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Step());
   EXPECT_EQ(game.GetEngine().time.FrameCount(), framesWhenPaused) << "no frame runs while away";
+  EXPECT_EQ(game.FramesShown(), shownWhenPaused) << "nothing is drawn while away";
   Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
   StepUntil(game, false);
   EXPECT_FALSE(game.Paused());
