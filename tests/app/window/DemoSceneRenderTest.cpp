@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "ReferencePicture.h"
 #include "app/gl/GlRenderer.h"
 #include "app/gl/PngImage.h"
 #include "app/window/WindowedGame.h"
@@ -137,14 +138,8 @@ TEST_F(DemoSceneRenderTest, PlugsAreLightSocketsDarkAndTheBackgroundIsTheCameraC
 TEST_F(DemoSceneRenderTest, MatchesTheReferencePicture) {
   ASSERT_NE(frame_, nullptr);
   const fs::path reference = fs::path(PLUGS_TEST_DATA_DIR) / "window" / "demo-scene-540x960.png";
-  std::string error;
-  if (std::getenv("PLUGS_UPDATE_REFERENCES")) {
-    fs::create_directories(reference.parent_path());
-    ASSERT_TRUE(frame_->Save(reference.string(), error)) << error;
-  }
   app::PngImage expected;
-  ASSERT_TRUE(app::PngImage::Load(reference.string(), expected, error))
-      << error << " (PLUGS_UPDATE_REFERENCES=1 writes it from this run)";
+  ASSERT_TRUE(testsupport::LoadReference(*frame_, reference, expected));
   const PictureDifference d = Compare(*frame_, expected);
   // Driver noise moves edge pixels by a few steps; a missing part or a wrong projection
   // changes thousands of them.

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ReferencePicture.h"
 #include "app/gl/PngImage.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/RenderedRun.h"
@@ -202,32 +203,6 @@ TEST_F(MainSceneRenderTest, AHeldPlugSitsOverItsSocket) {
   EXPECT_NEAR(plug.at("screen")[1].get<double>(), socketPoint_[1], 60.0);
 }
 
-// How far apart two pictures are, in 4x4 blocks: driver noise moves single
-// edge pixels, a missing layer, a wrong projection or upside-down text moves
-// whole blocks.
-double DifferingBlockShare(const app::PngImage& a, const app::PngImage& b) {
-  if (a.width != b.width || a.height != b.height) return 1.0;
-  constexpr int kBlock = 4;
-  int differing = 0, blocks = 0;
-  for (int by = 0; by + kBlock <= a.height; by += kBlock)
-    for (int bx = 0; bx + kBlock <= a.width; bx += kBlock) {
-      ++blocks;
-      for (int c = 0; c < 3; ++c) {
-        int sa = 0, sb = 0;
-        for (int y = by; y < by + kBlock; ++y)
-          for (int x = bx; x < bx + kBlock; ++x) {
-            sa += a.At(x, y, c);
-            sb += b.At(x, y, c);
-          }
-        if (std::abs(sa - sb) > 24 * kBlock * kBlock) {
-          ++differing;
-          break;
-        }
-      }
-    }
-  return blocks ? static_cast<double>(differing) / blocks : 1.0;
-}
-
 TEST_F(MainSceneRenderTest, MatchesTheReferencePictures) {
   ASSERT_EQ(exitCode_, 0) << *errors_;
   for (const char* name : {"start.png", "held.png", "success.png"}) {
@@ -239,15 +214,9 @@ TEST_F(MainSceneRenderTest, MatchesTheReferencePictures) {
     const app::PngImage drawn = Picture(name);
     const fs::path reference =
         fs::path(PLUGS_TEST_DATA_DIR) / "window" / (std::string("main-level1-") + name);
-    std::string error;
-    if (std::getenv("PLUGS_UPDATE_REFERENCES")) {
-      fs::create_directories(reference.parent_path());
-      ASSERT_TRUE(drawn.Save(reference.string(), error)) << error;
-    }
     app::PngImage expected;
-    ASSERT_TRUE(app::PngImage::Load(reference.string(), expected, error))
-        << error << " (PLUGS_UPDATE_REFERENCES=1 writes it from this run)";
-    EXPECT_LT(DifferingBlockShare(drawn, expected), 0.003)
+    ASSERT_TRUE(testsupport::LoadReference(drawn, reference, expected));
+    EXPECT_LT(testsupport::DifferingBlockShare(drawn, expected), 0.003)
         << "compare " << (dir_ / name) << " with " << reference;
   }
 }
@@ -264,14 +233,14 @@ TEST_F(MainSceneRenderTest, TheComparisonCatchesAFlippedOrMissingLayer) {
         const std::size_t to = (static_cast<std::size_t>(y) * kWidth + x) * 4 + c;
         flippedTitle.pixels[to] = start.At(x, 95 + 144 - y, c);
       }
-  EXPECT_GT(DifferingBlockShare(start, flippedTitle), 0.003);
+  EXPECT_GT(testsupport::DifferingBlockShare(start, flippedTitle), 0.003);
   app::PngImage noHud = start;
   for (int y = 0; y < 150; ++y)
     for (int x = 0; x < kWidth; ++x)
       for (int c = 0; c < 3; ++c)
         noHud.pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4 + c] = start.At(x, 200, c);
-  EXPECT_GT(DifferingBlockShare(start, noHud), 0.003);
-  EXPECT_EQ(DifferingBlockShare(start, start), 0.0);
+  EXPECT_GT(testsupport::DifferingBlockShare(start, noHud), 0.003);
+  EXPECT_EQ(testsupport::DifferingBlockShare(start, start), 0.0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "ReferencePicture.h"
 #include "app/gl/PngImage.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/RenderedRun.h"
@@ -148,45 +149,14 @@ TEST_F(TemplateSceneRenderTest, CharacterCoinAndBoardShowTheirColours) {
   EXPECT_NEAR(sky.b, background_.b, 2.0f / 255.0f);
 }
 
-// How far apart two pictures are, in 4x4 blocks: driver noise moves single
-// edge pixels, a missing layer or a wrong projection moves whole blocks.
-double DifferingBlockShare(const app::PngImage& a, const app::PngImage& b) {
-  if (a.width != b.width || a.height != b.height) return 1.0;
-  constexpr int kBlock = 4;
-  int differing = 0, blocks = 0;
-  for (int by = 0; by + kBlock <= a.height; by += kBlock)
-    for (int bx = 0; bx + kBlock <= a.width; bx += kBlock) {
-      ++blocks;
-      for (int c = 0; c < 3; ++c) {
-        int sa = 0, sb = 0;
-        for (int y = by; y < by + kBlock; ++y)
-          for (int x = bx; x < bx + kBlock; ++x) {
-            sa += a.At(x, y, c);
-            sb += b.At(x, y, c);
-          }
-        if (std::abs(sa - sb) > 24 * kBlock * kBlock) {
-          ++differing;
-          break;
-        }
-      }
-    }
-  return blocks ? static_cast<double>(differing) / blocks : 1.0;
-}
-
 TEST_F(TemplateSceneRenderTest, MatchesTheReferencePicture) {
   ASSERT_EQ(exitCode_, 0) << *errors_;
   const app::PngImage drawn = Picture();
   const fs::path reference =
       fs::path(PLUGS_TEST_DATA_DIR) / "window" / "template-scene-360x640.png";
-  std::string error;
-  if (std::getenv("PLUGS_UPDATE_REFERENCES")) {
-    fs::create_directories(reference.parent_path());
-    ASSERT_TRUE(drawn.Save(reference.string(), error)) << error;
-  }
   app::PngImage expected;
-  ASSERT_TRUE(app::PngImage::Load(reference.string(), expected, error))
-      << error << " (PLUGS_UPDATE_REFERENCES=1 writes it from this run)";
-  EXPECT_LT(DifferingBlockShare(drawn, expected), 0.003)
+  ASSERT_TRUE(testsupport::LoadReference(drawn, reference, expected));
+  EXPECT_LT(testsupport::DifferingBlockShare(drawn, expected), 0.003)
       << "compare " << (dir_ / "start.png") << " with " << reference;
 }
 
