@@ -27,12 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The normal level with the most plugs and sockets, and the prefs keys that
-// pick the level the main scene opens on: the game reads the number while the
-// scene is still loading, before the scene has its name, so both spellings.
+// pick the level the main scene opens on (the game stores them unprefixed).
 constexpr int kLargestLevel = 16;
-constexpr const char* kLevelKeys[] = {"LevelNum", "MainLevelNum"};
-constexpr const char* kReachedKeys[] = {"PlayerPref_NormalMaxLevel",
-                                        "MainPlayerPref_NormalMaxLevel"};
+constexpr const char* kLevelKey = "LevelNum";
+constexpr const char* kReachedKey = "PlayerPref_NormalMaxLevel";
 
 app::WindowOptions Options(int width, int height, const std::string& tag = "") {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -89,8 +87,8 @@ app::WindowOptions LargestLevel(int width, int height) {
   fs::remove(options.runner.prefsPath);
   engine::Engine engine;
   auto prefs = engine::PrefsStore::OpenFile(options.runner.prefsPath);
-  for (const char* key : kLevelKeys) prefs->SetInt(key, kLargestLevel);
-  for (const char* key : kReachedKeys) prefs->SetInt(key, kLargestLevel);
+  prefs->SetInt(kLevelKey, kLargestLevel);
+  prefs->SetInt(kReachedKey, kLargestLevel);
   prefs->SyncToDisk();
   return options;
 }
