@@ -13,13 +13,16 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
+#include "app/gl/GlRenderer.h"
 #include "app/window/WindowedGame.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Node.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace {
@@ -99,7 +102,10 @@ bool OnLargestLevel(engine::Engine& engine) {
   return engine.GetScene().Find(std::string("LevelParent/") + name) != nullptr;
 }
 
-void BM_LargestLevelFrame1080x1920(benchmark::State& state) {
+// The largest level frame after frame, as it plays by itself (its phones'
+// signs blink, so every frame is painted) or with one of its plugs moving
+// every frame as under a dragging finger, which also redraws the shadow map.
+void LargestLevelFrames(benchmark::State& state, bool plugMoving) {
   std::ostringstream err;
   app::WindowedGame game(LargestLevel(1080, 1920), err);
   std::string error;
@@ -112,11 +118,40 @@ void BM_LargestLevelFrame1080x1920(benchmark::State& state) {
     state.SkipWithError("the main scene did not open on its largest level");
     return;
   }
-  for (auto _ : state) game.Step();
+  char plugPath[64];
+  std::snprintf(plugPath, sizeof plugPath, "LevelParent/Level%02d/PlugManager/Plug2",
+                kLargestLevel);
+  engine::Node* plug = game.GetEngine().GetScene().Find(plugPath);
+  if (!plug) {
+    state.SkipWithError("the largest level has no Plug2 to move");
+    return;
+  }
+  const engine::Vec3 home = plug->LocalPosition();
+  const int reusedBefore = game.Renderer().ShadowMapsReused();
+  long long step = 0;
+  for (auto _ : state) {
+    if (plugMoving) {
+      const float angle = 0.05f * static_cast<float>(++step);
+      plug->SetLocalPosition(home + engine::Vec3(std::cos(angle), 0.5f, std::sin(angle)));
+    }
+    game.Step();
+  }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["shadow_maps_drawn"] =
+      static_cast<double>(static_cast<long long>(state.iterations()) -
+                          (game.Renderer().ShadowMapsReused() - reusedBefore));
+}
+
+void BM_LargestLevelFrame1080x1920(benchmark::State& state) {
+  LargestLevelFrames(state, false);
 }
 BENCHMARK(BM_LargestLevelFrame1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LargestLevelPlugMoving1080x1920(benchmark::State& state) {
+  LargestLevelFrames(state, true);
+}
+BENCHMARK(BM_LargestLevelPlugMoving1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double ProcessCpuSeconds() {
   rusage usage{};

@@ -6,8 +6,38 @@
 
 namespace app {
 
+namespace {
+
+// One triangle over the whole window, its corners made from the vertex number.
+constexpr const char* kPresentVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPresentFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 outColor;
+void main() { outColor = texture(uPicture, vUv); }
+)";
+
+}  // namespace
+
 GlFrameTargets::~GlFrameTargets() {
   Release();
+  if (presentVao_) glDeleteVertexArrays(1, &presentVao_);
+}
+
+bool GlFrameTargets::Init(bool gles, std::string& error) {
+  if (!present_.Build("present", kPresentVertex, kPresentFragment, gles, error)) return false;
+  present_.Use();
+  present_.Set("uPicture", 0);
+  glGenVertexArrays(1, &presentVao_);
+  return true;
 }
 
 void GlFrameTargets::Release() {
@@ -15,7 +45,7 @@ void GlFrameTargets::Release() {
   if (resolvedFramebuffer_) glDeleteFramebuffers(1, &resolvedFramebuffer_);
   if (msColor_) glDeleteRenderbuffers(1, &msColor_);
   if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
-  if (resolvedColor_) glDeleteRenderbuffers(1, &resolvedColor_);
+  if (resolvedColor_) glDeleteTextures(1, &resolvedColor_);
   msFramebuffer_ = resolvedFramebuffer_ = msColor_ = msDepth_ = resolvedColor_ = 0;
   width_ = height_ = 0;
 }
@@ -39,12 +69,17 @@ bool GlFrameTargets::Ensure(int width, int height, int samples) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
   const bool msOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
-  glGenRenderbuffers(1, &resolvedColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, resolvedColor_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glGenTextures(1, &resolvedColor_);
+  glBindTexture(GL_TEXTURE_2D, resolvedColor_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenFramebuffers(1, &resolvedFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, resolvedFramebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColor_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolvedColor_, 0);
   const bool resolvedOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!msOk || !resolvedOk) {
@@ -67,12 +102,23 @@ void GlFrameTargets::Resolve() const {
 }
 
 void GlFrameTargets::PresentToWindow(int windowWidth, int windowHeight) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  const bool scaled = windowWidth != width_ || windowHeight != height_;
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                    scaled ? GL_LINEAR : GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A textured triangle rather than a framebuffer blit: software drivers copy
+  // a plain sampled draw on their fast path, and scale it as smoothly.
+  glViewport(0, 0, windowWidth, windowHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_FALSE);
+  present_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, resolvedColor_);
+  glBindVertexArray(presentVao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
 }
 
 void GlFrameTargets::BindForReading() const {

@@ -5,6 +5,10 @@
 // follow the frame's drawing size, which may be smaller than the window: the
 // copy to the window then scales the picture up, smoothly.
 
+#include <string>
+
+#include "app/gl/GlProgram.h"
+
 namespace app {
 
 class GlFrameTargets {
@@ -14,6 +18,8 @@ class GlFrameTargets {
   GlFrameTargets(const GlFrameTargets&) = delete;
   GlFrameTargets& operator=(const GlFrameTargets&) = delete;
 
+  /// Builds the program that copies a finished frame to the window; false with `error`.
+  bool Init(bool gles, std::string& error);
   /// Makes (or remakes) the targets at this size; false when the driver refuses them.
   bool Ensure(int width, int height, int samples);
   /// Binds the multisampled target for drawing.
@@ -40,6 +46,8 @@ class GlFrameTargets {
   unsigned int msDepth_ = 0;
   unsigned int resolvedFramebuffer_ = 0;
   unsigned int resolvedColor_ = 0;
+  GlProgram present_;
+  unsigned int presentVao_ = 0;
 };
 
 }  // namespace app

@@ -15,6 +15,11 @@ namespace app {
 
 namespace {
 
+// Two ways to light a mesh, one source. Standard: everything per pixel.
+// VERTEX_LIT (materials of the "VertexLit" shader without a texture, such as
+// the table that fills the screen, cut finely so its corners are close): the
+// light is worked out at the corners and only the shadow per pixel, which
+// costs a fraction on a software renderer.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,44 +28,81 @@ uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vLight;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(uNormalMatrix) * aNormal;
-  vUv = aUv;
-  vLight = uLightViewProjection * world;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vLight;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadow;
-uniform int uShadows;
-uniform float uShadowTexel;
-uniform float uShadowFloor;
 uniform vec3 uTowardLight;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
+out vec4 vLight;
+#ifdef VERTEX_LIT
+out vec3 vAmbient;
+out vec3 vSun;
+out float vSpecular;
+out float vRim;
+out float vBias;
+#else
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+#endif
+
+#ifdef VERTEX_LIT
+void LightCorner(vec3 world, vec3 n) {
+  vec3 toEye = normalize(uCameraPosition - world);
+  float facing = dot(n, uTowardLight);
+  vAmbient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+  vSun = uSunColor * clamp((facing + 0.25) / 1.25, 0.0, 1.0);
+  vSpecular = pow(max(dot(n, normalize(uTowardLight + toEye)), 0.0), 40.0) * 0.18;
+  vRim = pow(1.0 - abs(dot(n, toEye)), 3.0) * 0.12;
+  vBias = 0.0015 + 0.003 * (1.0 - max(facing, 0.0));
+}
+#endif
+
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vLight = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+#ifdef VERTEX_LIT
+  LightCorner(world.xyz, normalize(mat3(uNormalMatrix) * aNormal));
+#else
+  vWorld = world.xyz;
+  vNormal = mat3(uNormalMatrix) * aNormal;
+  vUv = aUv;
+#endif
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec4 vLight;
+#ifdef VERTEX_LIT
+in vec3 vAmbient;
+in vec3 vSun;
+in float vSpecular;
+in float vRim;
+in float vBias;
+#else
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
+uniform vec3 uTowardLight;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+#endif
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2DShadow uShadow;
+uniform int uShadows;
+uniform float uShadowTexel;
+uniform float uShadowFloor;
 out vec4 outColor;
 
-float Sunlight(vec3 n) {
+float Sunlight(float bias) {
   if (uShadows == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, uTowardLight), 0.0));
   // Four filtered taps a texel and a half apart: each tap already blends 2x2 depth tests,
   // so the edge is soft at a quarter of the cost of a wide kernel.
   float lit = 0.0;
@@ -72,13 +114,18 @@ float Sunlight(vec3 n) {
 }
 
 void main() {
+#ifdef VERTEX_LIT
+  float sun = Sunlight(vBias);
+  vec3 rgb = uColor.rgb * (vAmbient + vSun * sun) + vec3(vSpecular * sun + vRim) + uEmission;
+  outColor = vec4(min(rgb, vec3(1.0)), uColor.a);
+#else
   vec4 base = uColor * texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = normalize(uCameraPosition - vWorld);
   // Wrapped diffuse keeps the turn into shade gentle, for the soft look.
   float diffuse = clamp((dot(n, uTowardLight) + 0.25) / 1.25, 0.0, 1.0);
-  float sun = Sunlight(n);
+  float sun = Sunlight(0.0015 + 0.003 * (1.0 - max(dot(n, uTowardLight), 0.0)));
   vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
   vec3 halfway = normalize(uTowardLight + toEye);
   float specular = pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 * sun;
@@ -87,6 +134,7 @@ void main() {
   float rim = pow(1.0 - abs(dot(n, toEye)), 3.0) * 0.12;
   vec3 rgb = base.rgb * (ambient + uSunColor * diffuse * sun) + vec3(specular + rim) + uEmission;
   outColor = vec4(min(rgb, vec3(1.0)), base.a);
+#endif
 }
 )";
 
@@ -103,6 +151,9 @@ void main() { outColor = vec4(1.0); }
 )";
 
 constexpr int kShadowUnit = 1;
+// World units around the cameras' views still covered by the shadow map: a
+// plug just outside a view may cast a shadow into it.
+constexpr float kShadowMargin = 2.0f;
 
 // Screen pixels of a viewport onto clip space, origin bottom-left.
 engine::Mat4 ScreenProjection(const engine::ViewRect& r) {
@@ -180,9 +231,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
 
 bool GlRenderer::Init(std::string& error) {
   if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, settings_.gles, error)) return false;
+  const std::string vertexLit = "#define VERTEX_LIT 1\n";
+  if (!vertexLitProgram_.Build("vertex-lit mesh", vertexLit + kMeshVertex,
+                               vertexLit + kMeshFragment, settings_.gles, error))
+    return false;
   if (!depthProgram_.Build("shadow", kDepthVertex, kDepthFragment, settings_.gles, error))
     return false;
   if (!sprites_.Init(settings_.gles, error)) return false;
+  if (!targets_.Init(settings_.gles, error)) return false;
   textures_.Init();
   shadowsReady_ = shadow_.Init(settings_.shadowMapSize);
   if (!shadowsReady_) engine::Log::Error("shadows are off: the driver refused the shadow map");
@@ -255,17 +311,31 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
 
 void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
   engine::Bounds scene{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
-  bool any = false;
+  casters_.clear();
   for (const engine::MeshDraw& draw : frame.meshes) {
     const GlMesh* mesh = meshes_.Get(draw.mesh);
     if (!mesh) continue;
     const engine::Bounds b = WorldBounds(mesh->bounds, draw.localToWorld);
     scene.min = glm::min(scene.min, b.min);
     scene.max = glm::max(scene.max, b.max);
-    any = true;
+    casters_.push_back(ShadowCaster{mesh, draw.localToWorld, Opacity(draw.material.get()) >= 0.5f});
   }
-  if (!any) return;
-  lightViewProjection_ = GlShadowMap::FitLight(scene, lighting_.towardLight);
+  if (casters_.empty()) return;
+  // Only cameras that show meshes decide what the map must cover.
+  viewProjections_.clear();
+  for (const engine::CameraView& camera : frame.cameras)
+    if (std::any_of(frame.meshes.begin(), frame.meshes.end(),
+                    [&](const engine::MeshDraw& d) { return Visible(camera, d.layer); }))
+      viewProjections_.push_back(camera.projection * camera.view);
+  const engine::Mat4 light = GlShadowMap::FitLight(
+      GlShadowMap::ClipToViews(scene, viewProjections_, kShadowMargin), lighting_.towardLight);
+  // Most frames move nothing: the map drawn last still holds, and drawing it
+  // is a large share of a frame on a software renderer.
+  if (shadowDrawn_ && light == lightViewProjection_ && casters_ == drawnCasters_) {
+    ++shadowMapsReused_;
+    return;
+  }
+  lightViewProjection_ = light;
   shadow_.BeginCasters();
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -273,34 +343,37 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
   glPolygonOffset(1.5f, 3.0f);
   depthProgram_.Use();
   depthProgram_.Set("uLightViewProjection", lightViewProjection_);
-  for (const engine::MeshDraw& draw : frame.meshes) {
-    if (Opacity(draw.material.get()) < 0.5f) continue;
-    const GlMesh* mesh = meshes_.Get(draw.mesh);
-    if (!mesh) continue;
-    depthProgram_.Set("uModel", draw.localToWorld);
-    glBindVertexArray(mesh->vao);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  for (const ShadowCaster& caster : casters_) {
+    if (!caster.casts) continue;
+    depthProgram_.Set("uModel", caster.model);
+    glBindVertexArray(caster.mesh->vao);
+    glDrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  drawnCasters_.swap(casters_);
+  shadowDrawn_ = true;
 }
 
 void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera) {
   const engine::Mat4 viewProjection = camera.projection * camera.view;
 
-  meshProgram_.Use();
-  meshProgram_.Set("uViewProjection", viewProjection);
-  meshProgram_.Set("uLightViewProjection", lightViewProjection_);
-  meshProgram_.Set("uTowardLight", lighting_.towardLight);
-  meshProgram_.Set("uSunColor", lighting_.sunColor);
-  meshProgram_.Set("uSkyColor", lighting_.skyColor);
-  meshProgram_.Set("uGroundColor", lighting_.groundColor);
-  meshProgram_.Set("uShadowFloor", lighting_.shadowFloor);
-  meshProgram_.Set("uCameraPosition", camera.position);
-  meshProgram_.Set("uTexture", 0);
-  meshProgram_.Set("uShadow", kShadowUnit);
-  meshProgram_.Set("uShadows", shadowsReady_ ? 1 : 0);
-  meshProgram_.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadow_.Size(), 1)));
+  for (GlProgram* program : {&vertexLitProgram_, &meshProgram_}) {
+    program->Use();
+    program->Set("uViewProjection", viewProjection);
+    program->Set("uLightViewProjection", lightViewProjection_);
+    program->Set("uTowardLight", lighting_.towardLight);
+    program->Set("uSunColor", lighting_.sunColor);
+    program->Set("uSkyColor", lighting_.skyColor);
+    program->Set("uGroundColor", lighting_.groundColor);
+    program->Set("uShadowFloor", lighting_.shadowFloor);
+    program->Set("uCameraPosition", camera.position);
+    program->Set("uTexture", 0);
+    program->Set("uShadow", kShadowUnit);
+    program->Set("uShadows", shadowsReady_ ? 1 : 0);
+    program->Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadow_.Size(), 1)));
+  }
+  currentProgram_ = &meshProgram_;
   shadow_.BindForSampling(kShadowUnit);
 
   // Opaque meshes in frame order, writing depth.
@@ -454,16 +527,25 @@ UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixel
   return result;
 }
 
+bool GlRenderer::IsVertexLit(const engine::Material* material) {
+  return material && material->shader == "VertexLit" && material->MainTexture().empty();
+}
+
 void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
   const GlMesh* mesh = meshes_.Get(draw.mesh);
   if (!mesh) return;
   const engine::Material* material = draw.material.get();
   engine::Color color = material ? material->GetColor() : engine::Color(1.0f);
   color.a = Opacity(material);
-  meshProgram_.Set("uModel", draw.localToWorld);
-  meshProgram_.Set("uNormalMatrix", glm::transpose(glm::inverse(draw.localToWorld)));
-  meshProgram_.Set("uColor", color);
-  meshProgram_.Set("uEmission", EmissionColor(material));
+  GlProgram& program = IsVertexLit(material) ? vertexLitProgram_ : meshProgram_;
+  if (&program != currentProgram_) {
+    program.Use();
+    currentProgram_ = &program;
+  }
+  program.Set("uModel", draw.localToWorld);
+  program.Set("uNormalMatrix", glm::transpose(glm::inverse(draw.localToWorld)));
+  program.Set("uColor", color);
+  program.Set("uEmission", EmissionColor(material));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D,
                 material ? textures_.Named(material->MainTexture()) : textures_.White());

@@ -44,7 +44,7 @@ struct GlRendererSettings {
   /// The context is OpenGL ES (shaders get the ES version line).
   bool gles = false;
   int samples = 4;
-  int shadowMapSize = 2048;
+  int shadowMapSize = 1024;
   /// Pixels a frame is drawn with at most (0: the window's own): a larger window
   /// gets the picture scaled up, which a software renderer needs for its frame rate.
   int maxDrawnPixels = 0;
@@ -81,6 +81,9 @@ class GlRenderer : public engine::RenderBackend {
   PngImage ReadFrame() const;
   /// Counts of the frame drawn last.
   const GlFrameStats& Stats() const { return stats_; }
+  /// Frames that kept the last shadow map because nothing casting a shadow had moved.
+  int ShadowMapsReused() const { return shadowMapsReused_; }
+
   /// The lighting in use (tests and tools may change it).
   SceneLighting& Lighting() { return lighting_; }
 
@@ -91,6 +94,8 @@ class GlRenderer : public engine::RenderBackend {
   void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void SetViewport(const engine::ViewRect& screenPixels) const;
   void DrawMesh(const engine::MeshDraw& draw);
+  // Untextured materials of the "VertexLit" shader are lit at their corners.
+  static bool IsVertexLit(const engine::Material* material);
   void DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void DrawParticles(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void DrawTexts(const engine::RenderFrame& frame, const engine::CameraView& camera);
@@ -107,6 +112,8 @@ class GlRenderer : public engine::RenderBackend {
   GlRendererSettings settings_;
   SceneLighting lighting_;
   GlProgram meshProgram_;
+  GlProgram vertexLitProgram_;
+  GlProgram* currentProgram_ = nullptr;
   GlProgram depthProgram_;
   GlFrameTargets targets_;
   GlShadowMap shadow_;
@@ -132,6 +139,18 @@ class GlRenderer : public engine::RenderBackend {
 
   // Kept between frames so a steady frame allocates nothing.
   std::vector<std::size_t> transparent_;
+  // What the shadow map was last drawn from (every mesh, for the light's fit).
+  struct ShadowCaster {
+    const GlMesh* mesh = nullptr;
+    engine::Mat4 model{1.0f};
+    bool casts = true;
+    bool operator==(const ShadowCaster&) const = default;
+  };
+  std::vector<ShadowCaster> casters_;
+  std::vector<engine::Mat4> viewProjections_;
+  std::vector<ShadowCaster> drawnCasters_;
+  bool shadowDrawn_ = false;
+  int shadowMapsReused_ = 0;
   std::vector<SpriteVertex> ribbon_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<UiQuad> uiQuads_;

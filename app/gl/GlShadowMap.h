@@ -1,8 +1,11 @@
 #pragma once
 // The depth picture of the scene seen from the sun, which the mesh shader
 // compares against to put soft shadows (several filtered taps) of the plugs
-// on the table. The light's view is fitted around everything drawn, so a
-// bigger table keeps its shadows.
+// on the table. The light's view is fitted around what the cameras see of
+// the scene (with a margin for shadows cast from just outside), so the map's
+// texels are spent where they show.
+
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
@@ -26,6 +29,10 @@ class GlShadowMap {
 
   /// The sun's view-projection covering the world box `scene`, looking along -towardLight.
   static engine::Mat4 FitLight(const engine::Bounds& scene, const engine::Vec3& towardLight);
+  /// The part of `scene` inside the views (clip-space boxes), grown by `margin`;
+  /// the whole scene when there are no views or they miss it.
+  static engine::Bounds ClipToViews(const engine::Bounds& scene,
+                                    const std::vector<engine::Mat4>& viewProjections, float margin);
 
  private:
   int size_ = 0;

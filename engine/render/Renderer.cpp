@@ -36,6 +36,14 @@ Material& Renderer::GetMaterial() {
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+  // Setting the material in use again (a plug tinted anew every frame while it
+  // rests over a socket) restores the own copy in place: it draws as a fresh
+  // copy would, and the renderer keeps one material object from frame to frame.
+  if (material && material == sharedMaterial && HasOwnMaterial()) {
+    *own_ = *material;
+    own_->name = material->name + " (Instance)";
+    return;
+  }
   sharedMaterial = std::move(material);
   own_.reset();
   ownSource_.reset();

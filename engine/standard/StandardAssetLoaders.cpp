@@ -50,6 +50,8 @@ void RegisterStandardAssetLoaders(AssetLibrary& library) {
   library.Add<Mesh>("Cylinder", MeshPrimitives::Cylinder());
   library.Add<Mesh>("Sphere", MeshPrimitives::Sphere());
   library.Add<Mesh>("Plane", MeshPrimitives::Plane());
+  // A plane cut into 24x24 squares, for wide surfaces lit at their corners.
+  library.Add<Mesh>("FinePlane", MeshPrimitives::Plane(Vec2(1.0f), 24));
 }
 
 }  // namespace engine

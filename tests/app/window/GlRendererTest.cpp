@@ -142,6 +142,44 @@ TEST_F(GlRendererTest, MeshesFaceTheCameraAndSeeThroughOnesBlend) {
   EXPECT_EQ(renderer_->Stats().meshes, 2);
 }
 
+TEST_F(GlRendererTest, VertexLitSurfacesLookLikeStandardOnes) {
+  // The cheaper way of lighting, for wide flat surfaces, gives the same face
+  // the same colour as lighting every pixel does.
+  const auto box =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Box(engine::Vec3(2.0f)));
+  auto standard = std::make_shared<engine::Material>();
+  standard->SetColor(engine::Color(0.8f, 0.6f, 0.4f, 1.0f));
+  auto vertexLit = std::make_shared<engine::Material>(*standard);
+  vertexLit->shader = "VertexLit";
+  engine::RenderFrame frame = Frame();
+  frame.meshes.push_back({box, standard, glm::translate(engine::Mat4(1.0f), {-2.5f, 0, 0})});
+  frame.meshes.push_back({box, vertexLit, glm::translate(engine::Mat4(1.0f), {2.5f, 0, 0})});
+  renderer_->DrawFrame(frame);
+  const app::PngImage image = renderer_->ReadFrame();
+  const engine::Color a = At(image, -2.5f, 0.0f), b = At(image, 2.5f, 0.0f);
+  EXPECT_GT(b.r, 0.3f) << "lit, not black";
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 0.1f) << c;
+}
+
+TEST_F(GlRendererTest, TheShadowMapIsKeptUntilSomethingMoves) {
+  const auto box =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Box(engine::Vec3(2.0f)));
+  auto material = std::make_shared<engine::Material>();
+  engine::RenderFrame frame = Frame();
+  frame.meshes.push_back({box, material, engine::Mat4(1.0f)});
+  frame.meshes.push_back({box, material, glm::translate(engine::Mat4(1.0f), {0, 0, 3.0f})});
+  renderer_->DrawFrame(frame);
+  const app::PngImage first = renderer_->ReadFrame();
+  const int kept = renderer_->ShadowMapsReused();
+  renderer_->DrawFrame(frame);
+  EXPECT_EQ(renderer_->ShadowMapsReused(), kept + 1) << "nothing moved";
+  const app::PngImage second = renderer_->ReadFrame();
+  EXPECT_EQ(first.pixels, second.pixels) << "the kept map gives the same picture";
+  frame.meshes[0].localToWorld = glm::translate(engine::Mat4(1.0f), {1.0f, 0, 0});
+  renderer_->DrawFrame(frame);
+  EXPECT_EQ(renderer_->ShadowMapsReused(), kept + 1) << "a box moved: the map is drawn again";
+}
+
 TEST_F(GlRendererTest, ParticlesAreSoftDotsInTheirColour) {
   engine::RenderFrame frame = Frame();
   engine::ParticleDraw system;

@@ -80,6 +80,21 @@ TEST_F(MaterialInstanceTest, AGivenMaterialIsCopiedBeforeItIsChanged) {
   EXPECT_EQ(r->GetMaterial().GetColor(), Color(1, 0, 0, 1));
 }
 
+TEST_F(MaterialInstanceTest, SettingTheSameMaterialAgainRestoresTheOwnCopyInPlace) {
+  // A plug resting over a socket is tinted anew every frame: each time its own
+  // copy starts again from the asset, and stays one object from frame to frame.
+  MeshRenderer* r = AddRenderer("A");
+  r->SetMaterial(plug);
+  r->GetMaterial().SetColor(Color(0, 1, 0, 0.7f));
+  const Material* own = r->DrawMaterial().get();
+  r->SetMaterial(plug);
+  EXPECT_EQ(r->DrawMaterial().get(), own) << "no new copy";
+  EXPECT_EQ(r->DrawMaterial()->GetColor(), Color(1, 0, 0, 1)) << "the asset's values are back";
+  r->GetMaterial().SetColor(Color(0, 1, 0, 0.7f));
+  EXPECT_EQ(r->DrawMaterial().get(), own);
+  EXPECT_EQ(plug->GetColor(), Color(1, 0, 0, 1)) << "the asset is never written";
+}
+
 TEST(MaterialFileTest, ReadsEveryKindOfValue) {
   std::string error;
   auto m = MaterialFile::Parse(
