@@ -160,6 +160,11 @@ engine::Mat4 ScreenProjection(const engine::ViewRect& r) {
   return glm::ortho(r.x, r.x + r.width, r.y, r.y + r.height, -1.0f, 1.0f);
 }
 
+bool CoversScreen(const engine::ViewRect& pixels, int width, int height) {
+  return pixels.x <= 0.0f && pixels.y <= 0.0f && pixels.x + pixels.width >= float(width) &&
+         pixels.y + pixels.height >= float(height);
+}
+
 bool Visible(const engine::CameraView& camera, int layer) {
   return layer >= 0 && layer < 32 && (camera.cullingMask & (1 << layer)) != 0;
 }
@@ -281,12 +286,18 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
     const engine::CameraView& camera = frame.cameras[i];
     SetViewport(camera.pixelRect);
-    // The lowest camera paints the background; those above only start a fresh depth.
+    // The lowest camera paints the background; those above only start a fresh
+    // depth. A camera over the whole screen clears without the scissor: a
+    // software renderer clears a whole target far faster than a part of it,
+    // and the first such camera finds the target cleared already.
+    const bool wholeScreen = CoversScreen(camera.pixelRect, width, height);
+    if (wholeScreen) glDisable(GL_SCISSOR_TEST);
     if (i == 0) {
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (!wholeScreen) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
+    glEnable(GL_SCISSOR_TEST);
     DrawCamera(frame, camera);
     // Canvases standing in front of this camera, over its scene.
     DrawCanvases(frame, ScreenProjection(camera.pixelRect), [&](const engine::CanvasDraw& c) {
