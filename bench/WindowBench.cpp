@@ -47,6 +47,8 @@ app::WindowOptions Options(int width, int height, const std::string& tag = "") {
   options.runner.prefsPath = (dir / "prefs.db").string();
   options.sizeGiven = true;
   options.pace = false;
+  // The figures are the renderer's at its full drawn size.
+  options.adaptDrawnSize = false;
   return options;
 }
 

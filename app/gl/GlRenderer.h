@@ -81,6 +81,10 @@ class GlRenderer : public engine::RenderBackend {
   PngImage ReadFrame() const;
   /// Counts of the frame drawn last.
   const GlFrameStats& Stats() const { return stats_; }
+  /// Caps the pixels frames are drawn with from the next frame on (0: the window's own).
+  void SetMaxDrawnPixels(int pixels) { settings_.maxDrawnPixels = pixels; }
+  /// Pixels the last frame was drawn with.
+  int DrawnPixels() const { return targets_.Width() * targets_.Height(); }
   /// Frames that kept the last shadow map because nothing casting a shadow had moved.
   int ShadowMapsReused() const { return shadowMapsReused_; }
 

@@ -22,6 +22,8 @@ struct WindowOptions {
   double fixedFrameTime = 0.0;
   /// Sleep between frames to hold the target rate where vsync is off (benchmarks turn it off).
   bool pace = true;
+  /// Draw smaller pictures, scaled up, when frames stay slow (benchmarks turn it off).
+  bool adaptDrawnSize = true;
 
   /// Removes the window's own options from `args`; false with `error` for a bad value.
   static bool Extract(std::vector<std::string>& args, WindowOptions& out, std::string& error);

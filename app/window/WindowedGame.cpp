@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <ostream>
 #include <thread>
@@ -90,6 +91,7 @@ bool WindowedGame::Start(std::string& error) {
     return false;
   }
   renderer_ = renderer.get();
+  drawnSize_ = DrawnSizeGovernor(settings.maxDrawnPixels);
   renderer_->SetPresenter([this] {
     window_->Swap();
     ++framesShown_;
@@ -195,7 +197,9 @@ bool WindowedGame::Step() {
 
   const double measured = pacer_.BeginFrame(Now());
   const double delta = options_.fixedFrameTime > 0.0 ? options_.fixedFrameTime : measured;
+  const double began = Now();
   engine_->Frame(delta);
+  if (options_.adaptDrawnSize) AdaptDrawnSize(Now() - began);
   ++frames_;
   if (options_.frameLimit > 0 && frames_ >= options_.frameLimit) return false;
   if (options_.pace) {
@@ -204,6 +208,16 @@ bool WindowedGame::Step() {
     if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
   }
   return !engine_->application.quitRequested;
+}
+
+void WindowedGame::AdaptDrawnSize(double frameSeconds) {
+  if (!drawnSize_.NoteFrame(frameSeconds, renderer_->DrawnPixels())) return;
+  renderer_->SetMaxDrawnPixels(drawnSize_.Pixels());
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "frames are slow (%.0f ms each): drawing them with %d pixels or fewer, scaled up",
+                drawnSize_.SlowMedian() * 1000.0, drawnSize_.Pixels());
+  engine::Log::Info(line);
 }
 
 void WindowedGame::TakeScreenshot() {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "app/window/DrawnSizeGovernor.h"
 #include "app/window/FramePacer.h"
 #include "app/window/WindowLayout.h"
 #include "app/window/WindowOptions.h"
@@ -75,6 +76,8 @@ class WindowedGame {
   void SyncScreenSize();
   void SetPaused(bool paused);
   void TakeScreenshot();
+  // Shrinks the drawn picture when frames have stayed slow for seconds.
+  void AdaptDrawnSize(double frameSeconds);
   // Keeps the window's size while it is a plain window, so full screen or
   // minimised at the end still stores the size the player gave it.
   void NoteWindowedSize();
@@ -90,6 +93,7 @@ class WindowedGame {
   std::unique_ptr<ControllerRumble> rumble_;
   std::unique_ptr<EventPump> pump_;
   FramePacer pacer_;
+  DrawnSizeGovernor drawnSize_{0};  // set to the renderer's cap when it starts
   WindowSize windowedSize_;
   long long frames_ = 0;
   long long framesShown_ = 0;
