@@ -251,6 +251,9 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
+  // The driver compiles its pipelines at the first draw in each state and keeps
+  // what it makes for good; this frame's own allocations all live in members.
+  DriverLeakGuard guard;
   stats_ = GlFrameStats{};
   const int width = std::max(frame.screenWidth, 1);
   const int height = std::max(frame.screenHeight, 1);

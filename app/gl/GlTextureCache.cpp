@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "app/gl/MipmapLevels.h"
 #include "app/gl/PngImage.h"
 #include "engine/core/Log.h"
 
@@ -98,14 +100,47 @@ unsigned int GlTextureCache::Upload(int width, int height, const std::uint8_t* r
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // Every level down to 1 x 1, halved here rather than by the driver (see
+  // MipmapLevels). Storage for all of them is made first where the context can:
+  // levels given one by one otherwise make the driver rebuild the texture at its
+  // first draw.
+  int levels = 1;
+  for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
+    ++levels;
+  const bool storage = HasTextureStorage();
+  if (storage) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  }
+  std::vector<std::uint8_t> level;
+  const std::uint8_t* above = rgba;
+  for (int w = width, h = height, index = 1; index < levels; ++index) {
+    int nextWidth = 0, nextHeight = 0;
+    level = MipmapLevels::Halve(w, h, above, nextWidth, nextHeight);
+    if (storage) {
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, nextWidth, nextHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                      level.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, nextWidth, nextHeight, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, level.data());
+    }
+    w = nextWidth;
+    h = nextHeight;
+    above = level.data();
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return texture;
+}
+
+bool GlTextureCache::HasTextureStorage() {
+  return !epoxy_is_desktop_gl() || epoxy_gl_version() >= 42 ||
+         epoxy_has_gl_extension("GL_ARB_texture_storage");
 }
 
 unsigned int GlTextureCache::UploadCoverage(int width, int height, const std::uint8_t* coverage) {

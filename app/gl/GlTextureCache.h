@@ -38,6 +38,8 @@ class GlTextureCache {
 
   /// Uploads RGBA pixels (first row at the top) as a texture with mipmaps.
   static unsigned int Upload(int width, int height, const std::uint8_t* rgba, bool repeat);
+  /// Whether the current context can make a texture's storage for all its levels at once.
+  static bool HasTextureStorage();
   /// Uploads single-channel coverage (a glyph atlas) as a texture.
   static unsigned int UploadCoverage(int width, int height, const std::uint8_t* coverage);
 
