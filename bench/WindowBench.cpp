@@ -52,6 +52,14 @@ app::WindowOptions Options(int width, int height, const std::string& tag = "") {
   return options;
 }
 
+// Starts the game, or marks the benchmark skipped with the reason.
+bool Started(app::WindowedGame& game, benchmark::State& state) {
+  std::string error;
+  if (game.Start(error)) return true;
+  state.SkipWithError(error.c_str());
+  return false;
+}
+
 void BM_TimeToFirstPresentedFrame(benchmark::State& state) {
   const app::WindowOptions options = Options(1080, 1920);
   for (auto _ : state) {
@@ -72,11 +80,7 @@ BENCHMARK(BM_TimeToFirstPresentedFrame)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_DemoSceneFrame1080x1920(benchmark::State& state) {
   std::ostringstream err;
   app::WindowedGame game(Options(1080, 1920), err);
-  std::string error;
-  if (!game.Start(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!Started(game, state)) return;
   for (int i = 0; i < 10; ++i) game.Step();
   for (auto _ : state) game.Step();
   state.counters["fps"] =
@@ -110,11 +114,7 @@ bool OnLargestLevel(engine::Engine& engine) {
 void LargestLevelFrames(benchmark::State& state, bool plugMoving) {
   std::ostringstream err;
   app::WindowedGame game(LargestLevel(1080, 1920), err);
-  std::string error;
-  if (!game.Start(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!Started(game, state)) return;
   for (int i = 0; i < 30; ++i) game.Step();
   if (!OnLargestLevel(game.GetEngine())) {
     state.SkipWithError("the main scene did not open on its largest level");
@@ -167,11 +167,7 @@ double ProcessCpuSeconds() {
 void BM_PausedCpu(benchmark::State& state) {
   std::ostringstream err;
   app::WindowedGame game(LargestLevel(1080, 1920), err);
-  std::string error;
-  if (!game.Start(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!Started(game, state)) return;
   for (int i = 0; i < 5; ++i) game.Step();
   SDL_Event lost{};
   lost.type = SDL_WINDOWEVENT;

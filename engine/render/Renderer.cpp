@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/render/RenderService.h"
 
@@ -40,8 +43,9 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
   // rests over a socket) restores the own copy in place: it draws as a fresh
   // copy would, and the renderer keeps one material object from frame to frame.
   if (material && material == sharedMaterial && HasOwnMaterial()) {
+    std::string name = std::move(own_->name);
     *own_ = *material;
-    own_->name = material->name + " (Instance)";
+    own_->name = std::move(name);
     return;
   }
   sharedMaterial = std::move(material);

@@ -11,26 +11,19 @@
 #include "game/common/DebugManager.h"
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
-#include "support/StandardTestEngine.h"
+#include "support/GameSceneFileTest.h"
 
 namespace game {
 namespace {
 
 using engine::Node;
 
-class GameComponentsTest : public ::testing::Test {
+class GameComponentsTest : public testsupport::GameSceneFileTest {
  protected:
   GameComponentsTest() {
-    engine::RegisterEngineComponents(registry);
-    RegisterGameComponents(registry);
     library.AddPrefab("UIMoney", Node::CreateDetached("UIMoney"));
     library.AddPrefab("BrokenBrick", Node::CreateDetached("BrokenBrick"));
   }
-
-  engine::ComponentRegistry registry;
-  testsupport::StandardTestEngine engine;
-  engine::AssetLibrary library{registry};
-  engine::SceneLoader loader{&engine, library};
 };
 
 TEST_F(GameComponentsTest, EveryGameComponentIsPlaceable) {

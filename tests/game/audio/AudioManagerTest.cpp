@@ -18,7 +18,7 @@
 #include "game/audio/SoundManagerExtensions.h"
 #include "game/audio/VibratorManager.h"
 #include "game/core/FuncManager.h"
-#include "support/StandardTestEngine.h"
+#include "support/GameSceneFileTest.h"
 
 namespace game {
 namespace {
@@ -55,11 +55,9 @@ constexpr const char* kScene = R"({
   ]
 })";
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public testsupport::GameSceneFileTest {
  protected:
   AudioManagerTest() {
-    engine::RegisterEngineComponents(registry);
-    RegisterGameComponents(registry);
     library.Add("bgm", AudioClip::Create("bgm", 30.0f));
     library.Add("click", AudioClip::Create("click", 0.5f));
     library.Add("switch", AudioClip::Create("switch", 0.5f));
@@ -75,11 +73,6 @@ class AudioManagerTest : public ::testing::Test {
 
   engine::PrefsStore& Prefs() { return engine::PrefsStore::Current(); }
   Node& EffectParent() { return *engine.GetScene().Find("FuncManager/Audio/EffectAudioSource"); }
-
-  engine::ComponentRegistry registry;
-  testsupport::StandardTestEngine engine;
-  engine::AssetLibrary library{registry};
-  engine::SceneLoader loader{&engine, library};
 };
 
 TEST_F(AudioManagerTest, AFreshInstallHasSoundAndVibrationOnAndLoopsTheDefaultMusicAtHalfVolume) {

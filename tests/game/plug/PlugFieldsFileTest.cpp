@@ -17,17 +17,15 @@
 #include "game/plug/PlugLine.h"
 #include "game/plug/PlugSocket.h"
 #include "game/plug/SkinManager.h"
-#include "support/StandardTestEngine.h"
+#include "support/GameSceneFileTest.h"
 
 // Level templates configure the plug components by the fields' own names.
 
 namespace {
 
-class PlugFieldsFileTest : public ::testing::Test {
+class PlugFieldsFileTest : public testsupport::GameSceneFileTest {
  protected:
   PlugFieldsFileTest() {
-    engine::RegisterEngineComponents(registry);
-    game::RegisterGameComponents(registry);
     for (const char* name : {"PlugOn", "PlugBase", "TwoHole", "ThreeHole", "FourHole"}) {
       auto material = std::make_shared<engine::Material>();
       material->name = name;
@@ -35,11 +33,6 @@ class PlugFieldsFileTest : public ::testing::Test {
     }
   }
   ~PlugFieldsFileTest() override { game::GameManager::gameState = game::GameState::Ready; }
-
-  engine::ComponentRegistry registry;
-  testsupport::StandardTestEngine engine;
-  engine::AssetLibrary library{registry};
-  engine::SceneLoader loader{&engine, library};
 };
 
 TEST_F(PlugFieldsFileTest, ASceneConfiguresPlugsSocketsDevicesAndTheSkinByName) {

@@ -15,21 +15,11 @@
 #include "game/ui/UILevelSuccess.h"
 #include "game/ui/UILevelTimeSlider.h"
 #include "game/ui/UIManager.h"
-#include "support/StandardTestEngine.h"
+#include "support/GameSceneFileTest.h"
 
 namespace {
 
-class RegisterUiComponentsTest : public ::testing::Test {
- protected:
-  RegisterUiComponentsTest() {
-    engine::RegisterEngineComponents(registry);
-    game::RegisterGameComponents(registry);
-  }
-  engine::ComponentRegistry registry;
-  testsupport::StandardTestEngine engine;
-  engine::AssetLibrary library{registry};
-  engine::SceneLoader loader{&engine, library};
-};
+class RegisterUiComponentsTest : public testsupport::GameSceneFileTest {};
 
 TEST_F(RegisterUiComponentsTest, ASceneConfiguresPanelsAndPropPricesByTheirFieldNames) {
   const std::string scene = R"({

@@ -17,21 +17,11 @@
 #include "game/visual/PlayerAniCon.h"
 #include "game/visual/TrailRender.h"
 #include "game/visual/_AnimationEvent.h"
-#include "support/StandardTestEngine.h"
+#include "support/GameSceneFileTest.h"
 
 namespace {
 
-class RegisterVisualComponentsTest : public ::testing::Test {
- protected:
-  RegisterVisualComponentsTest() {
-    engine::RegisterEngineComponents(registry);
-    game::RegisterGameComponents(registry);
-  }
-  engine::ComponentRegistry registry;
-  testsupport::StandardTestEngine engine;
-  engine::AssetLibrary library{registry};
-  engine::SceneLoader loader{&engine, library};
-};
+class RegisterVisualComponentsTest : public testsupport::GameSceneFileTest {};
 
 TEST_F(RegisterVisualComponentsTest, ASceneConfiguresTheHelpersByTheirFieldNames) {
   const std::string scene = R"({
