@@ -51,6 +51,13 @@ float Camera::Aspect() const {
   return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
+float Camera::OrthographicHalfHeight() const {
+  const float aspect = Aspect();
+  if (narrowestAspect <= 0.0f || aspect <= 0.0f || aspect >= narrowestAspect)
+    return orthographicSize;
+  return orthographicSize * narrowestAspect / aspect;
+}
+
 Mat4 Camera::ViewMatrix() const {
   // The camera's own scale never distorts the view.
   Mat4 world = glm::mat4_cast(GetNode().Rotation());
@@ -60,7 +67,7 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
   if (orthographic) {
-    const float h = orthographicSize;
+    const float h = OrthographicHalfHeight();
     const float w = h * Aspect();
     return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
   }
@@ -80,7 +87,8 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
   const float ndcY = viewport.y * 2.0f - 1.0f;
   Vec3 local;
   if (orthographic) {
-    local = Vec3(ndcX * orthographicSize * Aspect(), ndcY * orthographicSize, viewport.z);
+    const float halfH = OrthographicHalfHeight();
+    local = Vec3(ndcX * halfH * Aspect(), ndcY * halfH, viewport.z);
   } else {
     const float halfH = std::tan(fieldOfView * kDegToRad * 0.5f) * viewport.z;
     local = Vec3(ndcX * halfH * Aspect(), ndcY * halfH, viewport.z);

@@ -33,6 +33,11 @@ class Camera : public Component {
   bool orthographic = false;
   /// Half the height of the view in world units (orthographic).
   float orthographicSize = 5.0f;
+  /// The narrowest width over height the orthographic size is meant for: a
+  /// narrower viewport shows more height instead of losing width, so a view
+  /// framed for a portrait phone keeps its sides on a taller one. 0 keeps the
+  /// height at the orthographic size on every shape.
+  float narrowestAspect = 0.0f;
   /// Vertical field of view in degrees (perspective).
   float fieldOfView = 60.0f;
   float nearClipPlane = 0.3f;
@@ -59,6 +64,9 @@ class Camera : public Component {
   ViewRect PixelRect() const;
   /// Width over height of the viewport.
   float Aspect() const;
+  /// Half the height the orthographic view shows: the orthographic size, grown on a viewport
+  /// narrower than `narrowestAspect` so the width stays.
+  float OrthographicHalfHeight() const;
 
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;

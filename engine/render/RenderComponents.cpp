@@ -28,6 +28,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<Camera>()
       .Field("orthographic", &Camera::orthographic)
       .Field("orthographicSize", &Camera::orthographicSize, &Camera::OrthographicSizeProblem)
+      .Field("narrowestAspect", &Camera::narrowestAspect)
       .Field("fieldOfView", &Camera::fieldOfView, &Camera::FieldOfViewProblem)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)

@@ -65,7 +65,11 @@ const Camera* Canvas::EventCamera() const {
 ViewRect Canvas::PixelRect() const {
   if (EffectiveRenderMode() == CanvasRenderMode::ScreenSpaceCamera) return worldCamera->PixelRect();
   const Vec2 size = ScreenSize();
-  return ViewRect{0.0f, 0.0f, size.x, size.y};
+  if (widestAspect <= 0.0f || size.y <= 0.0f || size.x <= widestAspect * size.y)
+    return ViewRect{0.0f, 0.0f, size.x, size.y};
+  // A wider screen keeps the interface in a full-height column in the middle.
+  const float width = widestAspect * size.y;
+  return ViewRect{(size.x - width) * 0.5f, 0.0f, width, size.y};
 }
 
 float Canvas::ScaleFactor() const {
@@ -99,7 +103,7 @@ void Canvas::PlaceOverScreen(const Vec2& pivot) const {
     // World units per pixel on the canvas plane.
     const float viewHeight =
         camera.orthographic
-            ? 2.0f * camera.orthographicSize
+            ? 2.0f * camera.OrthographicHalfHeight()
             : 2.0f * planeDistance * std::tan(camera.fieldOfView * kDegToRad * 0.5f);
     const float perPixel = r.height > 0.0f ? viewHeight / r.height : 1.0f;
     worldScale = Vec3(scale * perPixel);

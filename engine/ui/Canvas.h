@@ -8,7 +8,9 @@
 // exactly over the screen. A canvas scaler on the same node sets how many
 // pixels one canvas unit is.
 //
-// A screen-space-camera canvas without a live camera behaves as an overlay.
+// An overlay canvas may be kept to a portrait column of a wide screen
+// (`widestAspect`). A screen-space-camera canvas without a live camera behaves
+// as an overlay.
 // Canvases nested under another canvas take part in their root's layout and
 // drawing; their own mode and order are not used.
 
@@ -33,6 +35,10 @@ class Canvas : public Component {
   float planeDistance = 100.0f;
   /// Canvases with a higher order are drawn over lower ones (overlays over the rest).
   int sortingOrder = 0;
+  /// The widest width over height an overlay canvas covers: on a wider screen it
+  /// covers a full-height column of this shape in the middle (a portrait game in
+  /// a landscape window). 0 covers the whole screen.
+  float widestAspect = 0.0f;
 
   /// The outermost enabled canvas at or above a node, or null.
   static Canvas* RootCanvasOf(const Node& node);

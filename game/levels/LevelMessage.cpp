@@ -125,6 +125,7 @@ void LevelMessage::SetLevelStep(LevelStep& levelStep) {
   UILevelPanel* hud = UILevelPanel::Instance();
   if (engine::Text* label = hud ? hud->stepNumText.Get() : nullptr)
     label->text = std::to_string(levelData.step) + NameCode::TipsMoves;
+  if (hud) hud->WarnLastMove(levelData.step == 1);
 }
 
 void LevelMessage::NextGuide(GuideStep* guideStep) {

@@ -73,7 +73,10 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("noWinText", &LevelHint::noWinText);
   SuccessFields(registry.Register<UILevelSuccess>());
   SuccessFields(registry.Register<UIChallengeSuccess>());
-  FailFields(registry.Register<UILevelFail>());
+  FailFields(registry.Register<UILevelFail>())
+      .Field("title", &UILevelFail::title)
+      .Field("closeTitle", &UILevelFail::closeTitle)
+      .Field("lostTitle", &UILevelFail::lostTitle);
   FailFields(registry.Register<UIChallengeFail>());
   registry.Register<UIBossPanel>()
       .Field("playBtn", &UIBossPanel::playBtn)

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/LevelMessage.h"
+#include "game/plug/PlugManager.h"
 #include "game/ui/UILevelPanel.h"
 #include "game/ui/UiSounds.h"
 
@@ -21,8 +24,18 @@ void UILevelFail::ShowBase() {
   UiSounds::Play(AudioClipType::Fail, 1.0f);
 }
 
+void UILevelFail::WriteTitle() {
+  if (!title) return;
+  const LevelManager* levels = LevelManager::Instance();
+  const LevelMessage* level = levels ? levels->levelMessage.Get() : nullptr;
+  const PlugManager* plugs = level ? level->levelData.plugManager.Get() : nullptr;
+  const bool anyIn = plugs && !plugs->switchOnPlugs.empty();
+  title->text = anyIn ? closeTitle : lostTitle;
+}
+
 void UILevelFail::LShow() {
   ShowBase();
+  WriteTitle();
 }
 
 void UILevelFail::Restart() {

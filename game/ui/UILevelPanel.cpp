@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "engine/tween/TweenEngine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/challenge/ChallengePanel.h"
 #include "game/coins/CoinManager.h"
@@ -119,6 +121,9 @@ void UILevelPanel::Awake() {
   hintModel.Hide();
 
   stepNumText = FindWidget<engine::Text>(root, "StepBar/StepCount");
+  if (const engine::Node* bar = root.Find("StepBar"))
+    if (const engine::Image* image = bar->GetComponent<engine::Image>())
+      barColor_ = image->GetColor();
 
   propModels.clear();
   propModels.push_back(&addModel);
@@ -333,6 +338,24 @@ void UILevelPanel::OnHintClick() {
   UseProp(hintModel, [shower, answer = std::move(answer)] {
     if (LevelHint* h = shower.Get()) h->Show(answer);
   });
+}
+
+}  // namespace game
+
+namespace game {
+
+void UILevelPanel::WarnLastMove(bool lastMove) {
+  engine::Node* bar = stepNumText ? stepNumText->GetNode().Parent() : nullptr;
+  if (!bar || lastMove == warning_) return;
+  warning_ = lastMove;
+  if (engine::Image* image = bar->GetComponent<engine::Image>())
+    image->SetColor(lastMove ? engine::Color(0.91f, 0.30f, 0.24f, barColor_.a) : barColor_);
+  pulse_.Kill(true);
+  // Three beats of the bar, so the eye finds the count before the move is spent.
+  if (lastMove)
+    pulse_ = engine::TweenEngine::Instance()
+                 .PunchScale(*bar, engine::Vec3(0.18f, 0.18f, 0.0f), 0.5f, 2, 1.0f)
+                 .SetLoops(3);
 }
 
 }  // namespace game

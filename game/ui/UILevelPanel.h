@@ -6,13 +6,14 @@
 // pressable only while a level is being played. The level manager, the level
 // message and the end panels drive its public fields directly. The assist
 // buttons (the undo prop and the hint) show only while the player's assists
-// switch is on.
+// switch is on. The move bar turns red and pulses while one move is left.
 
 #include <functional>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/core/GameState.h"
 #include "game/core/LevelTypeEvent.h"
 #include "game/core/SingletonManager.h"
@@ -84,6 +85,8 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
   void ShowAssistBtns();
   /// Brings the props' pressable state in step with balance, game state and last move.
   void RefreshProps();
+  /// Marks the move bar while the level's last move is left (red, pulsing) or clears the mark.
+  void WarnLastMove(bool lastMove);
 
  private:
   void WireProp(PropModel& model, const char* path, std::function<bool()> condition);
@@ -92,6 +95,9 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
 
   float lastBalance_ = 0.0f;
   GameState seenState_ = GameState::Ready;
+  bool warning_ = false;
+  engine::Color barColor_{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::TweenHandle pulse_;
 };
 
 }  // namespace game

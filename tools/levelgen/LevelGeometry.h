@@ -22,11 +22,23 @@ struct LevelGeometry {
   /// Height of a held plug above an open socket it glides over: its clearance 0.5 plus its lift
   /// 0.3.
   static constexpr double kHeldOverSocket = 0.8;
-  /// Extra room around the level's content for the camera markers.
+  /// Extra room around the level's content along z for the camera markers (only the
+  /// markers' middle places the view; their width sizes it).
   static constexpr double kFrameMargin = 1.5;
-  /// Narrowest framed width: with the view sized by width minus one, this keeps
-  /// a 9:16 portrait screen showing the whole width.
-  static constexpr double kMinFrameWidth = 10.0;
+  /// Smallest view height the markers ask for (the orthographic size is the markers'
+  /// width minus one): a level of one plug still shows it at a hand's size, not a screen's.
+  static constexpr double kMinViewHalfHeight = 7.5;
+  /// The screen shape the view is framed for: portrait 9:16, 1080 x 1920 interface units.
+  static constexpr double kFrameAspect = 9.0 / 16.0;
+  static constexpr double kScreenUnits = 1920.0;
+  /// Share of the screen's width the board may take; the rest is room at the sides.
+  static constexpr double kBoardWidthShare = 0.93;
+  /// The band between the interface's top rows and its bottom rows, in interface units
+  /// from the top of a 1080 x 1920 screen: what the board is framed into. A level with a
+  /// tip gives the tip's row under the move counter to the interface.
+  static constexpr double kBandTop = 460.0;
+  static constexpr double kBandTopWithTip = 580.0;
+  static constexpr double kBandBottom = 1460.0;
 };
 
 }  // namespace levelgen

@@ -1,6 +1,7 @@
 #include "tools/levelgen/LevelTemplateBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -21,6 +22,10 @@ constexpr int kLayerRaised = 9;
 
 Json Num(double v) {
   return TemplateJsonWriter::Number(v);
+}
+// Camera markers to a hundredth: finer would only make the templates harder to read.
+double Round(double v) {
+  return std::round(v * 100.0) / 100.0;
 }
 Json Vec(double x, double y, double z) {
   return Json::array({Num(x), Num(y), Num(z)});
@@ -381,16 +386,28 @@ Json LevelTemplateBuilder::Build(const LevelSource& level) {
     bounds.Take(box.at.x, box.at.z, box.width / 2, box.depth / 2);
   }
 
-  // Camera range: two corner markers around everything, at least the narrowest framed width.
-  double minX = bounds.minX - G::kFrameMargin, maxX = bounds.maxX + G::kFrameMargin;
-  if (maxX - minX < G::kMinFrameWidth) {
-    const double grow = (G::kMinFrameWidth - (maxX - minX)) / 2;
-    minX -= grow;
-    maxX += grow;
-  }
+  // Camera range: two corner markers whose width sizes the view (orthographic size = width
+  // minus one) so the board fills the band between the interface's rows, as wide as the
+  // screen allows and as tall as the band allows; their middle along z puts the board in
+  // the middle of that band, which lies below the screen's middle when the tip takes a row.
+  const double boardWidth = bounds.maxX - bounds.minX;
+  const double boardDepth = bounds.maxZ - bounds.minZ;
+  const double bandTop = level.tips.empty() ? G::kBandTop : G::kBandTopWithTip;
+  const double bandHeight = G::kBandBottom - bandTop;
+  const double halfHeight =
+      std::max({boardWidth / (2 * G::kFrameAspect * G::kBoardWidthShare),
+                boardDepth * G::kScreenUnits / (2 * bandHeight), G::kMinViewHalfHeight});
+  const double unitsPerWorld = G::kScreenUnits / (2 * halfHeight);
+  const double bandMiddleBelowCentre = (bandTop + G::kBandBottom - G::kScreenUnits) / 2;
+  const double middleX = (bounds.minX + bounds.maxX) / 2;
+  const double middleZ = (bounds.minZ + bounds.maxZ) / 2 + bandMiddleBelowCentre / unitsPerWorld;
+  const double halfWidth = (halfHeight + 1) / 2;
+  const double halfDepth = boardDepth / 2 + G::kFrameMargin;
   Json range = Node("SetCarmerRange");
-  Add(range, "children", Node("NearLeft", {minX, 0, bounds.minZ - G::kFrameMargin}));
-  Add(range, "children", Node("FarRight", {maxX, 0, bounds.maxZ + G::kFrameMargin}));
+  Add(range, "children",
+      Node("NearLeft", {Round(middleX - halfWidth), 0, Round(middleZ - halfDepth)}));
+  Add(range, "children",
+      Node("FarRight", {Round(middleX + halfWidth), 0, Round(middleZ + halfDepth)}));
 
   Json message = {{"type", "LevelMessage"}};
   Json data = {{"name", root}};
