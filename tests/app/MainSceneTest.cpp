@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSpace.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/VibratorManager.h"
 #include "game/camera/MainCameraController.h"
@@ -153,6 +158,57 @@ TEST_F(MainSceneTest, OnlyButtonsAndModalPanelsCatchPresses) {
       EXPECT_FALSE(image->raycastTarget) << node.Path() << " would catch presses meant for plugs";
     }
   }
+}
+
+// A number beside a coin (prices, rewards, the balance) starts right of the
+// coin and runs away from it, whatever its length: the coin never covers it.
+TEST_F(MainSceneTest, NumbersBesideCoinsStartRightOfTheCoin) {
+  const engine::Node* ui = engine_.GetScene().Find("UI");
+  ASSERT_NE(ui, nullptr);
+  int pairs = 0;
+  for (const engine::Image* image : ui->GetComponentsInChildren<engine::Image>(true)) {
+    if (!image->sprite || image->sprite->name != "Coin") continue;
+    const engine::Node* parent = image->GetNode().Parent();
+    const auto* iconRect = engine::RectTransform::Of(image->GetNode());
+    ASSERT_NE(iconRect, nullptr);
+    const engine::Rect icon = engine::UiSpace::RectToScreen(*iconRect);
+    for (const auto& sibling : parent->Children()) {
+      const engine::Text* label = sibling->GetComponent<engine::Text>();
+      if (!label) continue;
+      SCOPED_TRACE(sibling->Path());
+      ++pairs;
+      const auto a = label->alignment;
+      EXPECT_TRUE(a == engine::TextAnchor::UpperLeft || a == engine::TextAnchor::MiddleLeft ||
+                  a == engine::TextAnchor::LowerLeft)
+          << "a centred number grows over the coin";
+      const engine::Rect text = engine::UiSpace::RectToScreen(*engine::RectTransform::Of(*sibling));
+      EXPECT_GE(text.x, icon.x + icon.width) << "the number's box starts under the coin";
+    }
+  }
+  // The balance, the skip price, the end panels' rewards and the challenge tiles.
+  EXPECT_GE(pairs, 10);
+}
+
+// The move bar turns red and beats while one move is left, and is itself again after.
+TEST_F(MainSceneTest, TheMoveBarWarnsAtTheLastMove) {
+  game::UILevelPanel* hud = game::UILevelPanel::Instance();
+  ASSERT_NE(hud, nullptr);
+  engine::Node* bar = engine_.GetScene().Find("UI/UILevelPanel/StepBar");
+  ASSERT_NE(bar, nullptr);
+  const engine::Image* image = bar->GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  const engine::Color calm = image->GetColor();
+  hud->WarnLastMove(true);
+  EXPECT_GT(image->GetColor().r - image->GetColor().g, 0.4f) << "red while one move is left";
+  float largest = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    engine_.Frame(1.0f / 120.0f);
+    largest = std::max(largest, bar->LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.05f) << "the bar beats";
+  hud->WarnLastMove(false);
+  EXPECT_EQ(image->GetColor(), calm);
+  EXPECT_NEAR(bar->LocalScale().x, 1.0f, 1e-4f) << "a cleared warning leaves the bar at rest";
 }
 
 }  // namespace

@@ -117,29 +117,51 @@ TEST(LevelTemplateBuilderTest, EachPartIsOnTheLayerItsProbesLookFor) {
   ExpectAt(tree, "L/PropParent/Raised1", {0, 0.4, -1});
 }
 
-TEST(LevelTemplateBuilderTest, TheCameraRangeHoldsEverythingAndIsWideEnoughForAPortraitView) {
+// The markers' width w sizes the view (half height w - 1, so a 9:16 screen
+// shows 1.125 (w - 1) across): a wide level fills the screen's width with a
+// little room, a deep one fills the band between the interface's rows, a small
+// one stops at a hand-sized view; the markers' middle along z puts the board in
+// the middle of the band, below the screen's middle when a tip takes a row.
+TEST(LevelTemplateBuilderTest, TheCameraRangeFramesTheBoardIntoTheBandBetweenTheRows) {
   const struct {
     const char* what;
-    const char* strips;
-    double minWidth;
+    const char* level;
+    double halfHeight;
+    double middleZ;
   } cases[] = {
-      {"a small level is widened", R"([{"name": "S", "at": [0, 0], "sockets": ["Two"]}])", 10},
-      {"a long level keeps its extent",
-       R"([{"name": "A", "at": [-7, 0], "sockets": ["Two"]}, {"name": "B", "at": [7, 0],
-           "sockets": ["Two", "Two"]}])",
-       17.9},
+      // Content z -1.5..3: a minimum view.
+      {"a small level stops at a hand-sized view",
+       R"("strips": [{"name": "S", "at": [0, 0], "sockets": ["Two"]}],
+          "plugs": [{"name": "P", "at": [0, -1], "device": {"at": [0, 2]}}])",
+       7.5, 0.75},
+      // Content x -7.7..8.2 (strips reach 0.2 past their end sockets): 15.9 across fills
+      // 93 % of the width.
+      {"a long level fills the width",
+       R"("strips": [{"name": "A", "at": [-7, 0], "sockets": ["Two"]},
+                     {"name": "B", "at": [7, 0], "sockets": ["Two", "Two"]}],
+          "plugs": [{"name": "P", "at": [0, -3], "device": {"at": [0, 5]}}])",
+       15.9 / (1.125 * 0.93), 1.25},
+      // Content z -3.5..13: 16.5 deep fills the band of 1000 of 1920 units.
+      {"a deep level fills the band",
+       R"("strips": [{"name": "S", "at": [0, 0], "sockets": ["Two"]}],
+          "plugs": [{"name": "P", "at": [0, -3], "device": {"at": [0, 12]}}])",
+       16.5 * 1920 / 2000, 4.75},
+      // Content z -3.5..8 in a band of 880 units whose middle is 60 units below the
+      // screen's: the view's centre sits that far above the board's middle.
+      {"a tip moves the board down",
+       R"("tips": "Tap", "strips": [{"name": "S", "at": [0, 0], "sockets": ["Two"]}],
+          "plugs": [{"name": "P", "at": [0, -3], "device": {"at": [0, 7]}}])",
+       11.5 * 1920 / 1760, 2.25 + 60.0 * 2 * (11.5 * 1920 / 1760) / 1920},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const TemplateTree tree =
-        Expand(std::string(R"({"strips": )") + c.strips +
-               R"(, "plugs": [{"name": "P", "at": [0, -3], "device": {"at": [0, 5]}}]})");
+    const TemplateTree tree = Expand(std::string("{") + c.level + "}");
     const auto nearLeft = tree.World("L/SetCarmerRange/NearLeft");
     const auto farRight = tree.World("L/SetCarmerRange/FarRight");
     ASSERT_TRUE(nearLeft && farRight);
-    EXPECT_GE(farRight->x - nearLeft->x, c.minWidth);
-    EXPECT_LT(nearLeft->z, -3.5);
-    EXPECT_GT(farRight->z, 5.5);
+    EXPECT_NEAR(farRight->x - nearLeft->x - 1, c.halfHeight, 0.02);
+    EXPECT_NEAR((farRight->z + nearLeft->z) / 2, c.middleZ, 0.02);
+    EXPECT_LT(nearLeft->z, farRight->z);
   }
 }
 

@@ -164,4 +164,39 @@ TEST(CameraFieldsTest, ALensThatSeesNothingIsRefused) {
   }
 }
 
+struct NarrowCase {
+  int width;
+  int height;
+  float narrowest;
+  float halfHeight;
+};
+
+// A view framed for 9:16 keeps its width on a taller screen and its height on
+// a wider one; left at 0 the height is the orthographic size on every shape.
+TEST(CameraNarrowestAspectTest, ANarrowerScreenShowsMoreHeightNotLessWidth) {
+  for (const NarrowCase c :
+       {NarrowCase{1080, 1920, 0.5625f, 8.0f}, NarrowCase{1080, 2400, 0.5625f, 10.0f},
+        NarrowCase{1920, 1080, 0.5625f, 8.0f}, NarrowCase{1080, 2400, 0.0f, 8.0f}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                 std::to_string(c.narrowest));
+    engine::EngineConfig config;
+    config.screenWidth = c.width;
+    config.screenHeight = c.height;
+    testsupport::StandardTestEngine engine(config);
+    engine::Node* node = engine.GetScene().CreateRoot("Camera");
+    node->SetEulerAngles(Vec3(90, 0, 0));
+    Camera* camera = node->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 8.0f;
+    camera->narrowestAspect = c.narrowest;
+    EXPECT_NEAR(camera->OrthographicHalfHeight(), c.halfHeight, 1e-4f);
+    // The screen's top edge and right edge are where the view's extent says.
+    const Vec3 top = camera->ScreenToWorldPoint(Vec3(c.width * 0.5f, c.height, 5.0f));
+    EXPECT_NEAR(top.z, c.halfHeight, 1e-3f);
+    const Vec3 right = camera->WorldToScreenPoint(
+        Vec3(c.halfHeight * c.width / static_cast<float>(c.height), 0.0f, 0.0f));
+    EXPECT_NEAR(right.x, static_cast<float>(c.width), 0.05f);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UiTestScene.h"
 
 namespace {
@@ -73,6 +75,36 @@ TEST(CanvasScalerEdgeTest, ScreenResizeMovesAnchoredWidgets) {
   EXPECT_NEAR(topBar->Position().x, 270.0f, 1e-3f);
   EXPECT_NEAR(topBar->Position().y, 1200.0f - 50.0f * 0.5f, 1e-3f);
   EXPECT_EQ(RectTransform::Of(*topBar)->AnchoredPosition(), Vec2(0.0f, -50.0f));
+}
+
+// A canvas kept to a portrait shape covers a full-height column in the middle
+// of a wider screen, with its widgets placed in it; a screen as narrow or
+// narrower is covered whole.
+TEST(CanvasScalerEdgeTest, AWideScreenKeepsTheCanvasInAPortraitColumn) {
+  struct Case {
+    int width, height;
+    float left, columnWidth;
+  };
+  for (const Case c : {Case{1920, 1080, 656.25f, 607.5f}, Case{1000, 1000, 218.75f, 562.5f},
+                       Case{540, 960, 0.0f, 540.0f}, Case{1080, 2400, 0.0f, 1080.0f}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    UiTestScene ui(c.width, c.height);
+    ui.canvas->widestAspect = 0.5625f;
+    ui.scaler->matchWidthOrHeight = 0.0f;
+    const ViewRect r = ui.canvas->PixelRect();
+    EXPECT_NEAR(r.x, c.left, 1e-2f);
+    EXPECT_NEAR(r.width, c.columnWidth, 1e-2f);
+    EXPECT_NEAR(r.height, static_cast<float>(c.height), 1e-2f);
+    // Width rules: the column is always the reference's 1080 units wide.
+    ui.engine.Frame(0.02);
+    EXPECT_NEAR(RectTransform::Of(*ui.canvasNode)->GetRect().width, 1080.0f, 1e-2f);
+    Node* corner = ui.Widget(ui.canvasNode, "Corner", Vec2(0.0f), Vec2(10.0f));
+    auto& cornerRect = *RectTransform::Of(*corner);
+    cornerRect.SetAnchors(Vec2(1.0f), Vec2(1.0f));
+    cornerRect.SetPivot(Vec2(1.0f));
+    EXPECT_NEAR(corner->Position().x, c.left + c.columnWidth, 1e-2f);
+    EXPECT_NEAR(corner->Position().y, static_cast<float>(c.height), 1e-2f);
+  }
 }
 
 }  // namespace
