@@ -184,6 +184,46 @@ TEST(LevelTemplatesTest, TheLevelsTogetherHoldEveryKindOfPuzzle) {
     EXPECT_TRUE(found.count(kind)) << "no level has: " << kind;
 }
 
+// Seen through the camera the level asks for (half height = markers' width - 1, centred
+// on the markers' middle plus its offset) on a 1080 x 1920 screen, every strip, plug and
+// device lies between the interface's rows: below the move counter, or the tip's row when
+// the level has a tip, and above the props, with room at the sides.
+TEST(LevelTemplatesTest, EveryBoardLiesInTheBandBetweenTheInterfaceRows) {
+  for (const LevelFiles& level : LevelCatalogue::All()) {
+    SCOPED_TRACE(level.name);
+    const TemplateTree tree = TemplateTree::Load(level.templateFile.string());
+    const auto nearLeft = tree.World(level.name + "/SetCarmerRange/NearLeft");
+    const auto farRight = tree.World(level.name + "/SetCarmerRange/FarRight");
+    ASSERT_TRUE(nearLeft && farRight);
+    const Json& message = *TemplateTree::Component(tree.Root(), "LevelMessage");
+    const double halfHeight = farRight->x - nearLeft->x - 1;
+    const double unitsPerWorld = 1920 / (2 * halfHeight);
+    const double middleX = (nearLeft->x + farRight->x) / 2;
+    const double middleZ =
+        (nearLeft->z + farRight->z) / 2 + message.value("cameraOffsetZ", 0.0);
+    const double bandTop = message["tips"].get<std::string>().empty() ? 445 : 560;
+    int seen = 0;
+    for (const char* group : {"/PlugSocketManager", "/PlugManager", "/Devices"})
+      for (const Json* node : TemplateTree::Children(*tree.Find(level.name + group))) {
+        const std::string path = level.name + group + "/" + node->at("name").get<std::string>();
+        SCOPED_TRACE(path);
+        const auto at = tree.World(path);
+        ASSERT_TRUE(at);
+        ++seen;
+        // Screen units from the top-left corner; screen up is world +z.
+        const double x = 540 + (at->x - middleX) * unitsPerWorld;
+        const double y = 960 - (at->z - middleZ) * unitsPerWorld;
+        EXPECT_GT(x, 40);
+        EXPECT_LT(x, 1040);
+        // A device stands up to one unit deep around its place, a plug half a unit.
+        const double reach = (std::string(group) == "/Devices" ? 1.0 : 0.5) * unitsPerWorld;
+        EXPECT_GT(y - reach, bandTop) << "under the interface's top rows";
+        EXPECT_LT(y + reach, 1475) << "under the props";
+      }
+    EXPECT_GE(seen, 3);
+  }
+}
+
 // A solution can only win if it aims at nodes the level has, within the level's moves.
 TEST(LevelTemplatesTest, EverySolutionAimsAtTheLevelsOwnNodesWithinItsMoves) {
   for (const LevelFiles& level : LevelCatalogue::All()) {
