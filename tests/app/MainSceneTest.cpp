@@ -175,13 +175,15 @@ TEST_F(MainSceneTest, NumbersBesideCoinsStartRightOfTheCoin) {
     for (const auto& sibling : parent->Children()) {
       const engine::Text* label = sibling->GetComponent<engine::Text>();
       if (!label) continue;
+      const engine::Rect text = engine::UiSpace::RectToScreen(*engine::RectTransform::Of(*sibling));
+      // Only a label in the coin's row stands beside it (a title above does not).
+      if (text.y >= icon.y + icon.height || text.y + text.height <= icon.y) continue;
       SCOPED_TRACE(sibling->Path());
       ++pairs;
       const auto a = label->alignment;
       EXPECT_TRUE(a == engine::TextAnchor::UpperLeft || a == engine::TextAnchor::MiddleLeft ||
                   a == engine::TextAnchor::LowerLeft)
           << "a centred number grows over the coin";
-      const engine::Rect text = engine::UiSpace::RectToScreen(*engine::RectTransform::Of(*sibling));
       EXPECT_GE(text.x, icon.x + icon.width) << "the number's box starts under the coin";
     }
   }

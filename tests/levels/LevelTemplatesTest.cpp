@@ -199,8 +199,7 @@ TEST(LevelTemplatesTest, EveryBoardLiesInTheBandBetweenTheInterfaceRows) {
     const double halfHeight = farRight->x - nearLeft->x - 1;
     const double unitsPerWorld = 1920 / (2 * halfHeight);
     const double middleX = (nearLeft->x + farRight->x) / 2;
-    const double middleZ =
-        (nearLeft->z + farRight->z) / 2 + message.value("cameraOffsetZ", 0.0);
+    const double middleZ = (nearLeft->z + farRight->z) / 2 + message.value("cameraOffsetZ", 0.0);
     const double bandTop = message["tips"].get<std::string>().empty() ? 445 : 560;
     int seen = 0;
     for (const char* group : {"/PlugSocketManager", "/PlugManager", "/Devices"})

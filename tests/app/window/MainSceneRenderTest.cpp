@@ -189,7 +189,7 @@ TEST_F(MainSceneRenderTest, PlugSocketTableAndTitleShowTheirColours) {
   // The HUD title ("Level 01", dark brown on the table) has ink across its middle band.
   int ink = 0;
   for (int x = 150; x < 390; ++x)
-    for (int y = 100; y < 140; ++y) ink += PixelOf(start, x, y).Luma() < 0.4f ? 1 : 0;
+    for (int y = 125; y < 165; ++y) ink += PixelOf(start, x, y).Luma() < 0.4f ? 1 : 0;
   EXPECT_GT(ink, 400) << "the title's rectangle holds no text";
 }
 
@@ -227,11 +227,11 @@ TEST_F(MainSceneRenderTest, TheComparisonCatchesAFlippedOrMissingLayer) {
   ASSERT_EQ(start.width, kWidth);
   app::PngImage flippedTitle = start;
   // "Level 01" turned upside down in its rectangle.
-  for (int y = 95; y < 145; ++y)
+  for (int y = 120; y < 170; ++y)
     for (int x = 140; x < 400; ++x)
       for (int c = 0; c < 4; ++c) {
         const std::size_t to = (static_cast<std::size_t>(y) * kWidth + x) * 4 + c;
-        flippedTitle.pixels[to] = start.At(x, 95 + 144 - y, c);
+        flippedTitle.pixels[to] = start.At(x, 120 + 169 - y, c);
       }
   EXPECT_GT(testsupport::DifferingBlockShare(start, flippedTitle), 0.003);
   app::PngImage noHud = start;

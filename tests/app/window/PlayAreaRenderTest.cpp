@@ -55,7 +55,7 @@ struct Box {
   float left = 0, top = 0, right = 0, bottom = 0;
 };
 
-struct Run {
+struct Drawn {
   int exitCode = -1;
   std::string errors;
   std::vector<json> dumps;
@@ -83,7 +83,7 @@ class PlayAreaRenderTest : public ::testing::Test {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     dir_ = fs::temp_directory_path() / ("plugs-play-area-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    runs_ = new std::map<std::string, Run>();
+    runs_ = new std::map<std::string, Drawn>();
     for (const Size& size : kSizes) (*runs_)[size.Name()] = RunAt(size);
   }
   static void TearDownTestSuite() {
@@ -92,7 +92,7 @@ class PlayAreaRenderTest : public ::testing::Test {
   }
 
   // Level 40 by the debug key, then the challenge panel through the HUD's button.
-  static Run RunAt(const Size& size) {
+  static Drawn RunAt(const Size& size) {
     const fs::path folder = dir_ / size.Name();
     fs::create_directories(folder);
     {
@@ -111,7 +111,7 @@ class PlayAreaRenderTest : public ::testing::Test {
     options.dt = 1.0 / 60.0;
     app::RenderedRun surface(options);
     std::ostringstream out, err;
-    Run run;
+    Drawn run;
     {
       app::HeadlessRunner runner(options, out, err);
       runner.SetFrontEnd(
@@ -138,16 +138,16 @@ class PlayAreaRenderTest : public ::testing::Test {
     return run;
   }
 
-  static const Run& RunOf(const Size& size) { return runs_->at(size.Name()); }
+  static const Drawn& RunOf(const Size& size) { return runs_->at(size.Name()); }
 
   static inline fs::path dir_;
-  static inline std::map<std::string, Run>* runs_ = nullptr;
+  static inline std::map<std::string, Drawn>* runs_ = nullptr;
 };
 
 TEST_F(PlayAreaRenderTest, EveryRunReachesTheChallengePanel) {
   for (const Size& size : kSizes) {
     SCOPED_TRACE(size.Name());
-    const Run& run = RunOf(size);
+    const Drawn& run = RunOf(size);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u);
     EXPECT_EQ(run.dumps[0].at("level").at("num"), 40);
@@ -162,7 +162,7 @@ TEST_F(PlayAreaRenderTest, EveryRunReachesTheChallengePanel) {
 TEST_F(PlayAreaRenderTest, TheLargestLevelFillsThePlayAreaWidth) {
   for (const Size& size : {kSizes[0], kSizes[1]}) {
     SCOPED_TRACE(size.Name());
-    const Run& run = RunOf(size);
+    const Drawn& run = RunOf(size);
     ASSERT_EQ(run.dumps.size(), 2u) << run.errors;
     float left = 1e9f, right = -1e9f;
     json leftPlug, rightPlug;
@@ -194,7 +194,7 @@ TEST_F(PlayAreaRenderTest, TheLargestLevelFillsThePlayAreaWidth) {
 TEST_F(PlayAreaRenderTest, TheInterfaceKeepsOffTheEdges) {
   for (const Size& size : kSizes) {
     SCOPED_TRACE(size.Name());
-    const Run& run = RunOf(size);
+    const Drawn& run = RunOf(size);
     const float margin = kMargin * size.Scale() - 1.0f;
     const float playRight = size.PlayLeft() + size.PlayWidth();
     for (const char* path : {"UI/UILevelPanel/RestartBtn", "UI/UILevelPanel/SettingBtn"}) {
@@ -223,7 +223,7 @@ TEST_F(PlayAreaRenderTest, TheInterfaceKeepsOffTheEdges) {
 TEST_F(PlayAreaRenderTest, TheChallengePanelFitsEveryWindow) {
   for (const Size& size : kSizes) {
     SCOPED_TRACE(size.Name());
-    const Run& run = RunOf(size);
+    const Drawn& run = RunOf(size);
     int shown = 0;
     for (const auto& [path, box] : run.buttons) {
       if (path.rfind("UI/ChallengePanel/", 0) != 0) continue;
