@@ -4,6 +4,7 @@
 #include "tools/meshgen/Loft.h"
 #include "tools/meshgen/MeshBuilder.h"
 #include "tools/meshgen/Outline.h"
+#include "tools/meshgen/PlugMarks.h"
 #include "tools/meshgen/SocketFace.h"
 
 namespace meshgen {
@@ -99,6 +100,13 @@ const std::vector<MeshCatalogue::Entry>& MeshCatalogue::All() {
         {"SocketFour",
          [](const std::string& n) { return SocketFace::Build(n, SocketFace::FourRound()); }},
         {"Phone", &Phone},
+        {"PlugFaceTwo", [](const std::string& n) { return PlugMarks::Face(n, "Two"); }},
+        {"PlugFaceThree", [](const std::string& n) { return PlugMarks::Face(n, "Three"); }},
+        {"PlugFaceFour", [](const std::string& n) { return PlugMarks::Face(n, "Four"); }},
+        {"PlugArrow", &PlugMarks::Arrow},
+        {"FitOutline", &PlugMarks::FitOutline},
+        {"MisfitBadge", &PlugMarks::MisfitBadge},
+        {"BlockerCross", &PlugMarks::BlockerCross},
     };
     for (int sockets = 1; sockets <= 6; ++sockets)
       list.push_back({"PowerStrip" + std::to_string(sockets),
