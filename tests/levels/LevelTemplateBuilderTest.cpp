@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "TemplateTree.h"
 #include "tools/levelgen/LevelSourceReader.h"
@@ -115,6 +116,45 @@ TEST(LevelTemplateBuilderTest, EachPartIsOnTheLayerItsProbesLookFor) {
   }
   // A raised spot's node stands at its top: the height probe lifts the plug above that.
   ExpectAt(tree, "L/PropParent/Raised1", {0, 0.4, -1});
+}
+
+// What a player reads from above: each plug's face shows its own pin layout and
+// its arrow, a power-strip plug carries them too, the fit marks wait hidden for
+// the controller, and a blocker wears its cross.
+TEST(LevelTemplateBuilderTest, PlugsCarryTheirLayoutFaceArrowAndHiddenFitMarks) {
+  const TemplateTree tree = Expand(
+      R"({"strips": [{"name": "S", "at": [0, 0], "sockets": ["Two"]}],
+          "plugs": [{"name": "A", "pins": "Two", "at": [-3, -3], "device": {"at": [-3, 4]}},
+                    {"name": "B", "pins": "Three", "at": [0, -3], "device": {"at": [0, 4]}},
+                    {"name": "C", "pins": "Four", "at": [3, -3], "device": {"at": [3, 4]},
+                     "sockets": {"holes": "Two", "count": 2}}],
+          "blockers": [{"at": [2, 0], "size": [0.9, 2], "height": 0.7}]})");
+  const struct {
+    const char* plug;
+    const char* face;
+  } cases[] = {{"A", "PlugFaceTwo"}, {"B", "PlugFaceThree"}, {"C", "PlugFaceFour"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plug);
+    const std::string facade = std::string("L/PlugManager/") + c.plug + "/Facade";
+    for (const auto& [part, mesh, shown] :
+         {std::tuple{"Face", c.face, true}, std::tuple{"Arrow", "PlugArrow", true},
+          std::tuple{"FitMark", "FitOutline", false},
+          std::tuple{"MisfitMark", "MisfitBadge", false}}) {
+      SCOPED_TRACE(part);
+      const auto* node = tree.Find(facade + "/" + part);
+      ASSERT_NE(node, nullptr);
+      const auto* renderer = TemplateTree::Component(*node, "MeshRenderer");
+      ASSERT_NE(renderer, nullptr);
+      EXPECT_EQ(renderer->value("mesh", ""), mesh);
+      EXPECT_EQ(node->value("active", true), shown);
+    }
+  }
+  // A plug's face lies on its body's top; the cross on the blocker's, square on its narrow side.
+  ExpectAt(tree, "L/PlugManager/A/Facade/Face", {-3, 0.48, -3});
+  ExpectAt(tree, "L/PropParent/Blocker1/Cross", {2, 0.7, 0});
+  const auto* cross = tree.Find("L/PropParent/Blocker1/Cross");
+  ASSERT_NE(cross, nullptr);
+  EXPECT_EQ(cross->at("scale"), nlohmann::ordered_json::parse("[0.9, 1, 0.9]"));
 }
 
 TEST(LevelTemplateBuilderTest, TheCameraRangeHoldsEverythingAndIsWideEnoughForAPortraitView) {
