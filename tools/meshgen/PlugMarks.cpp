@@ -100,9 +100,9 @@ std::shared_ptr<engine::Mesh> PlugMarks::FitOutline(const std::string& name) {
 
 std::shared_ptr<engine::Mesh> PlugMarks::MisfitBadge(const std::string& name) {
   MeshBuilder builder;
-  const Outline disc = Outline::Circle({0, 0}, 0.22f);
+  const Outline disc = Outline::Circle({0, 0}, 0.26f);
   Prism(builder, OutlineRing(disc, 0), {0, 0}, 0.0f, 0.03f, false);
-  const float r = 0.1f, w = 0.035f;
+  const float r = 0.12f, w = 0.04f;
   Bar(builder, {-r, -r}, {r, r}, w, 0.02f, 0.05f, true);
   Bar(builder, {-r, r}, {r, -r}, w, 0.021f, 0.051f, true);
   return builder.Build(name);
