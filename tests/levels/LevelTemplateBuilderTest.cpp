@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 #include "TemplateTree.h"
 #include "tools/levelgen/LevelSourceReader.h"
@@ -118,10 +117,10 @@ TEST(LevelTemplateBuilderTest, EachPartIsOnTheLayerItsProbesLookFor) {
   ExpectAt(tree, "L/PropParent/Raised1", {0, 0.4, -1});
 }
 
-// What a player reads from above: each plug's face shows its own pin layout and
-// its arrow, a power-strip plug carries them too, the fit marks wait hidden for
-// the controller, and a blocker wears its cross.
-TEST(LevelTemplateBuilderTest, PlugsCarryTheirLayoutFaceArrowAndHiddenFitMarks) {
+// What a player reads from above: each plug's body shows its own pin layout and
+// arrow, a power-strip plug carries them on children, the fit marks wait hidden
+// for the controller, and a blocker wears its cross.
+TEST(LevelTemplateBuilderTest, PlugsCarryTheirLayoutArrowAndHiddenFitMarks) {
   const TemplateTree tree = Expand(
       R"({"strips": [{"name": "S", "at": [0, 0], "sockets": ["Two"]}],
           "plugs": [{"name": "A", "pins": "Two", "at": [-3, -3], "device": {"at": [-3, 4]}},
@@ -129,28 +128,38 @@ TEST(LevelTemplateBuilderTest, PlugsCarryTheirLayoutFaceArrowAndHiddenFitMarks) 
                     {"name": "C", "pins": "Four", "at": [3, -3], "device": {"at": [3, 4]},
                      "sockets": {"holes": "Two", "count": 2}}],
           "blockers": [{"at": [2, 0], "size": [0.9, 2], "height": 0.7}]})");
+  const auto meshOf = [&](const std::string& path) -> std::string {
+    const auto* node = tree.Find(path);
+    if (!node) return "no node " + path;
+    const auto* renderer = TemplateTree::Component(*node, "MeshRenderer");
+    return renderer ? renderer->value("mesh", "") : "no renderer";
+  };
+  const auto shown = [&](const std::string& path) {
+    const auto* node = tree.Find(path);
+    return node && node->value("active", true);
+  };
   const struct {
-    const char* plug;
-    const char* face;
-  } cases[] = {{"A", "PlugFaceTwo"}, {"B", "PlugFaceThree"}, {"C", "PlugFaceFour"}};
+    std::string path;
+    std::string mesh;
+    bool shown;
+  } cases[] = {
+      {"L/PlugManager/A/Facade", "PlugTwo", true},
+      {"L/PlugManager/B/Facade", "PlugThree", true},
+      {"L/PlugManager/C/Facade", "PowerStrip2", true},
+      {"L/PlugManager/C/Facade/Face", "PlugFaceFour", true},
+      {"L/PlugManager/C/Facade/Arrow", "PlugArrow", true},
+      {"L/PlugManager/A/Facade/FitMark", "FitOutline", false},
+      {"L/PlugManager/A/Facade/MisfitMark", "MisfitBadge", false},
+      {"L/PlugManager/C/Facade/FitMark", "FitOutline", false},
+      {"L/PlugManager/C/Facade/MisfitMark", "MisfitBadge", false},
+      {"L/PropParent/Blocker1/Cross", "BlockerCross", true},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.plug);
-    const std::string facade = std::string("L/PlugManager/") + c.plug + "/Facade";
-    for (const auto& [part, mesh, shown] :
-         {std::tuple{"Face", c.face, true}, std::tuple{"Arrow", "PlugArrow", true},
-          std::tuple{"FitMark", "FitOutline", false},
-          std::tuple{"MisfitMark", "MisfitBadge", false}}) {
-      SCOPED_TRACE(part);
-      const auto* node = tree.Find(facade + "/" + part);
-      ASSERT_NE(node, nullptr);
-      const auto* renderer = TemplateTree::Component(*node, "MeshRenderer");
-      ASSERT_NE(renderer, nullptr);
-      EXPECT_EQ(renderer->value("mesh", ""), mesh);
-      EXPECT_EQ(node->value("active", true), shown);
-    }
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(meshOf(c.path), c.mesh);
+    EXPECT_EQ(shown(c.path), c.shown);
   }
-  // A plug's face lies on its body's top; the cross on the blocker's, square on its narrow side.
-  ExpectAt(tree, "L/PlugManager/A/Facade/Face", {-3, 0.48, -3});
+  // The cross lies on the blocker's top, square on its narrow side.
   ExpectAt(tree, "L/PropParent/Blocker1/Cross", {2, 0.7, 0});
   const auto* cross = tree.Find("L/PropParent/Blocker1/Cross");
   ASSERT_NE(cross, nullptr);

@@ -110,16 +110,15 @@ Json Hidden(Json node) {
   return node;
 }
 
-// The plug's body and the marks it is read by from above: its pin layout ("Face"), its front
-// ("Arrow", out of the body's front edge), and the fit marks its controller shows over a
-// socket. A power-strip plug carries the same marks, the face smaller at the end its own
-// sockets leave free: a strip with a plug's marks is one that moves.
+// The plug's body and the marks it is read by from above: its pin layout, its front (an arrow
+// out of the body's front edge), and the fit marks its controller shows over a socket. A
+// power-strip plug carries the same marks on children ("Face", "Arrow"), the face smaller at
+// the end its own sockets leave free: a strip with a plug's marks is one that moves.
 Json Facade(const std::string& holeType, int ownSockets) {
   const std::string face = "PlugFace" + holeType;
   if (!ownSockets) {
-    Json facade = Part("Facade", "PlugBody", "Plug", {0, G::kFacadeDrop, 0}, {1, 1, 1});
-    Add(facade, "children", Part("Face", face, "Plug", {0, G::kPlugBodyTop, 0}, {1, 1, 1}));
-    Add(facade, "children", Part("Arrow", "PlugArrow", "Plug", {0, G::kPlugBodyTop, 0}, {1, 1, 1}));
+    // The body mesh carries the face and the arrow: one draw per plug.
+    Json facade = Part("Facade", "Plug" + holeType, "Plug", {0, G::kFacadeDrop, 0}, {1, 1, 1});
     Add(facade, "children",
         Hidden(
             Part("FitMark", "FitOutline", "FitMark", {0, G::kPlugBodyTop - 0.06, 0}, {1, 1, 1})));

@@ -31,6 +31,17 @@ std::shared_ptr<engine::Mesh> PlugBody(const std::string& name) {
   return builder.Build(name);
 }
 
+// A plug body with its pin layout and its arrow on top, one mesh so a plug
+// costs one draw: the marks' dark tops stay dark under any tint of the body.
+std::shared_ptr<engine::Mesh> MarkedPlug(const std::string& name, const std::string& layout) {
+  MeshBuilder builder;
+  const Vec3 top(0.0f, MeshCatalogue::kPlugHeight, 0.0f);
+  builder.Append(*PlugBody(name), Vec3(0.0f));
+  builder.Append(*PlugMarks::Face(name, layout), top);
+  builder.Append(*PlugMarks::Arrow(name), top);
+  return builder.Build(name);
+}
+
 // A flat blade pin: thin across x, wide along z, with a rounded tip.
 std::shared_ptr<engine::Mesh> PinBlade(const std::string& name) {
   MeshBuilder builder;
@@ -100,6 +111,9 @@ const std::vector<MeshCatalogue::Entry>& MeshCatalogue::All() {
         {"SocketFour",
          [](const std::string& n) { return SocketFace::Build(n, SocketFace::FourRound()); }},
         {"Phone", &Phone},
+        {"PlugTwo", [](const std::string& n) { return MarkedPlug(n, "Two"); }},
+        {"PlugThree", [](const std::string& n) { return MarkedPlug(n, "Three"); }},
+        {"PlugFour", [](const std::string& n) { return MarkedPlug(n, "Four"); }},
         {"PlugFaceTwo", [](const std::string& n) { return PlugMarks::Face(n, "Two"); }},
         {"PlugFaceThree", [](const std::string& n) { return PlugMarks::Face(n, "Three"); }},
         {"PlugFaceFour", [](const std::string& n) { return PlugMarks::Face(n, "Four"); }},
