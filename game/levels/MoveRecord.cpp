@@ -41,6 +41,7 @@ bool MoveRecord::Restore(PlugManager* plugs) const {
   p->isMoveing = false;
   p->outOfMovesPending = false;
   p->InitState();
+  p->RestColor();
 
   engine::Node& node = p->GetNode();
   node.SetPosition(position);

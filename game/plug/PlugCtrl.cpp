@@ -82,6 +82,8 @@ void PlugCtrl::Init() {
   if (!pin) engine::Log::Error("未找到插针");
 
   engine::Node* body = facade.Get();
+  fitMark = body ? body->FindChild("FitMark") : nullptr;
+  misfitMark = body ? body->FindChild("MisfitMark") : nullptr;
   meshRenderer = body ? body->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
   if (!body || !meshRenderer)
     engine::Log::Error("PlugCtrl on \"" + GetNode().Path() +
@@ -290,12 +292,19 @@ engine::MeshRenderer* PlugCtrl::UseSkinMaterial(bool switchedOn) {
   return renderer;
 }
 
+void PlugCtrl::ShowFitMarks(bool fits, bool misfits) {
+  if (engine::Node* mark = fitMark.Get()) mark->SetActive(fits);
+  if (engine::Node* mark = misfitMark.Get()) mark->SetActive(misfits);
+}
+
 void PlugCtrl::NormalColor() {
+  ShowFitMarks(false, false);
   if (engine::MeshRenderer* renderer = meshRenderer.Get())
     renderer->GetMaterial().SetColor(engine::Color(initColor.r, initColor.g, initColor.b, 1.0f));
 }
 
 void PlugCtrl::PressColor() {
+  ShowFitMarks(false, false);
   if (engine::MeshRenderer* renderer = UseSkinMaterial(false)) {
     engine::Material& material = renderer->GetMaterial();
     engine::Color color = material.GetColor();
@@ -305,6 +314,7 @@ void PlugCtrl::PressColor() {
 }
 
 void PlugCtrl::MatchColor() {
+  ShowFitMarks(true, false);
   engine::MeshRenderer* renderer = UseSkinMaterial(false);
   SkinManager* skin = SkinManager::Instance();
   if (!renderer || !skin) return;
@@ -313,6 +323,7 @@ void PlugCtrl::MatchColor() {
 }
 
 void PlugCtrl::ErrorColor() {
+  ShowFitMarks(false, true);
   engine::MeshRenderer* renderer = UseSkinMaterial(false);
   SkinManager* skin = SkinManager::Instance();
   if (!renderer || !skin) return;
@@ -320,10 +331,18 @@ void PlugCtrl::ErrorColor() {
 }
 
 void PlugCtrl::PlugInColor() {
+  ShowFitMarks(false, false);
   UseSkinMaterial(true);
 }
 
+void PlugCtrl::RestColor() {
+  // The lit plug-in material glows flat; the rest look is the base material's.
+  UseSkinMaterial(false);
+  NormalColor();
+}
+
 void PlugCtrl::WinColor(float duration) {
+  ShowFitMarks(false, false);
   if (engine::MeshRenderer* renderer = UseSkinMaterial(false)) {
     engine::Material& material = renderer->GetMaterial();
     engine::Color color = material.GetColor();

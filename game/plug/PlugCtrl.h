@@ -74,6 +74,11 @@ class PlugCtrl : public engine::Component {
   // Found and recorded at start.
   engine::Ref<engine::Node> facade;
   engine::Ref<engine::MeshRenderer> meshRenderer;
+  /// Optional children of `facade` shown beside the tints, so that "fits" and
+  /// "does not fit" differ in shape as well as in colour: "FitMark" over a
+  /// fitting socket, "MisfitMark" over one that does not.
+  engine::Ref<engine::Node> fitMark;
+  engine::Ref<engine::Node> misfitMark;
   engine::Ref<engine::Node> pin;
   engine::Ref<PlugPin> plugPin;
   engine::Ref<PlugCollision> plugCollision;
@@ -138,8 +143,13 @@ class PlugCtrl : public engine::Component {
   void PlugInColor();
   void ErrorColor();
   void WinColor(float duration);
+  /// The plain base look at full opacity, lit like the plug at rest: for a plug
+  /// put back by an undo, whatever look it wore before.
+  void RestColor();
 
  private:
+  /// Shows at most one of the fit marks.
+  void ShowFitMarks(bool fits, bool misfits);
   void InitFlags();
   void RefreshLine();
   /// Sends "Out of moves!" now, or once the plug is at rest when the level is lost.

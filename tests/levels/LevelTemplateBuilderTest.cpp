@@ -117,6 +117,55 @@ TEST(LevelTemplateBuilderTest, EachPartIsOnTheLayerItsProbesLookFor) {
   ExpectAt(tree, "L/PropParent/Raised1", {0, 0.4, -1});
 }
 
+// What a player reads from above: each plug's body shows its own pin layout and
+// arrow, a power-strip plug carries them on children, the fit marks wait hidden
+// for the controller, and a blocker wears its cross.
+TEST(LevelTemplateBuilderTest, PlugsCarryTheirLayoutArrowAndHiddenFitMarks) {
+  const TemplateTree tree = Expand(
+      R"({"strips": [{"name": "S", "at": [0, 0], "sockets": ["Two"]}],
+          "plugs": [{"name": "A", "pins": "Two", "at": [-3, -3], "device": {"at": [-3, 4]}},
+                    {"name": "B", "pins": "Three", "at": [0, -3], "device": {"at": [0, 4]}},
+                    {"name": "C", "pins": "Four", "at": [3, -3], "device": {"at": [3, 4]},
+                     "sockets": {"holes": "Two", "count": 2}}],
+          "blockers": [{"at": [2, 0], "size": [0.9, 2], "height": 0.7}]})");
+  const auto meshOf = [&](const std::string& path) -> std::string {
+    const auto* node = tree.Find(path);
+    if (!node) return "no node " + path;
+    const auto* renderer = TemplateTree::Component(*node, "MeshRenderer");
+    return renderer ? renderer->value("mesh", "") : "no renderer";
+  };
+  const auto shown = [&](const std::string& path) {
+    const auto* node = tree.Find(path);
+    return node && node->value("active", true);
+  };
+  const struct {
+    std::string path;
+    std::string mesh;
+    bool shown;
+  } cases[] = {
+      {"L/PlugManager/A/Facade", "PlugTwo", true},
+      {"L/PlugManager/B/Facade", "PlugThree", true},
+      {"L/PlugManager/C/Facade", "PowerStrip2", true},
+      {"L/PlugManager/C/Facade/Face", "PlugFaceFour", true},
+      {"L/PlugManager/C/Facade/Arrow", "PlugArrow", true},
+      {"L/PlugManager/A/Facade/FitMark", "FitOutline", false},
+      {"L/PlugManager/A/Facade/MisfitMark", "MisfitBadge", false},
+      {"L/PlugManager/C/Facade/FitMark", "FitOutline", false},
+      {"L/PlugManager/C/Facade/MisfitMark", "MisfitBadge", false},
+      {"L/PropParent/Blocker1/Cross", "BlockerCross", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(meshOf(c.path), c.mesh);
+    EXPECT_EQ(shown(c.path), c.shown);
+  }
+  // The cross lies on the blocker's top, square on its narrow side.
+  ExpectAt(tree, "L/PropParent/Blocker1/Cross", {2, 0.7, 0});
+  const auto* cross = tree.Find("L/PropParent/Blocker1/Cross");
+  ASSERT_NE(cross, nullptr);
+  EXPECT_EQ(cross->at("scale"), nlohmann::ordered_json::parse("[0.9, 1, 0.9]"));
+}
+
 // The markers' width w sizes the view (half height w - 1, so a 9:16 screen
 // shows 1.125 (w - 1) across): a wide level fills the screen's width with a
 // little room, a deep one fills the band between the interface's rows, a small

@@ -17,6 +17,9 @@ struct LevelGeometry {
   static constexpr double kPlugOnTable = 0.3;
   /// Where the plug's body and pins hang from, below its origin.
   static constexpr double kFacadeDrop = -0.3;
+  /// Height of a plug body's top and of a power strip's top above where they stand.
+  static constexpr double kPlugBodyTop = 0.48;
+  static constexpr double kStripBodyTop = 0.36;
   /// The plug's default shift between the pointer and the held plug, along z.
   static constexpr double kHoldOffsetZ = 3.0;
   /// Height of a held plug above an open socket it glides over: its clearance 0.5 plus its lift

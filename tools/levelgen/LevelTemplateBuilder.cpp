@@ -110,6 +110,45 @@ std::string PinMesh(const std::string& holeType, std::size_t index) {
   return "PinBlade";
 }
 
+Json Hidden(Json node) {
+  node["active"] = false;
+  return node;
+}
+
+// The plug's body and the marks it is read by from above: its pin layout, its front (an arrow
+// out of the body's front edge), and the fit marks its controller shows over a socket. A
+// power-strip plug carries the same marks on children ("Face", "Arrow"), the face smaller at
+// the end its own sockets leave free: a strip with a plug's marks is one that moves.
+Json Facade(const std::string& holeType, int ownSockets) {
+  const std::string face = "PlugFace" + holeType;
+  if (!ownSockets) {
+    // The body mesh carries the face and the arrow: one draw per plug.
+    Json facade = Part("Facade", "Plug" + holeType, "Plug", {0, G::kFacadeDrop, 0}, {1, 1, 1});
+    Add(facade, "children",
+        Hidden(
+            Part("FitMark", "FitOutline", "FitMark", {0, G::kPlugBodyTop - 0.06, 0}, {1, 1, 1})));
+    Add(facade, "children",
+        Hidden(Part("MisfitMark", "MisfitBadge", "MisfitMark", {0.4, G::kPlugBodyTop, -0.4},
+                    {1, 1, 1})));
+    return facade;
+  }
+  const double halfLength = 0.5 * ownSockets + 0.2, halfDepth = 0.56;
+  Json facade = Part("Facade", "PowerStrip" + std::to_string(ownSockets), "Plug",
+                     {0, G::kFacadeDrop, 0}, {1, 1, 1});
+  Add(facade, "children",
+      Part("Face", face, "Plug", {halfLength - 0.16, G::kStripBodyTop, 0}, {0.6, 0.6, 0.6}));
+  Add(facade, "children",
+      Part("Arrow", "PlugArrow", "Plug", {0, G::kStripBodyTop, halfDepth - 0.4}, {1, 1, 1}));
+  // The outline is made for a plug body 0.8 across; stretched, it rings the strip.
+  Add(facade, "children",
+      Hidden(Part("FitMark", "FitOutline", "FitMark", {0, G::kStripBodyTop - 0.06, 0},
+                  {(halfLength + 0.05) / 0.45, 1, (halfDepth + 0.05) / 0.45})));
+  Add(facade, "children",
+      Hidden(Part("MisfitMark", "MisfitBadge", "MisfitMark",
+                  {-(halfLength - 0.16), G::kStripBodyTop + 0.06, 0}, {0.8, 0.8, 0.8})));
+  return facade;
+}
+
 // The pin: its trigger column reaches down through any socket below the plug and up over
 // raised sockets; "PinFacade" holds the visible pins, "Electric" the spark of switching on.
 Json Pin(const std::string& holeType) {
@@ -326,9 +365,7 @@ Json LevelTemplateBuilder::Build(const LevelSource& level) {
                {"stepIndex", *plug.guideStep},
                {"stickGuideDir", plug.guideDir}});
     }
-    Add(node, "children",
-        Part("Facade", own ? "PowerStrip" + std::to_string(own) : "PlugBody", "Plug",
-             {0, G::kFacadeDrop, 0}, {1, 1, 1}));
+    Add(node, "children", Facade(plug.holeType, own));
     Add(node, "children", Pin(plug.holeType));
     Add(node, "children", Probe("CollisionProbe", "PlugCollision", 0.7));
     Add(node, "children", Probe("HeightProbe", "DetectionHeight", 0.4));
@@ -368,8 +405,12 @@ Json LevelTemplateBuilder::Build(const LevelSource& level) {
     Json node = Node("Blocker" + std::to_string(i + 1), {box.at.x, 0, box.at.z}, 0, kLayerBlocker);
     Add(node, "components", Trigger({0, box.height / 2, 0}, {box.width, box.height, box.depth}));
     Add(node, "children",
-        Part("Body", "RoundedBox", "Socket", {0, box.height / 2, 0},
+        Part("Body", "RoundedBox", "Blocker", {0, box.height / 2, 0},
              {box.width, box.height, box.depth}));
+    // A white cross on its top: no way through, unlike a socket's dark face.
+    const double side = std::min(box.width, box.depth);
+    Add(node, "children",
+        Part("Cross", "BlockerCross", "Strip", {0, box.height, 0}, {side, 1, side}));
     Add(props, "children", node);
     bounds.Take(box.at.x, box.at.z, box.width / 2, box.depth / 2);
   }

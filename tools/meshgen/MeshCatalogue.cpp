@@ -4,6 +4,7 @@
 #include "tools/meshgen/Loft.h"
 #include "tools/meshgen/MeshBuilder.h"
 #include "tools/meshgen/Outline.h"
+#include "tools/meshgen/PlugMarks.h"
 #include "tools/meshgen/SocketFace.h"
 
 namespace meshgen {
@@ -27,6 +28,17 @@ std::shared_ptr<engine::Mesh> PlugBody(const std::string& name) {
                {0.12f, h - 0.005f},
                {0.18f, h}},
               Loft::Angles(outline, 4), true, true);
+  return builder.Build(name);
+}
+
+// A plug body with its pin layout and its arrow on top, one mesh so a plug
+// costs one draw: the marks' dark tops stay dark under any tint of the body.
+std::shared_ptr<engine::Mesh> MarkedPlug(const std::string& name, const std::string& layout) {
+  MeshBuilder builder;
+  const Vec3 top(0.0f, MeshCatalogue::kPlugHeight, 0.0f);
+  builder.Append(*PlugBody(name), Vec3(0.0f));
+  builder.Append(*PlugMarks::Face(name, layout), top);
+  builder.Append(*PlugMarks::Arrow(name), top);
   return builder.Build(name);
 }
 
@@ -99,6 +111,16 @@ const std::vector<MeshCatalogue::Entry>& MeshCatalogue::All() {
         {"SocketFour",
          [](const std::string& n) { return SocketFace::Build(n, SocketFace::FourRound()); }},
         {"Phone", &Phone},
+        {"PlugTwo", [](const std::string& n) { return MarkedPlug(n, "Two"); }},
+        {"PlugThree", [](const std::string& n) { return MarkedPlug(n, "Three"); }},
+        {"PlugFour", [](const std::string& n) { return MarkedPlug(n, "Four"); }},
+        {"PlugFaceTwo", [](const std::string& n) { return PlugMarks::Face(n, "Two"); }},
+        {"PlugFaceThree", [](const std::string& n) { return PlugMarks::Face(n, "Three"); }},
+        {"PlugFaceFour", [](const std::string& n) { return PlugMarks::Face(n, "Four"); }},
+        {"PlugArrow", &PlugMarks::Arrow},
+        {"FitOutline", &PlugMarks::FitOutline},
+        {"MisfitBadge", &PlugMarks::MisfitBadge},
+        {"BlockerCross", &PlugMarks::BlockerCross},
     };
     for (int sockets = 1; sockets <= 6; ++sockets)
       list.push_back({"PowerStrip" + std::to_string(sockets),

@@ -31,6 +31,9 @@ struct Snapshot {
     Vec3 position;
     float yaw;
     PlugState state;
+    /// The body's look: whether it wears the lit plug-in material, and its colour.
+    bool lit;
+    engine::Color color;
   };
   struct Socket {
     std::string name;
@@ -58,8 +61,10 @@ class UndoMoveTest : public PlugTestScene {
     Snapshot s;
     for (game::PlugCtrl* plug : levelRoot->GetComponentsInChildren<game::PlugCtrl>()) {
       const Node& node = plug->GetNode();
+      const engine::Material& look = plug->meshRenderer->GetMaterial();
       s.plugs.push_back({node.Name(), node.Position(),
-                         engine::NormalizeAngle360(node.EulerAngles().y), plug->plugState});
+                         engine::NormalizeAngle360(node.EulerAngles().y), plug->plugState,
+                         look.name.rfind(skin->switchColor->name, 0) == 0, look.GetColor()});
     }
     for (game::PlugSocket* socket : levelRoot->GetComponentsInChildren<game::PlugSocket>(true))
       s.sockets.push_back({socket->GetNode().Name(), socket->plugState, socket->GetNode().Layer(),
@@ -79,6 +84,9 @@ class UndoMoveTest : public PlugTestScene {
       const float turn = std::abs(after.plugs[i].yaw - before.plugs[i].yaw);
       EXPECT_TRUE(turn < 0.01f || turn > 359.99f) << after.plugs[i].yaw;
       EXPECT_EQ(after.plugs[i].state, before.plugs[i].state);
+      // An unplugged plug is shaded like one at rest, not left glowing flat.
+      EXPECT_EQ(after.plugs[i].lit, before.plugs[i].lit);
+      EXPECT_EQ(after.plugs[i].color, before.plugs[i].color);
     }
     ASSERT_EQ(after.sockets.size(), before.sockets.size());
     for (std::size_t i = 0; i < before.sockets.size(); ++i) {

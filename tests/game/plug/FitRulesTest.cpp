@@ -48,12 +48,15 @@ TEST_P(FitRulesTest, APlugSetDownOnASocketPlugsInExactlyWhenItFits) {
     EXPECT_FALSE(hole.boxCollider->Enabled());
     EXPECT_EQ(ctrl.equipment->plugState, PlugState::On);
     EXPECT_EQ(look.name, "PlugOn (Instance)");
+    EXPECT_EQ(MarkShown(plug), "");
     EXPECT_EQ(Manager().switchOnPlugs.size(), 1u);
   } else {
     EXPECT_EQ(ctrl.plugState, PlugState::Off);
     EXPECT_EQ(ctrl.matchState, game::PlugMatchState::No);
     EXPECT_EQ(hole.plugState, PlugState::Off);
     EXPECT_EQ(look.GetColor(), skin->errorColor);
+    // The misfit shows in shape too, not only in the tint.
+    EXPECT_EQ(MarkShown(plug), "MisfitMark");
     EXPECT_EQ(ctrl.equipment->plugState, PlugState::Off);
     EXPECT_EQ(game::GameManager::gameState, game::GameState::Playing);
   }

@@ -98,9 +98,11 @@ TEST_F(PlugGestureTest, ReleasedOverAFittingSocketItPlugsInWithoutANotice) {
   EXPECT_EQ(PlugOf(plug).plugState, PlugState::Off);
   const auto& look = plug->Find("Facade")->GetComponent<engine::MeshRenderer>()->GetMaterial();
   EXPECT_EQ(look.GetColor(), engine::Color(0.1f, 0.9f, 0.2f, 0.7f));
+  EXPECT_EQ(MarkShown(plug), "FitMark");
   Release();
   Frames(2);
   EXPECT_EQ(PlugOf(plug).plugState, PlugState::On);
+  EXPECT_EQ(MarkShown(plug), "");
   EXPECT_LT(glm::length(plug->Position() - Vec3(2, 0.5f, 2)), 1e-4f);
   EXPECT_EQ(Moves(), 1u);
   EXPECT_TRUE(Of("LevelState").empty());

@@ -157,6 +157,7 @@ class PlugTestScene : public ::testing::Test {
     Node* facade = node->CreateChild("Facade");
     facade->AddComponent<engine::MeshRenderer>()->sharedMaterial =
         MaterialOf(name + "Body", {0.2f, 0.4f, 0.8f, 1.0f});
+    for (const char* mark : {"FitMark", "MisfitMark"}) facade->CreateChild(mark)->SetActive(false);
 
     Node* pin = node->CreateChild(NameCode::ObjPin);
     pin->SetLayer(NameCode::LayerPlugPin);
@@ -188,6 +189,14 @@ class PlugTestScene : public ::testing::Test {
     heightBox->size = {0.2f, 0.8f, 0.2f};
     heightProbe->AddComponent<game::DetectionHeight>();
     return node;
+  }
+
+  /// Which of the plug's fit marks show: "FitMark", "MisfitMark" or "" for neither.
+  static std::string MarkShown(const Node* plug) {
+    const Node* facade = plug->FindChild("Facade");
+    for (const char* mark : {"FitMark", "MisfitMark"})
+      if (facade->FindChild(mark)->ActiveSelf()) return mark;
+    return "";
   }
 
   /// A solid box on the blocker layer.

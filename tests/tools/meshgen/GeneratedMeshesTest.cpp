@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/MeshFile.h"
+#include "tools/meshgen/PlugMarks.h"
 #include "tools/meshgen/SocketFace.h"
 
 namespace {
@@ -50,10 +51,11 @@ std::optional<Vec3> NormalAt(const engine::Mesh& mesh, Vec3 at) {
 }
 
 TEST(GeneratedMeshes, EveryPropMeshLoadsIsLowPolyAndFacesOutwards) {
-  const std::set<std::string> expected{"PlugBody",    "PinBlade",    "PinRound",    "SocketTwo",
-                                       "SocketThree", "SocketFour",  "Phone",       "PowerStrip1",
-                                       "PowerStrip2", "PowerStrip3", "PowerStrip4", "PowerStrip5",
-                                       "PowerStrip6"};
+  const std::set<std::string> expected{
+      "PlugBody",     "PinBlade",    "PinRound",    "SocketTwo",   "SocketThree", "SocketFour",
+      "Phone",        "PowerStrip1", "PowerStrip2", "PowerStrip3", "PowerStrip4", "PowerStrip5",
+      "PowerStrip6",  "PlugTwo",     "PlugThree",   "PlugFour",    "PlugFaceTwo", "PlugFaceThree",
+      "PlugFaceFour", "PlugArrow",   "FitOutline",  "MisfitBadge", "BlockerCross"};
   std::set<std::string> found;
   for (const auto& entry : fs::directory_iterator(kMeshes)) {
     const std::string name = entry.path().stem().string();
@@ -122,6 +124,61 @@ TEST(GeneratedMeshes, SocketFacesSinkTheirHolesIntoThePlate) {
       }
     }
   }
+}
+
+// A plug's face has a dark stud straight above each pin, where the socket it
+// fits has its hole (scaled up a little), and nothing between the pins, so the
+// plug reads as the mirror of its socket; the studs' tops face away from the
+// light. The plug bodies carry the same face on their top.
+TEST(GeneratedMeshes, PlugFacesStandADarkStudOverEveryPin) {
+  const float k = meshgen::PlugMarks::kScale;
+  struct Case {
+    std::string mesh;
+    float base;  // where the face stands
+    std::vector<Vec2> pins;
+    std::vector<Vec2> between;
+  };
+  const float body = 0.48f;
+  const std::vector<Vec2> two{{-0.13f, 0.0f}, {0.13f, 0.0f}};
+  const std::vector<Vec2> three{{-0.13f, 0.1f}, {0.13f, 0.1f}, {0.0f, -0.17f}};
+  const std::vector<Vec2> four{{-0.13f, -0.13f}, {0.13f, -0.13f}, {-0.13f, 0.13f}, {0.13f, 0.13f}};
+  const std::vector<Vec2> notTwo{{0.0f, 0.0f}, {0.0f, -0.17f}};
+  const std::vector<Vec2> notThree{{0.0f, 0.1f}, {-0.13f, -0.17f}, {0.0f, 0.0f}};
+  const std::vector<Vec2> notFour{{0.0f, 0.0f}, {-0.13f, 0.0f}, {0.0f, 0.13f}};
+  const std::vector<Case> cases{
+      {"PlugFaceTwo", 0.0f, two, notTwo},       {"PlugTwo", body, two, notTwo},
+      {"PlugFaceThree", 0.0f, three, notThree}, {"PlugThree", body, three, notThree},
+      {"PlugFaceFour", 0.0f, four, notFour},    {"PlugFour", body, four, notFour},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mesh);
+    auto mesh = LoadMesh(c.mesh);
+    ASSERT_NE(mesh, nullptr);
+    for (Vec2 p : c.pins) {
+      SCOPED_TRACE("pin at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+      const auto top = TopHeightAt(*mesh, p * k);
+      ASSERT_TRUE(top.has_value());
+      EXPECT_NEAR(*top, c.base + meshgen::PlugMarks::kStudHeight, 1e-3f);
+      const auto normal = NormalAt(*mesh, Vec3(p.x * k, *top, p.y * k));
+      ASSERT_TRUE(normal.has_value()) << "no vertex at the stud's middle";
+      EXPECT_LT(normal->y, -0.9f) << "the stud is lit like the body";
+    }
+    for (Vec2 p : c.between) {
+      SCOPED_TRACE("between at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+      const auto top = TopHeightAt(*mesh, p * k);
+      EXPECT_TRUE(!top || *top < c.base + 1e-3f) << *top;
+    }
+  }
+  // The arrow sticks out of the body's front edge (0.4), pointing along +z.
+  for (const char* name : {"PlugArrow", "PlugTwo"}) {
+    SCOPED_TRACE(name);
+    auto arrow = LoadMesh(name);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NEAR(arrow->GetBounds().max.z, meshgen::PlugMarks::kArrowTip, 1e-3f);
+    EXPECT_TRUE(TopHeightAt(*arrow, {0.0f, 0.45f}).has_value());
+    EXPECT_FALSE(TopHeightAt(*arrow, {0.0f, -0.45f}).has_value());
+  }
+  EXPECT_GT(meshgen::PlugMarks::kArrowTip, 0.45f);
 }
 
 }  // namespace
