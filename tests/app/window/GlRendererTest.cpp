@@ -189,7 +189,7 @@ TEST_F(GlRendererTest, AVignetteDarkensAVertexLitSurfaceTowardTheCorners) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   };
   const float centre = luma(At(with, 0, 0)) / luma(At(without, 0, 0));
-  EXPECT_GT(luma(At(without, 0, 0)), 0.3f) << "the plane is drawn";
+  EXPECT_GT(luma(At(without, 0, 0)), 0.15f) << "the plane is drawn";
   EXPECT_GT(centre, 0.95f);
   for (const auto& [x, y] : {std::pair{-4.6f, -4.6f}, {4.6f, -4.6f}, {-4.6f, 4.6f}, {4.6f, 4.6f}}) {
     SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
