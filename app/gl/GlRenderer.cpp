@@ -41,7 +41,6 @@ out vec3 vSun;
 out float vSpecular;
 out float vRim;
 out float vBias;
-out float vShade;
 #else
 out vec3 vWorld;
 out vec3 vNormal;
@@ -67,9 +66,14 @@ void main() {
 #ifdef VERTEX_LIT
   LightCorner(world.xyz, normalize(mat3(uNormalMatrix) * aNormal));
   // A soft vignette (the table's): darker toward the picture's corners, worked
-  // out at the corners of the fine grid, so it costs the table nothing per pixel.
+  // out at the corners of the fine grid and folded into their light, so it
+  // costs the table nothing per pixel.
   vec2 ndc = gl_Position.xy / gl_Position.w;
-  vShade = 1.0 - uVignette * min(dot(ndc, ndc) * 0.5, 1.25);
+  float shade = 1.0 - uVignette * min(dot(ndc, ndc) * 0.5, 1.25);
+  vAmbient *= shade;
+  vSun *= shade;
+  vSpecular *= shade;
+  vRim *= shade;
 #else
   vWorld = world.xyz;
   vNormal = mat3(uNormalMatrix) * aNormal;
@@ -86,7 +90,6 @@ in vec3 vSun;
 in float vSpecular;
 in float vRim;
 in float vBias;
-in float vShade;
 #else
 in vec3 vWorld;
 in vec3 vNormal;
@@ -124,7 +127,7 @@ void main() {
 #ifdef VERTEX_LIT
   float sun = Sunlight(vBias);
   vec3 rgb = uColor.rgb * (vAmbient + vSun * sun) + vec3(vSpecular * sun + vRim) + uEmission;
-  outColor = vec4(min(rgb, vec3(1.0)) * vShade, uColor.a);
+  outColor = vec4(min(rgb, vec3(1.0)), uColor.a);
 #else
   vec4 base = uColor * texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
