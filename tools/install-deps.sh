@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libglm-dev
-  nlohmann-json3-dev libsqlite3-dev sqlite3 fonts-dejavu-core
+  nlohmann-json3-dev libsqlite3-dev sqlite3 fonts-dejavu-core fonts-comfortaa
   xvfb xdotool clang-format ccache
 )
 

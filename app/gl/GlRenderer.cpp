@@ -35,6 +35,7 @@ uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
 out vec4 vLight;
 #ifdef VERTEX_LIT
+uniform float uVignette;
 out vec3 vAmbient;
 out vec3 vSun;
 out float vSpecular;
@@ -64,6 +65,15 @@ void main() {
   gl_Position = uViewProjection * world;
 #ifdef VERTEX_LIT
   LightCorner(world.xyz, normalize(mat3(uNormalMatrix) * aNormal));
+  // A soft vignette (the table's): darker toward the picture's corners, worked
+  // out at the corners of the fine grid and folded into their light, so it
+  // costs the table nothing per pixel.
+  vec2 ndc = gl_Position.xy / gl_Position.w;
+  float shade = 1.0 - uVignette * min(dot(ndc, ndc) * 0.5, 1.25);
+  vAmbient *= shade;
+  vSun *= shade;
+  vSpecular *= shade;
+  vRim *= shade;
 #else
   vWorld = world.xyz;
   vNormal = mat3(uNormalMatrix) * aNormal;
@@ -523,10 +533,7 @@ UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixel
   if (it == fonts_.end()) {
     it = fonts_.try_emplace(name).first;
     FontEntry& entry = it->second;
-    std::filesystem::path file = settings_.fontFolder / (face + ".ttf");
-    if (!std::filesystem::exists(file))
-      file = settings_.fontFolder /
-             (face.find("Bold") != std::string::npos ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    const std::filesystem::path file = FontFile(settings_, font, bold);
     std::string error;
     entry.ok = entry.atlas.Load(file.string(), size, error);
     if (entry.ok) {
@@ -539,6 +546,23 @@ UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixel
   const UiFont result = it->second.ok ? UiFont{&it->second.atlas, it->second.texture} : UiFont{};
   uiFontChoices_.push_back(UiFontChoice{font, bold, size, result});
   return result;
+}
+
+std::filesystem::path GlRenderer::FontFile(const GlRendererSettings& settings,
+                                           const std::string& font, bool bold) {
+  bold = bold || font.find("Bold") != std::string::npos;
+  if (font.empty() && !settings.displayFont.empty()) {
+    const std::filesystem::path display =
+        settings.displayFontFolder / (settings.displayFont + (bold ? "-Bold.ttf" : "-Regular.ttf"));
+    if (std::filesystem::exists(display)) return display;
+  }
+  if (!font.empty()) {
+    std::filesystem::path named = settings.fontFolder / (font + ".ttf");
+    if (bold && font.find("Bold") == std::string::npos)
+      named = settings.fontFolder / (font + "-Bold.ttf");
+    if (std::filesystem::exists(named)) return named;
+  }
+  return settings.fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
 bool GlRenderer::IsVertexLit(const engine::Material* material) {
@@ -560,6 +584,8 @@ void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
   program.Set("uNormalMatrix", glm::transpose(glm::inverse(draw.localToWorld)));
   program.Set("uColor", color);
   program.Set("uEmission", EmissionColor(material));
+  if (&program == &vertexLitProgram_)
+    program.Set("uVignette", material ? material->GetFloat("_Vignette") : 0.0f);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D,
                 material ? textures_.Named(material->MainTexture()) : textures_.White());
@@ -636,10 +662,7 @@ const GlyphAtlas* GlRenderer::AtlasFor(const std::string& font, unsigned int& te
   if (it == fonts_.end()) {
     it = fonts_.try_emplace(font).first;
     FontEntry& entry = it->second;
-    std::filesystem::path file = settings_.fontFolder / (font + ".ttf");
-    if (font.empty() || !std::filesystem::exists(file))
-      file = settings_.fontFolder /
-             (font.find("Bold") != std::string::npos ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    const std::filesystem::path file = FontFile(settings_, font, false);
     std::string error;
     entry.ok = entry.atlas.Load(file.string(), 64.0f, error);
     if (entry.ok) {

@@ -4,7 +4,8 @@
 // frame to the presenter (the window's buffer swap). Meshes are lit by one
 // sun with ambient and cast soft shadows; lines and trails become camera-
 // facing ribbons (glowing when their material has emission); particles are
-// soft dots; 3D text comes from a glyph atlas of the DejaVu fonts. Opaque
+// soft dots; text comes from glyph atlases of the display font (DejaVu where
+// it is missing). Opaque
 // meshes go first, then the see-through ones from back to front, then
 // ribbons, particles and text; then the interface, and last the full-screen
 // transitions closing over everything. All sprite-like things go through one
@@ -50,8 +51,12 @@ struct GlRendererSettings {
   int maxDrawnPixels = 0;
   /// Where named textures' pictures are (NAME.png).
   std::filesystem::path textureFolder;
-  /// Where the DejaVu fonts are.
+  /// Where the DejaVu fonts are: the fallback for every face, and named faces' home.
   std::filesystem::path fontFolder = "/usr/share/fonts/truetype/dejavu";
+  /// The rounded display face text without a named font is drawn in, where it is
+  /// installed (NAME-Regular.ttf and NAME-Bold.ttf in its folder); DejaVu Sans otherwise.
+  std::filesystem::path displayFontFolder = "/usr/share/fonts/truetype/comfortaa";
+  std::string displayFont = "Comfortaa";
 };
 
 /// Counts of the frame drawn last.
@@ -70,6 +75,10 @@ class GlRenderer : public engine::RenderBackend {
   /// A renderer on the current context; null with `error` when shaders or targets fail.
   static std::unique_ptr<GlRenderer> Create(const GlRendererSettings& settings, std::string& error);
   ~GlRenderer() override;
+
+  /// The font file text in `font` (empty: the game's own face) and that weight is drawn from.
+  static std::filesystem::path FontFile(const GlRendererSettings& settings, const std::string& font,
+                                        bool bold);
 
   /// Sets what shows a drawn frame (the window's swap); none keeps frames off screen.
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }

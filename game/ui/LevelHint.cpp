@@ -36,14 +36,17 @@ std::string Taps(int turns) {
 
 }  // namespace
 
-std::string LevelHint::TextFor(const SolverHint& hint) {
+std::string LevelHint::TextFor(const SolverHint& hint, PlugType plugType) {
+  // A strip carries its own sockets and what is plugged into them: the player
+  // has to know it is the strip that moves, not one of the plugs on it.
+  const std::string what = plugType == PlugType::PowerStrip ? "this power strip" : "this plug";
   const bool drag = hint.socket >= 0 || hint.sendHome;
   const std::string where =
       hint.sendHome ? "pull it out where the hand points" : "drag it where the hand points";
-  if (hint.turns > 0 && drag) return "Tap this plug " + Taps(hint.turns) + ", then " + where;
-  if (hint.turns > 0) return "Tap this plug " + Taps(hint.turns);
-  return hint.sendHome ? "Pull this plug out where the hand points"
-                       : "Drag this plug where the hand points";
+  if (hint.turns > 0 && drag) return "Tap " + what + " " + Taps(hint.turns) + ", then " + where;
+  if (hint.turns > 0) return "Tap " + what + " " + Taps(hint.turns);
+  return hint.sendHome ? "Pull " + what + " out where the hand points"
+                       : "Drag " + what + " where the hand points";
 }
 
 void LevelHint::Awake() {
@@ -97,7 +100,7 @@ LevelHint::Answer LevelHint::Find() const {
     answer.targetPath = drop ? plug.homeDropPath : std::string("home");
     answer.to = drop ? drop->Position() : plug.home;
   }
-  answer.text = TextFor(answer.hint);
+  answer.text = TextFor(answer.hint, plug.plugType);
   answer.lookup = Lookup::Found;
   return answer;
 }
@@ -132,6 +135,12 @@ void LevelHint::ShowNoWin() {
   Watch(*level);
   SetLine(noWinText);
   showingNoWin_ = true;
+}
+
+void LevelHint::AfterUndo() {
+  if (!showingNoWin_) return;
+  // The line would now send the player to restart a level that can still be won.
+  if (Find().lookup == Lookup::Found) Hide();
 }
 
 void LevelHint::Hide() {

@@ -2,12 +2,13 @@
 // The hint on the HUD, an assist: it asks the solver for the next move of an
 // optimal solution from the level as it stands and shows it with the guide
 // hand, which drags from the plug to the socket it goes to (or to where it is
-// let go to go home), and a short line saying how many taps turn it first. A
-// position from which no win is left within the moves remaining gets a line
-// saying so instead. What it shows stays until the player next presses a plug,
-// the level is decided or another level is loaded. The HUD decides when a hint
-// is paid for (LevelHint only looks and shows), so a look that finds nothing
-// costs nothing.
+// let go to go home), and a short line naming what to move (a plug or a whole
+// power strip) and how many taps turn it first. A position from which no win is
+// left within the moves remaining gets a line saying so instead; an undo that
+// brings a win back in reach takes that line away. What it shows stays until
+// the player next presses a plug, the level is decided or another level is
+// loaded. The HUD decides when a hint is paid for (LevelHint only looks and
+// shows), so a look that finds nothing costs nothing.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/plug/PlugType.h"
 #include "game/solver/SolverHint.h"
 
 namespace engine {
@@ -69,6 +71,8 @@ class LevelHint : public engine::Component {
   void Show(const Answer& answer);
   /// Shows that no win is left from here.
   void ShowNoWin();
+  /// After an undo: takes the line saying no win is left away once a win is back in reach.
+  void AfterUndo();
   /// Hides the hand (when the hint placed it) and the line.
   void Hide();
   /// Whether a found move is on screen (a further press needs no new payment).
@@ -78,8 +82,8 @@ class LevelHint : public engine::Component {
   /// Whether the line saying no win is left is on screen.
   bool IsShowingNoWin() const { return showingNoWin_; }
 
-  /// The line for a move: the taps it takes first and whether a drag follows.
-  static std::string TextFor(const SolverHint& hint);
+  /// The line for a move: what to move, the taps it takes first and whether a drag follows.
+  static std::string TextFor(const SolverHint& hint, PlugType plugType = PlugType::Normal);
 
  private:
   void SetLine(const std::string& text);

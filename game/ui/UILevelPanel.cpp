@@ -306,9 +306,11 @@ void UILevelPanel::OnUndoClick() {
   // Nothing to put back: no coins taken, no advert shown for nothing.
   const LevelManager* current = Levels();
   if (!current || !current->levelMessage || !current->levelMessage->lastMove) return;
-  UseProp(undoModel, [] {
+  const engine::Ref<LevelHint> hint(GetNode().GetComponent<LevelHint>());
+  UseProp(undoModel, [hint] {
     const LevelManager* levels = Levels();
     if (levels && levels->levelMessage) levels->levelMessage->CancelMove();
+    if (LevelHint* h = hint.Get()) h->AfterUndo();
   });
 }
 

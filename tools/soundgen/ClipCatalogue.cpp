@@ -249,22 +249,22 @@ void GetItem(SampleBuffer& out) {
 
 const std::vector<ClipRecipe>& ClipCatalogue::All() {
   static const std::vector<ClipRecipe> recipes{
-      {"DefaultBgm", MusicBed::kLoopSeconds, true, 0.55f, &MusicBed::ComposeLoop},
+      {"DefaultBgm", MusicBed::kLoopSeconds, true, 0.28f, &MusicBed::ComposeLoop},
       {"VictorBGM", MusicBed::kJingleSeconds, false, 0.7f, &MusicBed::ComposeJingle},
       {"CollectCoin", 0.42, false, 0.6f, &CollectCoin},
-      {"OnClickBtn", 0.07, false, 0.45f, &OnClickBtn},
+      {"OnClickBtn", 0.07, false, 0.25f, &OnClickBtn},
       {"Completed", 1.2, false, 0.7f, &Completed},
-      {"VictoryCompleted", 1.5, false, 0.75f, &VictoryCompleted},
-      {"CoinFly", 0.6, false, 0.5f, &CoinFly},
+      {"VictoryCompleted", 1.5, false, 0.95f, &VictoryCompleted, 2.0f},
+      {"CoinFly", 0.6, false, 0.7f, &CoinFly},
       {"Unlock", 0.8, false, 0.65f, &Unlock},
       {"Driving", 1.6, true, 0.5f, &Driving},
       {"CarHitDown", 0.55, false, 0.8f, &CarHitDown},
       {"HornShort", 0.3, false, 0.6f, [](SampleBuffer& b) { Horn(b, 0.22); }},
       {"HornLong", 0.9, false, 0.6f, [](SampleBuffer& b) { Horn(b, 0.82); }},
-      {"Fail", 0.95, false, 0.6f, &Fail},
+      {"Fail", 0.95, false, 0.15f, &Fail},
       {"PeopleFall", 0.85, false, 0.7f, &PeopleFall},
-      {"ClickPlug", 0.1, false, 0.6f, &ClickPlug},
-      {"SwitchOn", 0.45, false, 0.7f, &SwitchOn},
+      {"ClickPlug", 0.1, false, 0.8f, &ClickPlug},
+      {"SwitchOn", 0.45, false, 0.34f, &SwitchOn},
       {"GetItem", 0.55, false, 0.65f, &GetItem},
   };
   return recipes;
@@ -273,6 +273,7 @@ const std::vector<ClipRecipe>& ClipCatalogue::All() {
 SampleBuffer ClipCatalogue::Render(const ClipRecipe& recipe) {
   SampleBuffer buffer(kRate, recipe.seconds, recipe.loops);
   recipe.compose(buffer);
+  buffer.Saturate(recipe.drive);
   buffer.Normalize(recipe.peak);
   if (!recipe.loops) buffer.FadeEdges(0.001, 0.01);
   return buffer;

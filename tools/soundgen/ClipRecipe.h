@@ -17,6 +17,9 @@ struct ClipRecipe {
   /// Peak level after normalising (0..1); quiet sounds for frequent actions.
   float peak = 0.8f;
   std::function<void(SampleBuffer&)> compose;
+  /// Soft saturation before normalising (0: none): a denser sound at the same
+  /// peak, for a clip the game plays quietly that still has to stand out.
+  float drive = 0.0f;
 };
 
 }  // namespace soundgen

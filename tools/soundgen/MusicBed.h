@@ -1,7 +1,8 @@
 #pragma once
 // The game's music: a gentle looping bed for play (pad chords, a soft marimba
-// arpeggio, a bell melody, bass and a light shaker over C - Am - F - G) and the
-// short victory jingle in the same key, so the two sit together.
+// arpeggio, a bell melody, bass and a light shaker; C - Am - F - G, then a
+// second half on F - C/E - Dm - G with its own tune and groove) and the short
+// victory jingle in the same key, so the two sit together.
 
 #include "tools/soundgen/SampleBuffer.h"
 
@@ -9,8 +10,8 @@ namespace soundgen {
 
 class MusicBed {
  public:
-  /// Seconds of the looping bed: eight bars of 4/4 at 160 beats a minute.
-  static constexpr double kLoopSeconds = 12.0;
+  /// Seconds of the looping bed: sixteen bars of 4/4 at 160 beats a minute.
+  static constexpr double kLoopSeconds = 24.0;
   /// Seconds of the victory jingle, its ring-out included.
   static constexpr double kJingleSeconds = 2.6;
 

@@ -40,6 +40,13 @@ void SampleBuffer::Normalize(float peak) {
   for (float& s : samples_) s *= scale;
 }
 
+void SampleBuffer::Saturate(float drive) {
+  float loudest = 0.0f;
+  for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
+  if (drive <= 0.0f || loudest <= 0.0f) return;
+  for (float& s : samples_) s = std::tanh(drive * s / loudest);
+}
+
 void SampleBuffer::FadeEdges(double inSeconds, double outSeconds) {
   const auto size = samples_.size();
   const auto in = std::min(size, static_cast<std::size_t>(inSeconds * rate_));

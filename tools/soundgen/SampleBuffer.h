@@ -31,6 +31,9 @@ class SampleBuffer {
   void Mix(const SampleBuffer& other, double atSeconds, float gain);
   /// Scales every sample so that the loudest reaches `peak` (silence stays silent).
   void Normalize(float peak);
+  /// Rounds the loudest moments off (tanh of `drive` times the sample over the
+  /// peak), raising the body of the sound against its peaks; 0 leaves it as is.
+  void Saturate(float drive);
   /// Ramps the first and last samples to silence so a one-shot never clicks.
   void FadeEdges(double inSeconds, double outSeconds);
   /// Rounds a gentle saturation of each sample to signed 16-bit values.

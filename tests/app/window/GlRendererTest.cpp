@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -159,6 +165,74 @@ TEST_F(GlRendererTest, VertexLitSurfacesLookLikeStandardOnes) {
   const engine::Color a = At(image, -2.5f, 0.0f), b = At(image, 2.5f, 0.0f);
   EXPECT_GT(b.r, 0.3f) << "lit, not black";
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 0.1f) << c;
+}
+
+TEST_F(GlRendererTest, AVignetteDarkensAVertexLitSurfaceTowardTheCorners) {
+  // A fine plane over the whole view, facing the camera, with and without the table's vignette.
+  const auto plane =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Plane(engine::Vec2(1.0f), 24));
+  const engine::Mat4 facing =
+      glm::scale(glm::rotate(engine::Mat4(1.0f), glm::radians(-90.0f), engine::Vec3(1, 0, 0)),
+                 engine::Vec3(12.0f, 1.0f, 12.0f));
+  auto plain = std::make_shared<engine::Material>("VertexLit");
+  plain->SetColor(engine::Color(0.8f, 0.6f, 0.4f, 1.0f));
+  auto vignetted = std::make_shared<engine::Material>(*plain);
+  vignetted->SetFloat("_Vignette", 0.3f);
+  const auto draw = [&](const std::shared_ptr<engine::Material>& material) {
+    engine::RenderFrame frame = Frame();
+    frame.meshes.push_back({plane, material, facing});
+    renderer_->DrawFrame(frame);
+    return renderer_->ReadFrame();
+  };
+  const app::PngImage without = draw(plain), with = draw(vignetted);
+  const auto luma = [](const engine::Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  };
+  const float centre = luma(At(with, 0, 0)) / luma(At(without, 0, 0));
+  EXPECT_GT(luma(At(without, 0, 0)), 0.15f) << "the plane is drawn";
+  EXPECT_GT(centre, 0.95f);
+  for (const auto& [x, y] : {std::pair{-4.6f, -4.6f}, {4.6f, -4.6f}, {-4.6f, 4.6f}, {4.6f, 4.6f}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    const float corner = luma(At(with, x, y)) / luma(At(without, x, y));
+    EXPECT_LT(corner, 0.8f);
+    EXPECT_GT(corner, 0.6f) << "soft, not black";
+  }
+}
+
+TEST(GlRendererFontTest, TextWithoutANamedFontIsDrawnInTheDisplayFontWhenInstalled) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("plugs-fonts-" + std::to_string(::getpid()));
+  const fs::path display = root / "display", dejavu = root / "dejavu", none = root / "none";
+  fs::create_directories(display);
+  fs::create_directories(dejavu);
+  for (const fs::path& file :
+       {display / "Round-Regular.ttf", display / "Round-Bold.ttf", dejavu / "DejaVuSans.ttf",
+        dejavu / "DejaVuSans-Bold.ttf", dejavu / "DejaVuSerif.ttf"})
+    std::ofstream(file) << "font";
+  const struct {
+    fs::path displayFolder;
+    std::string font;
+    bool bold;
+    fs::path file;
+  } cases[] = {
+      {display, "", false, display / "Round-Regular.ttf"},
+      {display, "", true, display / "Round-Bold.ttf"},
+      // Not installed: DejaVu Sans of the same weight.
+      {none, "", false, dejavu / "DejaVuSans.ttf"},
+      {none, "", true, dejavu / "DejaVuSans-Bold.ttf"},
+      // A label naming its font keeps it, whatever the display font.
+      {display, "DejaVuSerif", false, dejavu / "DejaVuSerif.ttf"},
+      {display, "Missing", true, dejavu / "DejaVuSans-Bold.ttf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.displayFolder.string() + " '" + c.font + "'" + (c.bold ? " bold" : ""));
+    app::GlRendererSettings settings;
+    settings.fontFolder = dejavu;
+    settings.displayFontFolder = c.displayFolder;
+    settings.displayFont = "Round";
+    EXPECT_EQ(app::GlRenderer::FontFile(settings, c.font, c.bold), c.file);
+  }
+  fs::remove_all(root);
 }
 
 TEST_F(GlRendererTest, TheShadowMapIsKeptUntilSomethingMoves) {

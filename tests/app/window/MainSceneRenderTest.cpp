@@ -193,6 +193,27 @@ TEST_F(MainSceneRenderTest, PlugSocketTableAndTitleShowTheirColours) {
   EXPECT_GT(ink, 400) << "the title's rectangle holds no text";
 }
 
+TEST_F(MainSceneRenderTest, TheTableDarkensSoftlyTowardTheCorners) {
+  ASSERT_EQ(dumps_.size(), 3u) << *errors_;
+  const app::PngImage start = Picture("start.png");
+  ASSERT_EQ(start.width, kWidth);
+  // Mean brightness of a patch of bare table.
+  const auto patch = [&](double cx, double cy) {
+    float sum = 0.0f;
+    int n = 0;
+    for (int dy = -8; dy <= 8; dy += 2)
+      for (int dx = -8; dx <= 8; dx += 2, ++n) sum += PixelOf(start, cx + dx, cy + dy).Luma();
+    return sum / static_cast<float>(n);
+  };
+  // Either side of the level, halfway down: near the picture's middle.
+  const float middle = (patch(160, 480) + patch(380, 480)) / 2.0f;
+  const float lowCorners = (patch(20, 935) + patch(520, 935)) / 2.0f;
+  const float corners = (lowCorners * 2.0f + patch(20, 190) + patch(520, 190)) / 4.0f;
+  EXPECT_LT(lowCorners, 0.85f * middle);
+  EXPECT_LT(corners, 0.9f * middle);
+  EXPECT_GT(lowCorners, 0.6f * middle) << "a soft vignette, not a dark frame";
+}
+
 TEST_F(MainSceneRenderTest, AHeldPlugSitsOverItsSocket) {
   ASSERT_EQ(dumps_.size(), 3u) << *errors_;
   const json plug = PlugIn(dumps_[1]);

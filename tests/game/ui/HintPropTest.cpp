@@ -105,18 +105,25 @@ TEST(HintPropTest, APressWithNothingToShowIsNeverPaidFor) {
   }
 }
 
-TEST(HintPropTest, TheLineSaysHowManyTapsComeBeforeTheDrag) {
+TEST(HintPropTest, TheLineSaysWhatMovesAndHowManyTapsComeBeforeTheDrag) {
+  using game::PlugType;
   const struct {
     int turns;
     int socket;
     bool sendHome;
+    PlugType plugType;
     const char* line;
   } cases[] = {
-      {0, 2, false, "Drag this plug where the hand points"},
-      {1, 2, false, "Tap this plug once, then drag it where the hand points"},
-      {3, 0, false, "Tap this plug 3 times, then drag it where the hand points"},
-      {2, -1, false, "Tap this plug 2 times"},
-      {0, -1, true, "Pull this plug out where the hand points"},
+      {0, 2, false, PlugType::Normal, "Drag this plug where the hand points"},
+      {1, 2, false, PlugType::Normal, "Tap this plug once, then drag it where the hand points"},
+      {3, 0, false, PlugType::Normal, "Tap this plug 3 times, then drag it where the hand points"},
+      {2, -1, false, PlugType::Normal, "Tap this plug 2 times"},
+      {0, -1, true, PlugType::Normal, "Pull this plug out where the hand points"},
+      {0, 1, false, PlugType::PowerStrip, "Drag this power strip where the hand points"},
+      {1, 1, false, PlugType::PowerStrip,
+       "Tap this power strip once, then drag it where the hand points"},
+      {2, -1, false, PlugType::PowerStrip, "Tap this power strip 2 times"},
+      {0, -1, true, PlugType::PowerStrip, "Pull this power strip out where the hand points"},
   };
   for (const auto& c : cases) {
     game::SolverHint hint;
@@ -124,7 +131,7 @@ TEST(HintPropTest, TheLineSaysHowManyTapsComeBeforeTheDrag) {
     hint.turns = c.turns;
     hint.socket = c.socket;
     hint.sendHome = c.sendHome;
-    EXPECT_EQ(game::LevelHint::TextFor(hint), c.line);
+    EXPECT_EQ(game::LevelHint::TextFor(hint, c.plugType), c.line);
   }
 }
 

@@ -32,8 +32,8 @@ TEST(GeneratedAudio, EveryClipKindHasAFileTheEngineReads) {
     EXPECT_EQ(clip->frequency, 22050);
     EXPECT_EQ(clip->channels, 1);
     if (clip->name == "DefaultBgm") {
-      EXPECT_GE(clip->length, 8.0f);
-      EXPECT_LE(clip->length, 16.0f);
+      EXPECT_GE(clip->length, 20.0f) << "a bed long enough not to wear on the ear";
+      EXPECT_LE(clip->length, 30.0f);
     } else {
       EXPECT_GT(clip->length, 0.03f);
       EXPECT_LE(clip->length, 3.0f);
