@@ -57,6 +57,8 @@ app::WindowOptions Options(int width, int height, const std::string& tag = "") {
   options.runner.prefsPath = (dir / "prefs.db").string();
   options.sizeGiven = true;
   options.pace = false;
+  // Every frame is a whole picture, even where it looks like the last.
+  options.drawStillFrames = true;
   // The figures are the renderer's at its full drawn size.
   options.adaptDrawnSize = false;
   return options;
@@ -148,6 +150,16 @@ bool OnLargestLevel(engine::Engine& engine) {
   return engine.GetScene().Find(std::string("LevelParent/") + name) != nullptr;
 }
 
+// CPU seconds of the whole process so far, every thread (the software
+// renderer's among them): on a busy machine the work a frame costs shows here
+// when its wall time is mostly waiting for a core.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 // The largest level frame after frame, as it plays by itself (its phones'
 // signs blink, so every frame is painted) or with one of its plugs moving
 // every frame as under a dragging finger, which also redraws the shadow map.
@@ -170,6 +182,7 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   }
   const engine::Vec3 home = plug->LocalPosition();
   const int reusedBefore = game.Renderer().ShadowMapsReused();
+  const double cpuBefore = ProcessCpuSeconds();
   long long step = 0;
   for (auto _ : state) {
     if (plugMoving) {
@@ -180,6 +193,8 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpu_ms_per_frame"] =
+      1000.0 * (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
   state.counters["level"] = LargestLevel();
   state.counters["shadow_maps_drawn"] =
       static_cast<double>(static_cast<long long>(state.iterations()) -
@@ -223,7 +238,8 @@ void BM_LargestLevelFrameTwoCores(benchmark::State& state) {
       CPU_SET(1, &cpus);
       ::sched_setaffinity(0, sizeof cpus, &cpus);
       ::setenv("LP_NUM_THREADS", "2", 1);
-      double fps = -1.0;
+      double result[2] = {-1.0, 0.0};  // frames a second, CPU milliseconds a frame
+      double& fps = result[0];
       std::ostringstream err;
       {
         app::WindowedGame game(options, err);
@@ -231,6 +247,7 @@ void BM_LargestLevelFrameTwoCores(benchmark::State& state) {
         if (game.Start(error)) {
           for (int i = 0; i < 30; ++i) game.Step();
           const auto began = std::chrono::steady_clock::now();
+          const double cpuBefore = ProcessCpuSeconds();
           int frames = 0;
           while (std::chrono::steady_clock::now() - began < std::chrono::seconds(4)) {
             game.Step();
@@ -238,23 +255,25 @@ void BM_LargestLevelFrameTwoCores(benchmark::State& state) {
           }
           fps = frames /
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+          result[1] = 1000.0 * (ProcessCpuSeconds() - cpuBefore) / frames;
           game.Shutdown();
         }
       }
-      const ssize_t written = ::write(pipeEnds[1], &fps, sizeof fps);
-      ::_exit(written == sizeof fps ? 0 : 1);
+      const ssize_t written = ::write(pipeEnds[1], result, sizeof result);
+      ::_exit(written == sizeof result ? 0 : 1);
     }
     ::close(pipeEnds[1]);
-    double fps = -1.0;
-    const ssize_t got = ::read(pipeEnds[0], &fps, sizeof fps);
+    double result[2] = {-1.0, 0.0};
+    const ssize_t got = ::read(pipeEnds[0], result, sizeof result);
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (got != sizeof fps || fps < 0.0) {
+    if (got != sizeof result || result[0] < 0.0) {
       state.SkipWithError("the two-core child did not run the level");
       return;
     }
-    state.counters["fps"] = fps;
+    state.counters["fps"] = result[0];
+    state.counters["cpu_ms_per_frame"] = result[1];
   }
   state.counters["level"] = LargestLevel();
 }
@@ -264,13 +283,6 @@ BENCHMARK(BM_LargestLevelFrameTwoCores)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-
-double ProcessCpuSeconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 // One iteration is one paused turn of the loop (asleep on the event queue);
 // cpu_percent is the process's CPU time over the wall time, all threads.
@@ -304,6 +316,7 @@ BENCHMARK(BM_PausedCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 void BM_StillFocusedCpu(benchmark::State& state) {
   app::WindowOptions options = LargestLevel(1080, 1920);
   options.pace = true;
+  options.drawStillFrames = false;
   std::ostringstream err;
   app::WindowedGame game(options, err);
   if (!Started(game, state)) return;

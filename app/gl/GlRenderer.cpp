@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 
+#include "app/gl/FrameFingerprint.h"
 #include "app/gl/RibbonBuilder.h"
 #include "app/platform/DriverLeakGuard.h"
 #include "engine/core/Log.h"
@@ -245,16 +247,34 @@ bool GlRenderer::Init(std::string& error) {
   if (!sprites_.Init(settings_.gles, error)) return false;
   if (!targets_.Init(settings_.gles, error)) return false;
   textures_.Init();
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  samples_ = settings_.samples >= 0                   ? settings_.samples
+             : IsSoftwareRasterizer(name ? name : "") ? 0
+                                                      : 4;
   shadowsReady_ = shadow_.Init(settings_.shadowMapSize);
   if (!shadowsReady_) engine::Log::Error("shadows are off: the driver refused the shadow map");
   return true;
+}
+
+double GlRenderer::SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void GlRenderer::NoteInput() {
+  eagerUntil_ = SecondsNow() + kEagerAfterInput;
+}
+
+bool GlRenderer::IsSoftwareRasterizer(std::string_view rendererName) {
+  for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"})
+    if (rendererName.find(software) != std::string_view::npos) return true;
+  return false;
 }
 
 void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   // The driver compiles its pipelines at the first draw in each state and keeps
   // what it makes for good; this frame's own allocations all live in members.
   DriverLeakGuard guard;
-  stats_ = GlFrameStats{};
+  lastPresented_ = false;
   const int width = std::max(frame.screenWidth, 1);
   const int height = std::max(frame.screenHeight, 1);
   const double pixels = static_cast<double>(width) * height;
@@ -263,9 +283,29 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
                    : 1.0f;
   const int drawnWidth = std::max(1, static_cast<int>(std::lround(width * drawScale_)));
   const int drawnHeight = std::max(1, static_cast<int>(std::lround(height * drawScale_)));
+  if (settings_.skipUnchanged) {
+    // A frame that would look like the one on screen costs nothing: the
+    // window keeps showing it. One only slightly apart waits its turn, so a
+    // fade or a blink is drawn 20 times a second; after input, at once.
+    next_.Take(frame, drawnWidth, drawnHeight);
+    const double now = SecondsNow();
+    const FrameChange change = redrawRequested_ || width != windowWidth_ || height != windowHeight_
+                                   ? FrameChange::Visible
+                                   : next_.Against(shown_);
+    const bool draw = change == FrameChange::Visible ||
+                      (change == FrameChange::Slight &&
+                       (now < eagerUntil_ || now - shownAt_ >= kSlightChangeInterval));
+    if (!draw) {
+      ++framesSkipped_;
+      return;
+    }
+    std::swap(shown_, next_);
+    shownAt_ = now;
+  }
+  stats_ = GlFrameStats{};
   windowWidth_ = width;
   windowHeight_ = height;
-  if (!targets_.Ensure(drawnWidth, drawnHeight, settings_.samples)) {
+  if (!targets_.Ensure(drawnWidth, drawnHeight, samples_)) {
     if (!targetFailureLogged_)
       engine::Log::Error("cannot draw: the driver refused a " + std::to_string(drawnWidth) + "x" +
                          std::to_string(drawnHeight) + " multisampled frame target");
@@ -284,7 +324,11 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
       frame.cameras.empty() ? engine::Color(0, 0, 0, 1) : frame.cameras.front().backgroundColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Depth and stencil share their words: clearing only the depth would make the
+  // driver keep the stencil bits, a read-modify-write of the whole target.
+  glClearStencil(0);
+  glStencilMask(0xFF);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
     const engine::CameraView& camera = frame.cameras[i];
@@ -296,9 +340,9 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
     const bool wholeScreen = CoversScreen(camera.pixelRect, width, height);
     if (wholeScreen) glDisable(GL_SCISSOR_TEST);
     if (i == 0) {
-      if (!wholeScreen) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (!wholeScreen) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     } else {
-      glClear(GL_DEPTH_BUFFER_BIT);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glEnable(GL_SCISSOR_TEST);
     DrawCamera(frame, camera);
@@ -318,9 +362,10 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
                  return c.renderMode == engine::CanvasDrawMode::ScreenSpaceOverlay;
                });
   DrawScreenEffects(frame, width, height);
-  targets_.Resolve();
-  targets_.PresentToWindow(width, height);
+  targets_.Present(width, height);
   if (present_) present_();
+  redrawRequested_ = false;
+  lastPresented_ = true;
 }
 
 void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
