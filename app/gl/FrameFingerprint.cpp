@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace app {
@@ -125,6 +126,46 @@ FrameChange FrameFingerprint::Against(const FrameFingerprint& shown) const {
   return place > 0 || colours_ != shown.colours_ ? FrameChange::Slight : FrameChange::None;
 }
 
+std::optional<engine::ViewRect> FrameFingerprint::ChangedArea(const FrameFingerprint& shown) const {
+  if (Against(shown) == FrameChange::None || exact_ != shown.exact_ ||
+      areas_.size() != shown.areas_.size() || places_.size() != shown.places_.size() ||
+      colours_.size() != shown.colours_.size())
+    return std::nullopt;
+  float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+  std::size_t place = 0, colour = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < areas_.size(); ++i) {
+    const Area& a = areas_[i];
+    // Anything changed before this graphic's stretch is not interface.
+    for (; place < a.placesBegin; ++place)
+      if (places_[place] != shown.places_[place]) return std::nullopt;
+    for (; colour < a.coloursBegin; ++colour)
+      if (colours_[colour] != shown.colours_[colour]) return std::nullopt;
+    bool changed = false;
+    for (; place < a.placesEnd; ++place) changed |= places_[place] != shown.places_[place];
+    for (; colour < a.coloursEnd; ++colour) changed |= colours_[colour] != shown.colours_[colour];
+    if (!changed) continue;
+    any = true;
+    for (const Area* side : {&a, &shown.areas_[i]}) {
+      const engine::ViewRect& r = side->screenRect;
+      // A label's glyphs may reach past its rectangle.
+      const float padX = side->text ? r.width + 4.0f : 4.0f;
+      const float padY = side->text ? r.height + 4.0f : 4.0f;
+      left = std::min(left, r.x - padX);
+      bottom = std::min(bottom, r.y - padY);
+      right = std::max(right, r.x + r.width + padX);
+      top = std::max(top, r.y + r.height + padY);
+    }
+  }
+  // The screen effects after the interface.
+  for (; place < places_.size(); ++place)
+    if (places_[place] != shown.places_[place]) return std::nullopt;
+  for (; colour < colours_.size(); ++colour)
+    if (colours_[colour] != shown.colours_[colour]) return std::nullopt;
+  if (!any || !(right > left) || !(top > bottom)) return std::nullopt;
+  return engine::ViewRect{left, bottom, right - left, top - bottom};
+}
+
 void FrameFingerprint::Take(const engine::RenderFrame& frame, int width, int height) {
   Reader h(places_, colours_);
   h.Int(width);
@@ -212,7 +253,10 @@ void FrameFingerprint::Take(const engine::RenderFrame& frame, int width, int hei
     h.Int(static_cast<long long>(c.graphicCount));
   }
   h.Int(static_cast<long long>(frame.graphics.size()));
+  areas_.clear();
   for (const engine::UiGraphicDraw& g : frame.graphics) {
+    areas_.push_back(Area{places_.size(), 0, colours_.size(), 0, g.screenRect,
+                          g.kind != engine::UiGraphicKind::Image});
     h.Int(static_cast<long long>(g.kind));
     const float place = g.worldSpace ? kWorld : kPixelStep;
     for (const engine::Vec3& corner : g.corners) h.Vec(corner, place);
@@ -248,6 +292,12 @@ void FrameFingerprint::Take(const engine::RenderFrame& frame, int width, int hei
     }
   }
   h.Int(static_cast<long long>(frame.screenEffects.size()));
+  for (std::size_t i = 0; i < areas_.size(); ++i) {
+    const bool last = i + 1 == areas_.size();
+    areas_[i].placesEnd = last ? places_.size() : areas_[i + 1].placesBegin;
+    areas_[i].coloursEnd = last ? colours_.size() : areas_[i + 1].coloursBegin;
+  }
+
   for (const engine::ScreenEffectDraw& e : frame.screenEffects) {
     h.Float(e.factor, kShareStep);
     h.Color(e.color);

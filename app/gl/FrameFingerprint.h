@@ -12,6 +12,7 @@
 // or a slow fade does not need the full rate.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
@@ -47,12 +48,28 @@ class FrameFingerprint {
   void Take(const engine::RenderFrame& frame, int width, int height);
   /// How far this frame is from `shown`; a fingerprint never taken differs visibly.
   FrameChange Against(const FrameFingerprint& shown) const;
+  /// Where on the screen (pixels, from the bottom-left) the frame differs from
+  /// `shown`, when only interface pictures changed: their boxes in both
+  /// frames, a label's grown by its own size for glyphs reaching past it.
+  /// None when anything else changed, or nothing did.
+  std::optional<engine::ViewRect> ChangedArea(const FrameFingerprint& shown) const;
 
  private:
+  // Which stretch of the amounts one interface picture wrote, and its box.
+  struct Area {
+    std::size_t placesBegin = 0;
+    std::size_t placesEnd = 0;
+    std::size_t coloursBegin = 0;
+    std::size_t coloursEnd = 0;
+    engine::ViewRect screenRect;
+    bool text = false;
+  };
+
   bool taken_ = false;
   std::uint64_t exact_ = 0;
   std::vector<std::int64_t> places_;
   std::vector<std::int64_t> colours_;
+  std::vector<Area> areas_;
 };
 
 }  // namespace app

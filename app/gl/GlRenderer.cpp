@@ -212,7 +212,27 @@ void GlRenderer::SetViewport(const engine::ViewRect& screenPixels) const {
   const auto w = static_cast<GLsizei>(std::max(0L, std::lround(r.width)));
   const auto h = static_cast<GLsizei>(std::max(0L, std::lround(r.height)));
   glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
+  ScissorTo(x, y, w, h);
+}
+
+void GlRenderer::ScissorTo(int x, int y, int width, int height) const {
+  if (!clipping_) {
+    glScissor(x, y, width, height);
+    return;
+  }
+  const int x0 = std::max(x, clip_.x), y0 = std::max(y, clip_.y);
+  const int x1 = std::min(x + width, clip_.x + clip_.width);
+  const int y1 = std::min(y + height, clip_.y + clip_.height);
+  glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+}
+
+void GlRenderer::ScissorOff() const {
+  if (!clipping_) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(clip_.x, clip_.y, clip_.width, clip_.height);
 }
 
 GlRenderer::GlRenderer(const GlRendererSettings& settings)
@@ -275,6 +295,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   // what it makes for good; this frame's own allocations all live in members.
   DriverLeakGuard guard;
   lastPresented_ = false;
+  clipping_ = false;
   const int width = std::max(frame.screenWidth, 1);
   const int height = std::max(frame.screenHeight, 1);
   const double pixels = static_cast<double>(width) * height;
@@ -299,6 +320,23 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
       ++framesSkipped_;
       return;
     }
+    // Only interface pictures changed (a blinking sign): the rest of the
+    // picture from the frame before still holds, so only their box is drawn.
+    const std::optional<engine::ViewRect> area =
+        change == FrameChange::Visible && (redrawRequested_ || width != windowWidth_)
+            ? std::nullopt
+            : next_.ChangedArea(shown_);
+    if (area && samples_ == 0 && targets_.Width() == drawnWidth &&
+        targets_.Height() == drawnHeight) {
+      const auto x0 = static_cast<int>(std::floor(area->x * drawScale_)) - 1;
+      const auto y0 = static_cast<int>(std::floor(area->y * drawScale_)) - 1;
+      const auto x1 = static_cast<int>(std::ceil((area->x + area->width) * drawScale_)) + 1;
+      const auto y1 = static_cast<int>(std::ceil((area->y + area->height) * drawScale_)) + 1;
+      clip_ = {std::max(x0, 0), std::max(y0, 0), std::min(x1, drawnWidth) - std::max(x0, 0),
+               std::min(y1, drawnHeight) - std::max(y0, 0)};
+      clipping_ = clip_.width > 0 && clip_.height > 0;
+      if (clipping_) ++partialFrames_;
+    }
     std::swap(shown_, next_);
     shownAt_ = now;
   }
@@ -319,7 +357,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
 
   targets_.BindForDrawing();
   glViewport(0, 0, drawnWidth, drawnHeight);
-  glDisable(GL_SCISSOR_TEST);
+  ScissorOff();
   const engine::Color clear =
       frame.cameras.empty() ? engine::Color(0, 0, 0, 1) : frame.cameras.front().backgroundColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -338,7 +376,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
     // software renderer clears a whole target far faster than a part of it,
     // and the first such camera finds the target cleared already.
     const bool wholeScreen = CoversScreen(camera.pixelRect, width, height);
-    if (wholeScreen) glDisable(GL_SCISSOR_TEST);
+    if (wholeScreen) ScissorOff();
     if (i == 0) {
       if (!wholeScreen) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     } else {
@@ -352,7 +390,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
              c.cameraIndex == static_cast<int>(i);
     });
   }
-  glDisable(GL_SCISSOR_TEST);
+  ScissorOff();
   // Overlays cover the whole screen, over every camera.
   glViewport(0, 0, drawnWidth, drawnHeight);
   DrawCanvases(frame,

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,8 @@ class GlRenderer : public engine::RenderBackend {
   bool LastFramePresented() const { return lastPresented_; }
   /// Frames skipped because they would have looked like the one on screen.
   long long FramesSkipped() const { return framesSkipped_; }
+  /// Frames drawn only where interface pictures changed, the rest kept from the frame before.
+  long long PartialFrames() const { return partialFrames_; }
   /// Draws the next frame even if it looks unchanged (the window was uncovered or resized).
   void RequestRedraw() { redrawRequested_ = true; }
   /// The player has just done something: slight changes are drawn at once for a while.
@@ -125,6 +128,10 @@ class GlRenderer : public engine::RenderBackend {
   void DrawShadowCasters(const engine::RenderFrame& frame);
   void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void SetViewport(const engine::ViewRect& screenPixels) const;
+  // The scissor for a box of the target, kept inside the changed area when
+  // only that is drawn; "off" means the whole target (or the whole area).
+  void ScissorTo(int x, int y, int width, int height) const;
+  void ScissorOff() const;
   void DrawMesh(const engine::MeshDraw& draw);
   // Untextured materials of the "VertexLit" shader are lit at their corners.
   static bool IsVertexLit(const engine::Material* material);
@@ -164,6 +171,13 @@ class GlRenderer : public engine::RenderBackend {
   bool redrawRequested_ = false;
   bool lastPresented_ = false;
   long long framesSkipped_ = 0;
+  // The part of the target drawn this frame when only interface pictures changed.
+  struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  PixelBox clip_;
+  bool clipping_ = false;
+  long long partialFrames_ = 0;
   GlFrameStats stats_;
   /// Drawn pixels per window pixel in the frame drawn last, and the window's size.
   float drawScale_ = 1.0f;

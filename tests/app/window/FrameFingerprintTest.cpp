@@ -139,6 +139,7 @@ TEST(FrameFingerprintTest, TellsHowFarAFrameIsFromTheOneShown) {
     SCOPED_TRACE(c.name);
     auto material = std::make_shared<engine::Material>("Standard");
     material->SetFloat("_Emission", 0.5f);
+    material->SetColor(engine::Color(1.0f));
     const app::FrameFingerprint shown = Of(Sample(material));
     engine::RenderFrame frame = Sample(material);
     c.change(frame, *material);
@@ -150,6 +151,38 @@ TEST(FrameFingerprintTest, AnotherDrawnSizeOrNoFrameShownIsAVisibleChange) {
   const engine::RenderFrame frame = Sample(std::make_shared<engine::Material>("Standard"));
   EXPECT_EQ(Of(frame, 540, 960).Against(Of(frame, 360, 640)), FrameChange::Visible);
   EXPECT_EQ(Of(frame).Against(app::FrameFingerprint()), FrameChange::Visible);
+}
+
+// A change to interface pictures alone has a place on the screen, their box
+// in both frames; anything else changing means the whole picture.
+TEST(FrameFingerprintTest, OnlyInterfaceChangesHaveAnArea) {
+  auto material = std::make_shared<engine::Material>("Standard");
+  const engine::RenderFrame before = Sample(material);
+  const app::FrameFingerprint shown = Of(before);
+  EXPECT_FALSE(Of(before).ChangedArea(shown)) << "nothing changed";
+
+  engine::RenderFrame faded = before;
+  faded.graphics[0].color.a = 0.5f;
+  faded.graphics[0].screenRect = {10, 10, 80, 40};
+  const app::FrameFingerprint shownWithBox = Of([&] {
+    engine::RenderFrame f = before;
+    f.graphics[0].screenRect = {10, 10, 80, 40};
+    return f;
+  }());
+  const auto area = Of(faded).ChangedArea(shownWithBox);
+  ASSERT_TRUE(area);
+  EXPECT_LE(area->x, 10.0f);
+  EXPECT_LE(area->y, 10.0f);
+  EXPECT_GE(area->x + area->width, 90.0f);
+  EXPECT_GE(area->y + area->height, 50.0f);
+  EXPECT_LT(area->width, 540.0f) << "not the whole screen";
+
+  engine::RenderFrame moved = faded;
+  moved.meshes[0].localToWorld[3].x += 0.5f;
+  EXPECT_FALSE(Of(moved).ChangedArea(shownWithBox)) << "a mesh moved too";
+  engine::RenderFrame closing = faded;
+  closing.screenEffects[0].factor = 0.7f;
+  EXPECT_FALSE(Of(closing).ChangedArea(shownWithBox)) << "the transition closed further";
 }
 
 }  // namespace

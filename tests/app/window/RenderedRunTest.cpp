@@ -79,7 +79,9 @@ TEST(RenderedRunTest, SigtermAndSigintEndAScriptedRunDrawnOrHeadless) {
     ::close(fromChild[0]);
     EXPECT_EQ(ended, pid) << "the run was still going long after the signal";
     EXPECT_TRUE(WIFSIGNALED(status));
-    if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), c.signal);
+    if (WIFSIGNALED(status)) {
+      EXPECT_EQ(WTERMSIG(status), c.signal);
+    }
   }
   fs::remove_all(dir);
 }
