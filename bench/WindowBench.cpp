@@ -324,6 +324,7 @@ void BM_StillFocusedCpu(benchmark::State& state) {
   while (std::chrono::steady_clock::now() - settle < std::chrono::seconds(3)) game.Step();
   for (auto _ : state) {
     const long long shownBefore = game.FramesShown();
+    const long long partlyBefore = game.Renderer().PartialFrames();
     const double cpuBefore = ProcessCpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - wallBefore < std::chrono::seconds(4)) game.Step();
@@ -332,6 +333,9 @@ void BM_StillFocusedCpu(benchmark::State& state) {
     state.counters["cpu_percent"] = 100.0 * (ProcessCpuSeconds() - cpuBefore) / wall;
     state.counters["frames_shown_per_s"] =
         static_cast<double>(game.FramesShown() - shownBefore) / wall;
+    // Of those, the frames drawn only where interface pictures changed.
+    state.counters["partly_drawn_per_s"] =
+        static_cast<double>(game.Renderer().PartialFrames() - partlyBefore) / wall;
   }
 }
 BENCHMARK(BM_StillFocusedCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -110,7 +110,7 @@ void GlFrameTargets::Release() {
   if (drawDepth_) glDeleteRenderbuffers(1, &drawDepth_);
   if (pictureColor_) glDeleteTextures(1, &pictureColor_);
   drawFramebuffer_ = pictureFramebuffer_ = drawColor_ = drawDepth_ = pictureColor_ = 0;
-  pictureCurrent_ = false;
+  pictureCurrent_ = pictureHoldsPrevious_ = false;
   width_ = height_ = 0;
 }
 
@@ -168,16 +168,23 @@ long long GlFrameTargets::Bytes() const {
 
 void GlFrameTargets::BindForDrawing() {
   glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+  pictureHoldsPrevious_ = pictureCurrent_;
   pictureCurrent_ = false;
 }
 
-void GlFrameTargets::DrawFullScreen(GlProgram& program, unsigned int texture, int width,
-                                    int height) {
+void GlFrameTargets::DrawFullScreen(GlProgram& program, unsigned int texture, int width, int height,
+                                    const TargetBox* within) {
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
+  if (within) {
+    // The smoothing reads a texel around each pixel: pixels next to the box see it too.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(within->x - 2, within->y - 2, within->width + 4, within->height + 4);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glDepthMask(GL_FALSE);
   program.Use();
   if (&program == &smooth_)
@@ -188,11 +195,12 @@ void GlFrameTargets::DrawFullScreen(GlProgram& program, unsigned int texture, in
   glBindVertexArray(presentVao_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
 }
 
-void GlFrameTargets::FinishPicture() {
+void GlFrameTargets::FinishPicture(const TargetBox* changed) {
   if (pictureCurrent_ || !MakePicture()) return;
   if (samples_ > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
@@ -201,12 +209,13 @@ void GlFrameTargets::FinishPicture() {
                       GL_NEAREST);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
-    DrawFullScreen(smooth_, drawColor_, width_, height_);
+    DrawFullScreen(smooth_, drawColor_, width_, height_,
+                   changed && pictureHoldsPrevious_ ? changed : nullptr);
   }
   pictureCurrent_ = true;
 }
 
-void GlFrameTargets::Present(int windowWidth, int windowHeight) {
+void GlFrameTargets::Present(int windowWidth, int windowHeight, const TargetBox* changed) {
   const bool sameSize = windowWidth == width_ && windowHeight == height_;
   if (sameSize && samples_ == 0) {
     // The drawn texture, smoothed on its way to the window: no copy between.
@@ -230,7 +239,7 @@ void GlFrameTargets::Present(int windowWidth, int windowHeight) {
   // A larger window: the finished picture, scaled up smoothly. A textured
   // quad rather than a framebuffer blit: software drivers copy a plain
   // sampled draw on their fast path, and scale it as smoothly.
-  FinishPicture();
+  FinishPicture(changed);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawFullScreen(present_, pictureColor_, windowWidth, windowHeight);
 }

@@ -16,6 +16,14 @@
 
 namespace app {
 
+/// A box of a frame target in its pixels, from the bottom-left.
+struct TargetBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 class GlFrameTargets {
  public:
   GlFrameTargets() = default;
@@ -30,8 +38,9 @@ class GlFrameTargets {
   bool Ensure(int width, int height, int samples);
   /// Binds the target the scene is drawn into.
   void BindForDrawing();
-  /// Brings the drawn frame to the window's framebuffer of that size.
-  void Present(int windowWidth, int windowHeight);
+  /// Brings the drawn frame to the window's framebuffer of that size; `changed`,
+  /// when given, is the only part drawn anew since the frame before.
+  void Present(int windowWidth, int windowHeight, const TargetBox* changed = nullptr);
   /// Binds the finished picture at the drawn size for reading pixels.
   void BindForReading();
 
@@ -45,8 +54,11 @@ class GlFrameTargets {
   void Release();
   bool MakePicture();
   // Fills the picture from what was drawn: the samples resolved, or the smoothing filter.
-  void FinishPicture();
-  void DrawFullScreen(GlProgram& program, unsigned int texture, int width, int height);
+  void FinishPicture(const TargetBox* changed = nullptr);
+  // Draws `texture` over the bound framebuffer (only within `within`, grown by
+  // the smoothing's reach, when given).
+  void DrawFullScreen(GlProgram& program, unsigned int texture, int width, int height,
+                      const TargetBox* within = nullptr);
 
   int width_ = 0;
   int height_ = 0;
@@ -57,6 +69,8 @@ class GlFrameTargets {
   unsigned int pictureFramebuffer_ = 0;
   unsigned int pictureColor_ = 0;
   bool pictureCurrent_ = false;
+  // The picture holds the frame drawn before this one (so a part can be renewed).
+  bool pictureHoldsPrevious_ = false;
   // Resolving into the window's own framebuffer failed once (formats apart): not tried again.
   bool directResolveFailed_ = false;
   bool gles_ = false;

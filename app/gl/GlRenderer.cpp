@@ -400,7 +400,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
                  return c.renderMode == engine::CanvasDrawMode::ScreenSpaceOverlay;
                });
   DrawScreenEffects(frame, width, height);
-  targets_.Present(width, height);
+  targets_.Present(width, height, clipping_ ? &clip_ : nullptr);
   if (present_) present_();
   redrawRequested_ = false;
   lastPresented_ = true;

@@ -172,10 +172,7 @@ class GlRenderer : public engine::RenderBackend {
   bool lastPresented_ = false;
   long long framesSkipped_ = 0;
   // The part of the target drawn this frame when only interface pictures changed.
-  struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
-  };
-  PixelBox clip_;
+  TargetBox clip_;
   bool clipping_ = false;
   long long partialFrames_ = 0;
   GlFrameStats stats_;

@@ -387,42 +387,46 @@ TEST_F(GlRendererTest, AFrameLikeTheOneShownIsNotPresented) {
 // When only an interface picture changed (a blinking sign), only its box is
 // drawn again; the picture is the one a whole redraw gives.
 TEST_F(GlRendererTest, ABlinkingSignIsDrawnAloneAndLooksAsIfAllWere) {
-  app::GlRendererSettings settings;
-  settings.gles = window_->IsGles();
-  settings.skipUnchanged = true;
-  settings.samples = 0;
-  std::string error;
-  const std::unique_ptr<app::GlRenderer> partly = app::GlRenderer::Create(settings, error);
-  ASSERT_NE(partly, nullptr) << error;
-  settings.skipUnchanged = false;
-  const std::unique_ptr<app::GlRenderer> whole = app::GlRenderer::Create(settings, error);
-  ASSERT_NE(whole, nullptr) << error;
-  engine::RenderFrame frame = Frame();
-  frame.particles.push_back(
-      {{{engine::Vec3(-2.0f, -2.0f, 0.0f), 3.0f, engine::Color(1, 1, 0, 1)}}, nullptr, 0, 0});
-  frame.canvases.push_back({engine::CanvasDrawMode::ScreenSpaceOverlay, 0, -1, 100.0f, 0, 0, 1});
-  engine::UiGraphicDraw sign;
-  sign.corners = {engine::Vec3(120, 120, 0), engine::Vec3(120, 160, 0), engine::Vec3(160, 160, 0),
-                  engine::Vec3(160, 120, 0)};
-  sign.screenRect = {120, 120, 40, 40};
-  sign.size = {40, 40};
-  sign.color = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
-  frame.graphics.push_back(sign);
-  partly->DrawFrame(frame);
-  frame.graphics[0].color = engine::Color(0.0f, 0.3f, 1.0f, 0.6f);
-  partly->NoteInput();
-  partly->DrawFrame(frame);
-  ASSERT_TRUE(partly->LastFramePresented());
-  EXPECT_EQ(partly->PartialFrames(), 1);
-  whole->DrawFrame(frame);
-  const app::PngImage a = partly->ReadFrame(), b = whole->ReadFrame();
-  ASSERT_EQ(a.pixels.size(), b.pixels.size());
-  int differing = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i)
-    if (std::abs(a.pixels[i] - b.pixels[i]) > 2) ++differing;
-  EXPECT_EQ(differing, 0);
-  EXPECT_GT(At(a, 2.0f, 2.0f).b, 0.5f) << "the sign in its new colour";
-  EXPECT_GT(At(a, -2.0f, -2.0f).g, 0.8f) << "the scene outside its box kept";
+  for (const int maxDrawnPixels : {0, kSize * kSize / 4}) {
+    SCOPED_TRACE(maxDrawnPixels ? "drawn smaller, scaled up" : "drawn at the window's size");
+    app::GlRendererSettings settings;
+    settings.gles = window_->IsGles();
+    settings.skipUnchanged = true;
+    settings.samples = 0;
+    settings.maxDrawnPixels = maxDrawnPixels;
+    std::string error;
+    const std::unique_ptr<app::GlRenderer> partly = app::GlRenderer::Create(settings, error);
+    ASSERT_NE(partly, nullptr) << error;
+    settings.skipUnchanged = false;
+    const std::unique_ptr<app::GlRenderer> whole = app::GlRenderer::Create(settings, error);
+    ASSERT_NE(whole, nullptr) << error;
+    engine::RenderFrame frame = Frame();
+    frame.particles.push_back(
+        {{{engine::Vec3(-2.0f, -2.0f, 0.0f), 3.0f, engine::Color(1, 1, 0, 1)}}, nullptr, 0, 0});
+    frame.canvases.push_back({engine::CanvasDrawMode::ScreenSpaceOverlay, 0, -1, 100.0f, 0, 0, 1});
+    engine::UiGraphicDraw sign;
+    sign.corners = {engine::Vec3(120, 120, 0), engine::Vec3(120, 160, 0), engine::Vec3(160, 160, 0),
+                    engine::Vec3(160, 120, 0)};
+    sign.screenRect = {120, 120, 40, 40};
+    sign.size = {40, 40};
+    sign.color = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    frame.graphics.push_back(sign);
+    partly->DrawFrame(frame);
+    frame.graphics[0].color = engine::Color(0.0f, 0.3f, 1.0f, 0.6f);
+    partly->NoteInput();
+    partly->DrawFrame(frame);
+    ASSERT_TRUE(partly->LastFramePresented());
+    EXPECT_EQ(partly->PartialFrames(), 1);
+    whole->DrawFrame(frame);
+    const app::PngImage a = partly->ReadFrame(), b = whole->ReadFrame();
+    ASSERT_EQ(a.pixels.size(), b.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+      if (std::abs(a.pixels[i] - b.pixels[i]) > 2) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(At(a, 2.0f, 2.0f).b, 0.5f) << "the sign in its new colour";
+    EXPECT_GT(At(a, -2.0f, -2.0f).g, 0.8f) << "the scene outside its box kept";
+  }
 }
 
 }  // namespace
