@@ -1,12 +1,18 @@
 // The windowed front end on SDL's offscreen driver (this machine's software
 // renderer): the time from nothing to the first frame shown (SDL, context,
-// shaders, prefs, content, scene, one frame drawn and swapped); frames per
-// second at the phone size of 1080x1920 with shadows and 4x multisampling, the
-// pacing sleep off so the figure is the renderer's own, for the demo scene and
-// for the main scene playing its largest normal level; and the share of one
-// core the game takes while paused (out of focus), which should be nearly none.
+// shaders, prefs, content, scene, one frame drawn and swapped), beside the
+// same for a bare SDL window with a GL context that clears and swaps once;
+// frames per second with shadows and anti-aliasing, the pacing sleep off so
+// the figure is the renderer's own, for the demo scene and for the main scene
+// playing its largest normal level (the most plugs and sockets, found in the
+// content) at 1080x1920 and 540x960, on every core and on two; and the CPU a
+// window takes while nothing on it changes, in focus and out of it, which
+// should be nearly none.
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -19,19 +25,23 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/GameContent.h"
 #include "app/gl/GlRenderer.h"
 #include "app/window/WindowedGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/standard/StandardEngine.h"
 #include "engine/storage/PrefsStore.h"
+#include "game/levels/LevelManager.h"
+#include "game/plug/PlugCtrl.h"
+#include "game/plug/PlugSocket.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The normal level with the most plugs and sockets, and the prefs keys that
-// pick the level the main scene opens on (the game stores them unprefixed).
-constexpr int kLargestLevel = 16;
+// The prefs keys that pick the level the main scene opens on (the game stores
+// them unprefixed).
 constexpr const char* kLevelKey = "LevelNum";
 constexpr const char* kReachedKey = "PlayerPref_NormalMaxLevel";
 
@@ -47,6 +57,8 @@ app::WindowOptions Options(int width, int height, const std::string& tag = "") {
   options.runner.prefsPath = (dir / "prefs.db").string();
   options.sizeGiven = true;
   options.pace = false;
+  // Every frame is a whole picture, even where it looks like the last.
+  options.drawStillFrames = true;
   // The figures are the renderer's at its full drawn size.
   options.adaptDrawnSize = false;
   return options;
@@ -88,6 +100,36 @@ void BM_DemoSceneFrame1080x1920(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoSceneFrame1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The normal level with the most plugs and sockets, found once in the content
+// by loading the main scene headless and counting its levels' parts.
+int LargestLevel() {
+  static const int number = [] {
+    engine::Engine e;
+    engine::StandardEngine::Install(e);
+    e.log.SetEnabled(false);
+    const fs::path content(PLUGS_CONTENT_DIR);
+    std::string error;
+    if (!app::GameContent::Load(e, content, content / "scenes" / "main.json", error)) return 1;
+    for (int i = 0; i < 5; ++i) e.Frame(1.0 / 60.0);
+    game::LevelManager* levels = game::LevelManager::Instance();
+    if (!levels) return 1;
+    int best = 1;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < levels->levels.size(); ++i) {
+      const engine::Node* level = levels->levels[i].Get();
+      if (!level) continue;
+      const std::size_t parts = level->GetComponentsInChildren<game::PlugCtrl>(true).size() +
+                                level->GetComponentsInChildren<game::PlugSocket>(true).size();
+      if (parts > most) {
+        most = parts;
+        best = static_cast<int>(i) + 1;
+      }
+    }
+    return best;
+  }();
+  return number;
+}
+
 // The main scene, opened on its largest normal level by the stored level number.
 app::WindowOptions LargestLevel(int width, int height) {
   app::WindowOptions options = Options(width, height, "-largest");
@@ -96,24 +138,34 @@ app::WindowOptions LargestLevel(int width, int height) {
   fs::remove(options.runner.prefsPath);
   engine::Engine engine;
   auto prefs = engine::PrefsStore::OpenFile(options.runner.prefsPath);
-  prefs->SetInt(kLevelKey, kLargestLevel);
-  prefs->SetInt(kReachedKey, kLargestLevel);
+  prefs->SetInt(kLevelKey, LargestLevel());
+  prefs->SetInt(kReachedKey, LargestLevel());
   prefs->SyncToDisk();
   return options;
 }
 
 bool OnLargestLevel(engine::Engine& engine) {
   char name[16];
-  std::snprintf(name, sizeof name, "Level%02d", kLargestLevel);
+  std::snprintf(name, sizeof name, "Level%02d", LargestLevel());
   return engine.GetScene().Find(std::string("LevelParent/") + name) != nullptr;
+}
+
+// CPU seconds of the whole process so far, every thread (the software
+// renderer's among them): on a busy machine the work a frame costs shows here
+// when its wall time is mostly waiting for a core.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 // The largest level frame after frame, as it plays by itself (its phones'
 // signs blink, so every frame is painted) or with one of its plugs moving
 // every frame as under a dragging finger, which also redraws the shadow map.
-void LargestLevelFrames(benchmark::State& state, bool plugMoving) {
+void LargestLevelFrames(benchmark::State& state, int width, int height, bool plugMoving) {
   std::ostringstream err;
-  app::WindowedGame game(LargestLevel(1080, 1920), err);
+  app::WindowedGame game(LargestLevel(width, height), err);
   if (!Started(game, state)) return;
   for (int i = 0; i < 30; ++i) game.Step();
   if (!OnLargestLevel(game.GetEngine())) {
@@ -122,7 +174,7 @@ void LargestLevelFrames(benchmark::State& state, bool plugMoving) {
   }
   char plugPath[64];
   std::snprintf(plugPath, sizeof plugPath, "LevelParent/Level%02d/PlugManager/Plug2",
-                kLargestLevel);
+                LargestLevel());
   engine::Node* plug = game.GetEngine().GetScene().Find(plugPath);
   if (!plug) {
     state.SkipWithError("the largest level has no Plug2 to move");
@@ -130,6 +182,7 @@ void LargestLevelFrames(benchmark::State& state, bool plugMoving) {
   }
   const engine::Vec3 home = plug->LocalPosition();
   const int reusedBefore = game.Renderer().ShadowMapsReused();
+  const double cpuBefore = ProcessCpuSeconds();
   long long step = 0;
   for (auto _ : state) {
     if (plugMoving) {
@@ -140,27 +193,96 @@ void LargestLevelFrames(benchmark::State& state, bool plugMoving) {
   }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpu_ms_per_frame"] =
+      1000.0 * (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+  state.counters["level"] = LargestLevel();
   state.counters["shadow_maps_drawn"] =
       static_cast<double>(static_cast<long long>(state.iterations()) -
                           (game.Renderer().ShadowMapsReused() - reusedBefore));
 }
 
-void BM_LargestLevelFrame1080x1920(benchmark::State& state) {
-  LargestLevelFrames(state, false);
+void BM_LargestLevelFrame(benchmark::State& state) {
+  LargestLevelFrames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     false);
 }
-BENCHMARK(BM_LargestLevelFrame1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LargestLevelFrame)
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_LargestLevelPlugMoving1080x1920(benchmark::State& state) {
-  LargestLevelFrames(state, true);
+  LargestLevelFrames(state, 1080, 1920, true);
 }
 BENCHMARK(BM_LargestLevelPlugMoving1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-double ProcessCpuSeconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+// The largest level on two cores, as a small laptop has them: a child process
+// kept to CPUs 0 and 1 with the software renderer told to use two threads
+// (both must be settled before its driver starts), frames counted for a few
+// seconds and handed back through a pipe.
+void BM_LargestLevelFrameTwoCores(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const app::WindowOptions options = LargestLevel(width, height);
+  for (auto _ : state) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+      state.SkipWithError("no pipe to the measuring child");
+      return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipeEnds[0]);
+      cpu_set_t cpus;
+      CPU_ZERO(&cpus);
+      CPU_SET(0, &cpus);
+      CPU_SET(1, &cpus);
+      ::sched_setaffinity(0, sizeof cpus, &cpus);
+      ::setenv("LP_NUM_THREADS", "2", 1);
+      double result[2] = {-1.0, 0.0};  // frames a second, CPU milliseconds a frame
+      double& fps = result[0];
+      std::ostringstream err;
+      {
+        app::WindowedGame game(options, err);
+        std::string error;
+        if (game.Start(error)) {
+          for (int i = 0; i < 30; ++i) game.Step();
+          const auto began = std::chrono::steady_clock::now();
+          const double cpuBefore = ProcessCpuSeconds();
+          int frames = 0;
+          while (std::chrono::steady_clock::now() - began < std::chrono::seconds(4)) {
+            game.Step();
+            ++frames;
+          }
+          fps = frames /
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+          result[1] = 1000.0 * (ProcessCpuSeconds() - cpuBefore) / frames;
+          game.Shutdown();
+        }
+      }
+      const ssize_t written = ::write(pipeEnds[1], result, sizeof result);
+      ::_exit(written == sizeof result ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    double result[2] = {-1.0, 0.0};
+    const ssize_t got = ::read(pipeEnds[0], result, sizeof result);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (got != sizeof result || result[0] < 0.0) {
+      state.SkipWithError("the two-core child did not run the level");
+      return;
+    }
+    state.counters["fps"] = result[0];
+    state.counters["cpu_ms_per_frame"] = result[1];
+  }
+  state.counters["level"] = LargestLevel();
 }
+BENCHMARK(BM_LargestLevelFrameTwoCores)
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // One iteration is one paused turn of the loop (asleep on the event queue);
 // cpu_percent is the process's CPU time over the wall time, all threads.
@@ -186,6 +308,71 @@ void BM_PausedCpu(benchmark::State& state) {
   state.counters["cpu_percent"] = 100.0 * (ProcessCpuSeconds() - cpuBefore) / wall;
 }
 BENCHMARK(BM_PausedCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+
+// The largest level left alone in a focused window, paced as a player gets it:
+// the CPU seconds the whole process (every driver thread) uses over four
+// seconds once the level has settled, as a share of one core, and the frames
+// shown meanwhile. A still board should cost next to nothing.
+void BM_StillFocusedCpu(benchmark::State& state) {
+  app::WindowOptions options = LargestLevel(1080, 1920);
+  options.pace = true;
+  options.drawStillFrames = false;
+  std::ostringstream err;
+  app::WindowedGame game(options, err);
+  if (!Started(game, state)) return;
+  const auto settle = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - settle < std::chrono::seconds(3)) game.Step();
+  for (auto _ : state) {
+    const long long shownBefore = game.FramesShown();
+    const long long partlyBefore = game.Renderer().PartialFrames();
+    const double cpuBefore = ProcessCpuSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - wallBefore < std::chrono::seconds(4)) game.Step();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    state.counters["cpu_percent"] = 100.0 * (ProcessCpuSeconds() - cpuBefore) / wall;
+    state.counters["frames_shown_per_s"] =
+        static_cast<double>(game.FramesShown() - shownBefore) / wall;
+    // Of those, the frames drawn only where interface pictures changed.
+    state.counters["partly_drawn_per_s"] =
+        static_cast<double>(game.Renderer().PartialFrames() - partlyBefore) / wall;
+  }
+}
+BENCHMARK(BM_StillFocusedCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The yardstick for start-up: a bare SDL window of the same size with a GL
+// 3.3 core context, cleared and swapped once, the least any game can do.
+void BM_MinimalWindowFirstFrame(benchmark::State& state) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  for (auto _ : state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      state.SkipWithError(SDL_GetError());
+      return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          1080, 1920, SDL_WINDOW_OPENGL);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+      state.SkipWithError(SDL_GetError());
+      if (window) SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return;
+    }
+    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    glFinish();
+    state.PauseTiming();
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MinimalWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The largest resident set the process reached, after the benchmarks above.
 void BM_PeakMemory(benchmark::State& state) {

@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-// One triangle over the whole window, its corners made from the vertex number.
+// One quad over the whole target, its corners made from the vertex number.
 constexpr const char* kPresentVertex = R"(
 out vec2 vUv;
 void main() {
@@ -25,6 +25,60 @@ out vec4 outColor;
 void main() { outColor = texture(uPicture, vUv); }
 )";
 
+// Edge-aware smoothing of a picture drawn without samples: where a pixel's
+// brightness lies between its four neighbours' and they differ enough (an
+// edge runs through it), the pixel is averaged with two reads half a texel to
+// either side along the edge, never across it, which evens out the steps of a
+// slanted edge. Flat areas, and specks standing out of all their neighbours
+// (a socket's pin holes), keep the pixel as it is. The neighbours are read
+// unfiltered, the two reads along the edge filtered: seven reads in all, the
+// least that tells an edge's direction.
+constexpr const char* kSmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+out vec4 outColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  ivec2 last = textureSize(uPicture, 0) - 1;
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec3 m = texelFetch(uPicture, p, 0).rgb;
+  float n = Luma(texelFetch(uPicture, ivec2(p.x, min(p.y + 1, last.y)), 0).rgb);
+  float s = Luma(texelFetch(uPicture, ivec2(p.x, max(p.y - 1, 0)), 0).rgb);
+  float e = Luma(texelFetch(uPicture, ivec2(min(p.x + 1, last.x), p.y), 0).rgb);
+  float w = Luma(texelFetch(uPicture, ivec2(max(p.x - 1, 0), p.y), 0).rgb);
+  float lm = Luma(m);
+  float lowest = min(min(n, s), min(e, w));
+  float highest = max(max(n, s), max(e, w));
+  vec2 across = vec2(e - w, n - s);
+  if (highest - lowest < max(0.06, highest * 0.15) || lm < lowest - 0.02 ||
+      lm > highest + 0.02 || dot(across, across) < 1e-6) {
+    outColor = vec4(m, 1.0);
+    return;
+  }
+  vec2 along = normalize(vec2(-across.y, across.x)) * uTexel;
+  vec3 sides = texture(uPicture, vUv + along).rgb + texture(uPicture, vUv - along).rgb;
+  outColor = vec4((m * 2.0 + sides) * 0.25, 1.0);
+}
+)";
+
+void SmoothSampling() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+unsigned int ColorTexture(int width, int height) {
+  unsigned int texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  SmoothSampling();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return texture;
+}
+
 }  // namespace
 
 GlFrameTargets::~GlFrameTargets() {
@@ -33,56 +87,60 @@ GlFrameTargets::~GlFrameTargets() {
 }
 
 bool GlFrameTargets::Init(bool gles, std::string& error) {
+  gles_ = gles;
   if (!present_.Build("present", kPresentVertex, kPresentFragment, gles, error)) return false;
-  present_.Use();
-  present_.Set("uPicture", 0);
+  if (!smooth_.Build("smoothing", kPresentVertex, kSmoothFragment, gles, error)) return false;
+  for (GlProgram* program : {&present_, &smooth_}) {
+    program->Use();
+    program->Set("uPicture", 0);
+  }
   glGenVertexArrays(1, &presentVao_);
   return true;
 }
 
 void GlFrameTargets::Release() {
-  if (msFramebuffer_) glDeleteFramebuffers(1, &msFramebuffer_);
-  if (resolvedFramebuffer_) glDeleteFramebuffers(1, &resolvedFramebuffer_);
-  if (msColor_) glDeleteRenderbuffers(1, &msColor_);
-  if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
-  if (resolvedColor_) glDeleteTextures(1, &resolvedColor_);
-  msFramebuffer_ = resolvedFramebuffer_ = msColor_ = msDepth_ = resolvedColor_ = 0;
+  if (drawFramebuffer_) glDeleteFramebuffers(1, &drawFramebuffer_);
+  if (pictureFramebuffer_) glDeleteFramebuffers(1, &pictureFramebuffer_);
+  if (drawColor_) {
+    if (samples_ > 0)
+      glDeleteRenderbuffers(1, &drawColor_);
+    else
+      glDeleteTextures(1, &drawColor_);
+  }
+  if (drawDepth_) glDeleteRenderbuffers(1, &drawDepth_);
+  if (pictureColor_) glDeleteTextures(1, &pictureColor_);
+  drawFramebuffer_ = pictureFramebuffer_ = drawColor_ = drawDepth_ = pictureColor_ = 0;
+  pictureCurrent_ = pictureHoldsPrevious_ = false;
   width_ = height_ = 0;
 }
 
 bool GlFrameTargets::Ensure(int width, int height, int samples) {
-  if (width == width_ && height == height_ && msFramebuffer_) return true;
-  Release();
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples_ = std::clamp(samples, 0, static_cast<int>(maxSamples));
+  const int wanted = std::clamp(samples, 0, static_cast<int>(maxSamples));
+  if (width == width_ && height == height_ && wanted == samples_ && drawFramebuffer_) return true;
+  Release();
+  samples_ = wanted;
 
-  glGenRenderbuffers(1, &msColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
-  glGenRenderbuffers(1, &msDepth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
+  glGenFramebuffers(1, &drawFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+  if (samples_ > 0) {
+    glGenRenderbuffers(1, &drawColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, drawColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
+  } else {
+    drawColor_ = ColorTexture(width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, drawColor_, 0);
+  }
+  glGenRenderbuffers(1, &drawDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, drawDepth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
-  glGenFramebuffers(1, &msFramebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
-  const bool msOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-
-  glGenTextures(1, &resolvedColor_);
-  glBindTexture(GL_TEXTURE_2D, resolvedColor_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glGenFramebuffers(1, &resolvedFramebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolvedFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolvedColor_, 0);
-  const bool resolvedOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            drawDepth_);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!msOk || !resolvedOk) {
+  if (!ok) {
     Release();
     return false;
   }
@@ -91,38 +149,104 @@ bool GlFrameTargets::Ensure(int width, int height, int samples) {
   return true;
 }
 
-void GlFrameTargets::BindForDrawing() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer_);
-}
-
-void GlFrameTargets::Resolve() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFramebuffer_);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-void GlFrameTargets::PresentToWindow(int windowWidth, int windowHeight) const {
+bool GlFrameTargets::MakePicture() {
+  if (pictureFramebuffer_) return true;
+  pictureColor_ = ColorTexture(width_, height_);
+  glGenFramebuffers(1, &pictureFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureColor_, 0);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // A textured triangle rather than a framebuffer blit: software drivers copy
-  // a plain sampled draw on their fast path, and scale it as smoothly.
-  glViewport(0, 0, windowWidth, windowHeight);
+  return ok;
+}
+
+long long GlFrameTargets::Bytes() const {
+  const long long pixels = static_cast<long long>(width_) * height_;
+  const long long drawn = pixels * 4 * 2 * std::max(samples_, 1);
+  return drawn + (pictureColor_ ? pixels * 4 : 0);
+}
+
+void GlFrameTargets::BindForDrawing() {
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+  pictureHoldsPrevious_ = pictureCurrent_;
+  pictureCurrent_ = false;
+}
+
+void GlFrameTargets::DrawFullScreen(GlProgram& program, unsigned int texture, int width, int height,
+                                    const TargetBox* within) {
+  glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
+  if (within) {
+    // The smoothing reads a texel around each pixel: pixels next to the box see it too.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(within->x - 2, within->y - 2, within->width + 4, within->height + 4);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glDepthMask(GL_FALSE);
-  present_.Use();
+  program.Use();
+  if (&program == &smooth_)
+    program.Set("uTexel", engine::Vec2(1.0f / static_cast<float>(width_),
+                                       1.0f / static_cast<float>(height_)));
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, resolvedColor_);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(presentVao_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
 }
 
-void GlFrameTargets::BindForReading() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer_);
+void GlFrameTargets::FinishPicture(const TargetBox* changed) {
+  if (pictureCurrent_ || !MakePicture()) return;
+  if (samples_ > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pictureFramebuffer_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
+    DrawFullScreen(smooth_, drawColor_, width_, height_,
+                   changed && pictureHoldsPrevious_ ? changed : nullptr);
+  }
+  pictureCurrent_ = true;
+}
+
+void GlFrameTargets::Present(int windowWidth, int windowHeight, const TargetBox* changed) {
+  const bool sameSize = windowWidth == width_ && windowHeight == height_;
+  if (sameSize && samples_ == 0) {
+    // The drawn texture, smoothed on its way to the window: no copy between.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawFullScreen(smooth_, drawColor_, windowWidth, windowHeight);
+    return;
+  }
+  if (sameSize && !gles_ && !directResolveFailed_) {
+    // The samples resolved into the window itself.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (glGetError() == GL_NO_ERROR) return;
+    directResolveFailed_ = true;
+  }
+  // A larger window: the finished picture, scaled up smoothly. A textured
+  // quad rather than a framebuffer blit: software drivers copy a plain
+  // sampled draw on their fast path, and scale it as smoothly.
+  FinishPicture(changed);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  DrawFullScreen(present_, pictureColor_, windowWidth, windowHeight);
+}
+
+void GlFrameTargets::BindForReading() {
+  FinishPicture();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
 }
 
 }  // namespace app

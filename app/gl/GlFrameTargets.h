@@ -1,15 +1,28 @@
 #pragma once
-// Where a frame is drawn before it reaches the window: a multisampled colour
-// and depth target (4x where the driver allows), resolved into a plain colour
-// target that screen captures read and that is copied to the window. Both
-// follow the frame's drawing size, which may be smaller than the window: the
-// copy to the window then scales the picture up, smoothly.
+// Where a frame is drawn before it reaches the window, and how it gets there.
+// With samples (4x on a GPU) the scene goes into a multisampled colour and
+// depth target that is resolved: straight into the window's framebuffer when
+// the window is the drawn size, else into a plain picture scaled up to the
+// window. Without samples (a software renderer, where every sample costs CPU)
+// the scene goes into a plain texture that the present pass samples directly,
+// through an edge-aware smoothing filter that softens stair-stepped edges for
+// a fraction of what multisampling costs. The picture at the drawn size, which
+// screen captures read, is only made when the present went straight to the
+// window and a capture asks for it.
 
 #include <string>
 
 #include "app/gl/GlProgram.h"
 
 namespace app {
+
+/// A box of a frame target in its pixels, from the bottom-left.
+struct TargetBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
 
 class GlFrameTargets {
  public:
@@ -18,35 +31,51 @@ class GlFrameTargets {
   GlFrameTargets(const GlFrameTargets&) = delete;
   GlFrameTargets& operator=(const GlFrameTargets&) = delete;
 
-  /// Builds the program that copies a finished frame to the window; false with `error`.
+  /// Builds the programs that bring a finished frame to the window; false with `error`.
   bool Init(bool gles, std::string& error);
-  /// Makes (or remakes) the targets at this size; false when the driver refuses them.
+  /// Makes (or remakes) the targets at this size with this many samples (0:
+  /// none, smoothed instead); false when the driver refuses them.
   bool Ensure(int width, int height, int samples);
-  /// Binds the multisampled target for drawing.
-  void BindForDrawing() const;
-  /// Resolves the samples into the plain target.
-  void Resolve() const;
-  /// Copies the resolved picture to the window's framebuffer of that size.
-  void PresentToWindow(int windowWidth, int windowHeight) const;
-  /// Binds the resolved picture for reading pixels.
-  void BindForReading() const;
+  /// Binds the target the scene is drawn into.
+  void BindForDrawing();
+  /// Brings the drawn frame to the window's framebuffer of that size; `changed`,
+  /// when given, is the only part drawn anew since the frame before.
+  void Present(int windowWidth, int windowHeight, const TargetBox* changed = nullptr);
+  /// Binds the finished picture at the drawn size for reading pixels.
+  void BindForReading();
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Samples() const { return samples_; }
+  /// Bytes the targets hold (the driver's own copies aside).
+  long long Bytes() const;
 
  private:
   void Release();
+  bool MakePicture();
+  // Fills the picture from what was drawn: the samples resolved, or the smoothing filter.
+  void FinishPicture(const TargetBox* changed = nullptr);
+  // Draws `texture` over the bound framebuffer (only within `within`, grown by
+  // the smoothing's reach, when given).
+  void DrawFullScreen(GlProgram& program, unsigned int texture, int width, int height,
+                      const TargetBox* within = nullptr);
 
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;
-  unsigned int msFramebuffer_ = 0;
-  unsigned int msColor_ = 0;
-  unsigned int msDepth_ = 0;
-  unsigned int resolvedFramebuffer_ = 0;
-  unsigned int resolvedColor_ = 0;
+  unsigned int drawFramebuffer_ = 0;
+  unsigned int drawColor_ = 0;  // a renderbuffer with samples, a texture without
+  unsigned int drawDepth_ = 0;
+  unsigned int pictureFramebuffer_ = 0;
+  unsigned int pictureColor_ = 0;
+  bool pictureCurrent_ = false;
+  // The picture holds the frame drawn before this one (so a part can be renewed).
+  bool pictureHoldsPrevious_ = false;
+  // Resolving into the window's own framebuffer failed once (formats apart): not tried again.
+  bool directResolveFailed_ = false;
+  bool gles_ = false;
   GlProgram present_;
+  GlProgram smooth_;
   unsigned int presentVao_ = 0;
 };
 

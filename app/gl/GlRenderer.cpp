@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 
+#include "app/gl/FrameFingerprint.h"
 #include "app/gl/RibbonBuilder.h"
 #include "app/platform/DriverLeakGuard.h"
 #include "engine/core/Log.h"
@@ -220,7 +222,27 @@ void GlRenderer::SetViewport(const engine::ViewRect& screenPixels) const {
   const auto w = static_cast<GLsizei>(std::max(0L, std::lround(r.width)));
   const auto h = static_cast<GLsizei>(std::max(0L, std::lround(r.height)));
   glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
+  ScissorTo(x, y, w, h);
+}
+
+void GlRenderer::ScissorTo(int x, int y, int width, int height) const {
+  if (!clipping_) {
+    glScissor(x, y, width, height);
+    return;
+  }
+  const int x0 = std::max(x, clip_.x), y0 = std::max(y, clip_.y);
+  const int x1 = std::min(x + width, clip_.x + clip_.width);
+  const int y1 = std::min(y + height, clip_.y + clip_.height);
+  glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+}
+
+void GlRenderer::ScissorOff() const {
+  if (!clipping_) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(clip_.x, clip_.y, clip_.width, clip_.height);
 }
 
 GlRenderer::GlRenderer(const GlRendererSettings& settings)
@@ -255,16 +277,35 @@ bool GlRenderer::Init(std::string& error) {
   if (!sprites_.Init(settings_.gles, error)) return false;
   if (!targets_.Init(settings_.gles, error)) return false;
   textures_.Init();
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  samples_ = settings_.samples >= 0                   ? settings_.samples
+             : IsSoftwareRasterizer(name ? name : "") ? 0
+                                                      : 4;
   shadowsReady_ = shadow_.Init(settings_.shadowMapSize);
   if (!shadowsReady_) engine::Log::Error("shadows are off: the driver refused the shadow map");
   return true;
+}
+
+double GlRenderer::SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void GlRenderer::NoteInput() {
+  eagerUntil_ = SecondsNow() + kEagerAfterInput;
+}
+
+bool GlRenderer::IsSoftwareRasterizer(std::string_view rendererName) {
+  for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"})
+    if (rendererName.find(software) != std::string_view::npos) return true;
+  return false;
 }
 
 void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   // The driver compiles its pipelines at the first draw in each state and keeps
   // what it makes for good; this frame's own allocations all live in members.
   DriverLeakGuard guard;
-  stats_ = GlFrameStats{};
+  lastPresented_ = false;
+  clipping_ = false;
   const int width = std::max(frame.screenWidth, 1);
   const int height = std::max(frame.screenHeight, 1);
   const double pixels = static_cast<double>(width) * height;
@@ -273,9 +314,46 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
                    : 1.0f;
   const int drawnWidth = std::max(1, static_cast<int>(std::lround(width * drawScale_)));
   const int drawnHeight = std::max(1, static_cast<int>(std::lround(height * drawScale_)));
+  if (settings_.skipUnchanged) {
+    // A frame that would look like the one on screen costs nothing: the
+    // window keeps showing it. One only slightly apart waits its turn, so a
+    // fade or a blink is drawn 20 times a second; after input, at once.
+    next_.Take(frame, drawnWidth, drawnHeight);
+    const double now = SecondsNow();
+    const FrameChange change = redrawRequested_ || width != windowWidth_ || height != windowHeight_
+                                   ? FrameChange::Visible
+                                   : next_.Against(shown_);
+    const bool draw = change == FrameChange::Visible ||
+                      (change == FrameChange::Slight &&
+                       (now < eagerUntil_ || now - shownAt_ >= kSlightChangeInterval));
+    if (!draw) {
+      ++framesSkipped_;
+      return;
+    }
+    // Only interface pictures changed (a blinking sign): the rest of the
+    // picture from the frame before still holds, so only their box is drawn.
+    const std::optional<engine::ViewRect> area =
+        change == FrameChange::Visible && (redrawRequested_ || width != windowWidth_)
+            ? std::nullopt
+            : next_.ChangedArea(shown_);
+    if (area && samples_ == 0 && targets_.Width() == drawnWidth &&
+        targets_.Height() == drawnHeight) {
+      const auto x0 = static_cast<int>(std::floor(area->x * drawScale_)) - 1;
+      const auto y0 = static_cast<int>(std::floor(area->y * drawScale_)) - 1;
+      const auto x1 = static_cast<int>(std::ceil((area->x + area->width) * drawScale_)) + 1;
+      const auto y1 = static_cast<int>(std::ceil((area->y + area->height) * drawScale_)) + 1;
+      clip_ = {std::max(x0, 0), std::max(y0, 0), std::min(x1, drawnWidth) - std::max(x0, 0),
+               std::min(y1, drawnHeight) - std::max(y0, 0)};
+      clipping_ = clip_.width > 0 && clip_.height > 0;
+      if (clipping_) ++partialFrames_;
+    }
+    std::swap(shown_, next_);
+    shownAt_ = now;
+  }
+  stats_ = GlFrameStats{};
   windowWidth_ = width;
   windowHeight_ = height;
-  if (!targets_.Ensure(drawnWidth, drawnHeight, settings_.samples)) {
+  if (!targets_.Ensure(drawnWidth, drawnHeight, samples_)) {
     if (!targetFailureLogged_)
       engine::Log::Error("cannot draw: the driver refused a " + std::to_string(drawnWidth) + "x" +
                          std::to_string(drawnHeight) + " multisampled frame target");
@@ -289,12 +367,16 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
 
   targets_.BindForDrawing();
   glViewport(0, 0, drawnWidth, drawnHeight);
-  glDisable(GL_SCISSOR_TEST);
+  ScissorOff();
   const engine::Color clear =
       frame.cameras.empty() ? engine::Color(0, 0, 0, 1) : frame.cameras.front().backgroundColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Depth and stencil share their words: clearing only the depth would make the
+  // driver keep the stencil bits, a read-modify-write of the whole target.
+  glClearStencil(0);
+  glStencilMask(0xFF);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
     const engine::CameraView& camera = frame.cameras[i];
@@ -304,11 +386,11 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
     // software renderer clears a whole target far faster than a part of it,
     // and the first such camera finds the target cleared already.
     const bool wholeScreen = CoversScreen(camera.pixelRect, width, height);
-    if (wholeScreen) glDisable(GL_SCISSOR_TEST);
+    if (wholeScreen) ScissorOff();
     if (i == 0) {
-      if (!wholeScreen) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (!wholeScreen) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     } else {
-      glClear(GL_DEPTH_BUFFER_BIT);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glEnable(GL_SCISSOR_TEST);
     DrawCamera(frame, camera);
@@ -318,7 +400,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
              c.cameraIndex == static_cast<int>(i);
     });
   }
-  glDisable(GL_SCISSOR_TEST);
+  ScissorOff();
   // Overlays cover the whole screen, over every camera.
   glViewport(0, 0, drawnWidth, drawnHeight);
   DrawCanvases(frame,
@@ -328,9 +410,10 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
                  return c.renderMode == engine::CanvasDrawMode::ScreenSpaceOverlay;
                });
   DrawScreenEffects(frame, width, height);
-  targets_.Resolve();
-  targets_.PresentToWindow(width, height);
+  targets_.Present(width, height, clipping_ ? &clip_ : nullptr);
   if (present_) present_();
+  redrawRequested_ = false;
+  lastPresented_ = true;
 }
 
 void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {

@@ -1,7 +1,9 @@
 #pragma once
 // The OpenGL render backend: draws every camera's view of a RenderFrame into a
-// 4x multisampled target, resolves it, copies it to the window and hands the
-// frame to the presenter (the window's buffer swap). Meshes are lit by one
+// 4x multisampled target on a GPU (a plain one, smoothed at its edges, on a
+// software renderer), brings it to the window and hands the frame to the
+// presenter (the window's buffer swap). Asked to, it skips a frame that would
+// look like the one on screen (FrameFingerprint), presenting nothing. Meshes are lit by one
 // sun with ambient and cast soft shadows; lines and trails become camera-
 // facing ribbons (glowing when their material has emission); particles are
 // soft dots; text comes from glyph atlases of the display font (DejaVu where
@@ -17,9 +19,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/gl/FrameFingerprint.h"
 #include "app/gl/GlFrameTargets.h"
 #include "app/gl/GlMeshCache.h"
 #include "app/gl/GlProgram.h"
@@ -44,7 +49,11 @@ inline constexpr int kGameDrawnPixels = 720 * 1280;
 struct GlRendererSettings {
   /// The context is OpenGL ES (shaders get the ES version line).
   bool gles = false;
-  int samples = 4;
+  /// Multisampling's samples; -1 chooses: 4 on a GPU, none (edge smoothing
+  /// instead) on a software rasteriser, which pays for every sample with CPU.
+  int samples = -1;
+  /// Skip drawing and presenting a frame that would look like the one drawn last.
+  bool skipUnchanged = false;
   int shadowMapSize = 1024;
   /// Pixels a frame is drawn with at most (0: the window's own): a larger window
   /// gets the picture scaled up, which a software renderer needs for its frame rate.
@@ -79,6 +88,8 @@ class GlRenderer : public engine::RenderBackend {
   /// The font file text in `font` (empty: the game's own face) and that weight is drawn from.
   static std::filesystem::path FontFile(const GlRendererSettings& settings, const std::string& font,
                                         bool bold);
+  /// Whether a GL_RENDERER name is a software rasteriser (llvmpipe, softpipe, swrast).
+  static bool IsSoftwareRasterizer(std::string_view rendererName);
 
   /// Sets what shows a drawn frame (the window's swap); none keeps frames off screen.
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
@@ -96,16 +107,39 @@ class GlRenderer : public engine::RenderBackend {
   int DrawnPixels() const { return targets_.Width() * targets_.Height(); }
   /// Frames that kept the last shadow map because nothing casting a shadow had moved.
   int ShadowMapsReused() const { return shadowMapsReused_; }
+  /// Whether the last frame handed in was drawn and presented (not skipped as unchanged).
+  bool LastFramePresented() const { return lastPresented_; }
+  /// Frames skipped because they would have looked like the one on screen.
+  long long FramesSkipped() const { return framesSkipped_; }
+  /// Frames drawn only where interface pictures changed, the rest kept from the frame before.
+  long long PartialFrames() const { return partialFrames_; }
+  /// Draws the next frame even if it looks unchanged (the window was uncovered or resized).
+  void RequestRedraw() { redrawRequested_ = true; }
+  /// The player has just done something: slight changes are drawn at once for a while.
+  void NoteInput();
+  /// Seconds between frames drawn for slight changes alone (a fade, a blink, a slow drift).
+  static constexpr double kSlightChangeInterval = 1.0 / 20.0;
+  /// Seconds after input during which slight changes are drawn at once.
+  static constexpr double kEagerAfterInput = 0.5;
+  /// Samples the frame targets use (0: edge smoothing instead).
+  int Samples() const { return samples_; }
+  /// Bytes of the frame targets.
+  long long TargetBytes() const { return targets_.Bytes(); }
 
   /// The lighting in use (tests and tools may change it).
   SceneLighting& Lighting() { return lighting_; }
 
  private:
   explicit GlRenderer(const GlRendererSettings& settings);
+  static double SecondsNow();
   bool Init(std::string& error);
   void DrawShadowCasters(const engine::RenderFrame& frame);
   void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void SetViewport(const engine::ViewRect& screenPixels) const;
+  // The scissor for a box of the target, kept inside the changed area when
+  // only that is drawn; "off" means the whole target (or the whole area).
+  void ScissorTo(int x, int y, int width, int height) const;
+  void ScissorOff() const;
   void DrawMesh(const engine::MeshDraw& draw);
   // Untextured materials of the "VertexLit" shader are lit at their corners.
   static bool IsVertexLit(const engine::Material* material);
@@ -128,7 +162,7 @@ class GlRenderer : public engine::RenderBackend {
   GlProgram vertexLitProgram_;
   GlProgram* currentProgram_ = nullptr;
   GlProgram depthProgram_;
-  GlFrameTargets targets_;
+  mutable GlFrameTargets targets_;  // reading the picture may have to finish it first
   GlShadowMap shadow_;
   GlMeshCache meshes_;
   GlTextureCache textures_;
@@ -137,6 +171,18 @@ class GlRenderer : public engine::RenderBackend {
   engine::Mat4 lightViewProjection_{1.0f};
   bool shadowsReady_ = false;
   bool targetFailureLogged_ = false;
+  int samples_ = 4;
+  FrameFingerprint shown_;  // the frame on screen
+  FrameFingerprint next_;   // the frame handed in, kept for its storage
+  double shownAt_ = 0.0;
+  double eagerUntil_ = 0.0;
+  bool redrawRequested_ = false;
+  bool lastPresented_ = false;
+  long long framesSkipped_ = 0;
+  // The part of the target drawn this frame when only interface pictures changed.
+  TargetBox clip_;
+  bool clipping_ = false;
+  long long partialFrames_ = 0;
   GlFrameStats stats_;
   /// Drawn pixels per window pixel in the frame drawn last, and the window's size.
   float drawScale_ = 1.0f;

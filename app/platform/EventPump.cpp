@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/audio/ControllerRumble.h"
 #include "app/platform/KeyMapping.h"
@@ -34,6 +35,14 @@ WindowNotices EventPump::Pump(const PointerSpace& space) {
 }
 
 void EventPump::WaitForEvent(int milliseconds) {
+  // Drivers with a display of their own block in SDL's wait until an event or
+  // the time is up, so input wakes the game at once.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  if (name == "x11" || name == "wayland" || name == "windows" || name == "cocoa") {
+    SDL_WaitEventTimeout(nullptr, milliseconds > 0 ? milliseconds : 0);
+    return;
+  }
   // SDL's own wait falls back to checking every millisecond on drivers that
   // cannot block (offscreen, dummy, some consoles), which keeps a core a few
   // percent busy while the game sits in the background. Checking a few times
@@ -91,9 +100,14 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
           minimized_ = false;
+          notices.exposed = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          notices.exposed = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           notices.resized = true;
+          notices.exposed = true;
           break;
         default:
           break;
@@ -101,6 +115,7 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      notices.input = true;
       input_.SetPointerPosition(FromWindow(static_cast<float>(event.motion.x),
                                            static_cast<float>(event.motion.y), space));
       break;
@@ -109,6 +124,7 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       const int button = MouseButtonIndex(event.button.button);
       if (button < 0) break;
+      notices.input = true;
       input_.SetPointerPosition(FromWindow(static_cast<float>(event.button.x),
                                            static_cast<float>(event.button.y), space));
       input_.SetMouseButtonState(button, event.type == SDL_MOUSEBUTTONDOWN);
@@ -118,6 +134,7 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const std::int64_t id = event.tfinger.fingerId;
+      notices.input = true;
       if (event.type == SDL_FINGERDOWN && !finger_) finger_ = id;
       if (!finger_ || *finger_ != id) break;
       // Finger positions are fractions of the window.
@@ -134,6 +151,7 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
+      notices.input = true;
       const SDL_Keycode key = event.key.keysym.sym;
       if (down && !event.key.repeat) {
         if (key == SDLK_F11 ||

@@ -34,6 +34,10 @@ struct WindowNotices {
   bool toggleFullscreen = false;
   bool screenshot = false;
   bool resized = false;
+  /// The window's picture may have been lost (uncovered, shown again): draw the next frame anew.
+  bool exposed = false;
+  /// The player pointed, touched or pressed something.
+  bool input = false;
 };
 
 class EventPump {
@@ -44,7 +48,7 @@ class EventPump {
   void SetRumble(ControllerRumble* rumble) { rumble_ = rumble; }
   /// Handles every queued event.
   WindowNotices Pump(const PointerSpace& space);
-  /// Sleeps until an event arrives or `milliseconds` pass (while paused).
+  /// Sleeps until an event arrives or `milliseconds` pass (paused, or nothing to draw).
   static void WaitForEvent(int milliseconds);
   /// Handles one event (Pump's step; tests feed events here directly).
   void Handle(const SDL_Event& event, const PointerSpace& space, WindowNotices& notices);

@@ -18,4 +18,11 @@ double FramePacer::SleepAfterFrame(double now, int targetFrameRate, bool vsync) 
   return std::max(0.0, share - (now - last_));
 }
 
+double FramePacer::StillWait(double now, double stillSeconds, int targetFrameRate) const {
+  const int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultRate;
+  const double share =
+      stillSeconds < kStillAtFullRate ? 1.0 / static_cast<double>(rate) : kLongestStillWait;
+  return std::max(0.0, share - (started_ ? now - last_ : 0.0));
+}
+
 }  // namespace app

@@ -20,6 +20,10 @@ bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
   settings.height = options_.height;
   settings.resizable = false;
   settings.vsync = false;
+  // SDL would turn SIGINT and SIGTERM into a quit event, which a script never
+  // reads: the run would carry on. Left alone, they end it as they end a
+  // headless run.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   window_ = std::make_unique<GlWindow>();
   if (!window_->Open(settings, error)) {
     error += "; a scripted run without a display can use SDL_VIDEODRIVER=offscreen, or --headless";

@@ -24,6 +24,9 @@ struct WindowOptions {
   bool pace = true;
   /// Draw smaller pictures, scaled up, when frames stay slow (benchmarks turn it off).
   bool adaptDrawnSize = true;
+  /// Draw every frame, even one that looks like the last (benchmarks, so each frame costs a
+  /// picture).
+  bool drawStillFrames = false;
 
   /// Removes the window's own options from `args`; false with `error` for a bad value.
   static bool Extract(std::vector<std::string>& args, WindowOptions& out, std::string& error);

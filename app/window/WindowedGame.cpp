@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <ostream>
@@ -83,6 +84,7 @@ bool WindowedGame::Start(std::string& error) {
   GlRendererSettings settings;
   settings.gles = window_->IsGles();
   settings.maxDrawnPixels = kGameDrawnPixels;
+  settings.skipUnchanged = !options_.drawStillFrames;
   const auto content = GameContent::ContentFolder(options_.runner.contentDir);
   settings.textureFolder = content / "textures";
   std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(settings, error);
@@ -164,6 +166,8 @@ void WindowedGame::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (audio_) audio_->PauseAll(paused);
+  // The window may have lost its picture while away.
+  if (!paused && renderer_) renderer_->RequestRedraw();
   engine_->SendApplicationPause(paused);
   if (paused) {
     RememberWindowSize();
@@ -188,6 +192,8 @@ bool WindowedGame::Step() {
     SyncScreenSize();
     NoteWindowedSize();
   }
+  if (notices.exposed) renderer_->RequestRedraw();
+  if (notices.input) renderer_->NoteInput();
   SetPaused(pump_->ShouldPause());
   if (paused_) {
     EventPump::WaitForEvent(250);
@@ -203,9 +209,19 @@ bool WindowedGame::Step() {
   ++frames_;
   if (options_.frameLimit > 0 && frames_ >= options_.frameLimit) return false;
   if (options_.pace) {
-    const double sleep =
-        pacer_.SleepAfterFrame(Now(), engine_->application.targetFrameRate, window_->VsyncOn());
-    if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    const double now = Now();
+    const int rate = engine_->application.targetFrameRate;
+    if (renderer_->LastFramePresented()) {
+      stillSince_ = -1.0;
+      const double sleep = pacer_.SleepAfterFrame(now, rate, window_->VsyncOn());
+      if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    } else {
+      // Nothing new to show: no swap holds the pace, so wait for input (or
+      // the next look at the game) instead of spinning.
+      if (stillSince_ < 0.0) stillSince_ = now;
+      const double wait = pacer_.StillWait(now, now - stillSince_, rate);
+      if (wait > 0.0) EventPump::WaitForEvent(static_cast<int>(std::lround(wait * 1000.0)));
+    }
   }
   return !engine_->application.quitRequested;
 }

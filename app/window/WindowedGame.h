@@ -3,7 +3,9 @@
 // with the player's prefs file and the content, installs the OpenGL renderer,
 // the mixer and controller rumble, then runs the frame loop: events in, one
 // engine frame with the measured delta, the frame drawn and shown, paced by
-// vsync or by sleeping to the target rate. Minimised or out of focus, the
+// vsync or by sleeping to the target rate. A frame that would look like the
+// one on screen is not drawn, and the loop waits for input instead of
+// spinning (FramePacer::StillWait). Minimised or out of focus, the
 // game is paused (the application pause notice, no frames, the loop asleep
 // on the event queue). F11 and Alt+Enter toggle full screen, F12 saves a
 // screenshot beside the prefs. Closing the window sends the quit notice,
@@ -97,6 +99,7 @@ class WindowedGame {
   WindowSize windowedSize_;
   long long frames_ = 0;
   long long framesShown_ = 0;
+  double stillSince_ = -1.0;  // when the picture last stopped changing (-1: it is changing)
   bool paused_ = false;
   bool shutDown_ = false;
 };

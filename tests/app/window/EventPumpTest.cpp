@@ -101,6 +101,34 @@ TEST_F(EventPumpTest, WindowKeysBecomeNoticesAndStillReachTheGame) {
   }
 }
 
+// The frame loop hears what asks for a fresh picture: the player's input (so
+// small changes are drawn at once) and the window losing its picture.
+TEST_F(EventPumpTest, InputAndUncoveringTheWindowBecomeNotices) {
+  const struct {
+    const char* name;
+    SDL_Event event;
+    bool input;
+    bool exposed;
+  } cases[] = {
+      {"mouse motion", Mouse(SDL_MOUSEMOTION, 5, 5), true, false},
+      {"a touch's made-up mouse motion", Mouse(SDL_MOUSEMOTION, 5, 5, SDL_TOUCH_MOUSEID), false,
+       false},
+      {"a button", Mouse(SDL_MOUSEBUTTONDOWN, 5, 5), true, false},
+      {"a finger", Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), true, false},
+      {"a key", Key(SDL_KEYDOWN, SDLK_SPACE), true, false},
+      {"uncovered", Window(SDL_WINDOWEVENT_EXPOSED), false, true},
+      {"restored", Window(SDL_WINDOWEVENT_RESTORED), false, true},
+      {"resized", Window(SDL_WINDOWEVENT_SIZE_CHANGED), false, true},
+      {"focus lost", Window(SDL_WINDOWEVENT_FOCUS_LOST), false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const app::WindowNotices n = Feed(c.event);
+    EXPECT_EQ(n.input, c.input);
+    EXPECT_EQ(n.exposed, c.exposed);
+  }
+}
+
 TEST_F(EventPumpTest, LosingFocusPausesAndLetsGoOfHeldKeys) {
   Feed(Key(SDL_KEYDOWN, SDLK_SPACE));
   Feed(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1));

@@ -35,4 +35,26 @@ TEST(FramePacerTest, SleepsOnlyWhereVsyncDoesNotHoldThePace) {
   }
 }
 
+// With nothing new to show the loop waits for input: a frame's share while
+// the picture has only just stopped (an animation between two moves), then
+// the longest wait, less what the frame itself took.
+TEST(FramePacerTest, AStillPictureWaitsLongerOnceItHasStayedStill) {
+  const struct {
+    const char* name;
+    double stillFor;
+    double frameTook;
+    double wait;
+  } cases[] = {
+      {"just stopped", 0.0, 0.002, 1.0 / 60.0 - 0.002},
+      {"still a while", 1.0, 0.002, app::FramePacer::kLongestStillWait - 0.002},
+      {"a frame longer than its share", 0.0, 0.05, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::FramePacer pacer;
+    pacer.BeginFrame(1.0);
+    EXPECT_NEAR(pacer.StillWait(1.0 + c.frameTook, c.stillFor, 60), c.wait, 1e-9);
+  }
+}
+
 }  // namespace

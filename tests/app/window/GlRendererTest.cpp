@@ -366,4 +366,141 @@ TEST_F(GlRendererTest, ALargeWindowIsDrawnSmallerAndScaledUp) {
   EXPECT_LT(At(image, 0.0f, 0.0f).r, 0.05f) << "and leaves the middle open";
 }
 
+// The software rasteriser is told apart by name, for its cheaper edge smoothing.
+TEST(GlRendererNameTest, KnowsTheSoftwareRasterizers) {
+  EXPECT_TRUE(app::GlRenderer::IsSoftwareRasterizer("llvmpipe (LLVM 15.0.6, 256 bits)"));
+  EXPECT_TRUE(app::GlRenderer::IsSoftwareRasterizer("softpipe"));
+  EXPECT_TRUE(app::GlRenderer::IsSoftwareRasterizer("Mesa X11 swrast"));
+  EXPECT_FALSE(app::GlRenderer::IsSoftwareRasterizer("AMD Radeon RX 6600 (radeonsi, navi23)"));
+  EXPECT_FALSE(app::GlRenderer::IsSoftwareRasterizer(""));
+}
+
+// Multisampled or smoothed, drawn at the window's size or smaller and scaled
+// up: the same picture comes to the window and to captures, its edges softened.
+TEST_F(GlRendererTest, EveryWayToTheWindowGivesThePicture) {
+  const struct {
+    const char* name;
+    int samples;
+    int maxDrawnPixels;
+  } cases[] = {
+      {"4x, the window's size", 4, 0},
+      {"4x, scaled up", 4, kSize * kSize / 4},
+      {"smoothed, the window's size", 0, 0},
+      {"smoothed, scaled up", 0, kSize * kSize / 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::GlRendererSettings settings;
+    settings.gles = window_->IsGles();
+    settings.samples = c.samples;
+    settings.maxDrawnPixels = c.maxDrawnPixels;
+    std::string error;
+    const std::unique_ptr<app::GlRenderer> renderer = app::GlRenderer::Create(settings, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    engine::RenderFrame frame = Frame();
+    // A white square turned 30 degrees on black: its slanted edges need softening.
+    engine::MeshDraw square;
+    square.mesh = engine::MeshPrimitives::Box(engine::Vec3(4.0f, 4.0f, 0.1f));
+    auto white = std::make_shared<engine::Material>("Unlit");
+    white->SetFloat("_Emission", 1.0f);
+    square.material = white;
+    square.localToWorld =
+        glm::rotate(engine::Mat4(1.0f), glm::radians(30.0f), engine::Vec3(0, 0, 1));
+    frame.meshes.push_back(square);
+    renderer->DrawFrame(frame);
+    EXPECT_EQ(renderer->Samples(), c.samples);
+    const app::PngImage image = renderer->ReadFrame();
+    ASSERT_EQ(image.width, kSize);
+    EXPECT_GT(At(image, 0.0f, 0.0f).g, 0.9f) << "the square's middle";
+    EXPECT_LT(At(image, 4.5f, 4.5f).g, 0.05f) << "the background";
+    // Along a slanted edge some pixels are neither the square nor the background.
+    int between = 0;
+    for (int x = 0; x < kSize; ++x)
+      for (int y = 0; y < kSize; ++y) {
+        const int g = image.At(x, y, 1);
+        if (g > 40 && g < 215) ++between;
+      }
+    EXPECT_GT(between, 40) << "the edges are softened";
+  }
+}
+
+// Asked to skip unchanged frames, the renderer presents a frame only when it
+// looks different from the one on screen, or when a redraw is asked for.
+TEST_F(GlRendererTest, AFrameLikeTheOneShownIsNotPresented) {
+  app::GlRendererSettings settings;
+  settings.gles = window_->IsGles();
+  settings.skipUnchanged = true;
+  std::string error;
+  const std::unique_ptr<app::GlRenderer> renderer = app::GlRenderer::Create(settings, error);
+  ASSERT_NE(renderer, nullptr) << error;
+  int presented = 0;
+  renderer->SetPresenter([&presented] { ++presented; });
+  engine::RenderFrame frame = Frame();
+  frame.particles.push_back(
+      {{{engine::Vec3(0.0f), 2.0f, engine::Color(1, 1, 0, 1)}}, nullptr, 0, 0});
+  const auto draw = [&] {
+    renderer->DrawFrame(frame);
+    return renderer->LastFramePresented();
+  };
+  EXPECT_TRUE(draw()) << "the first frame";
+  EXPECT_FALSE(draw()) << "the same again";
+  frame.particles[0].particles[0].position.x = 1.0f;
+  EXPECT_TRUE(draw()) << "the particle moved";
+  EXPECT_FALSE(draw());
+  renderer->RequestRedraw();
+  EXPECT_TRUE(draw()) << "a redraw asked for";
+  frame.particles[0].particles[0].color.r = 0.5f;
+  renderer->NoteInput();
+  EXPECT_TRUE(draw()) << "a colour change just after input";
+  EXPECT_EQ(presented, 4);
+  EXPECT_EQ(renderer->FramesSkipped(), 2);
+  // A capture of a skipped frame is the picture on screen.
+  EXPECT_LT(At(renderer->ReadFrame(), 1.0f, 0.0f).r, 0.6f);
+}
+
+// When only an interface picture changed (a blinking sign), only its box is
+// drawn again; the picture is the one a whole redraw gives.
+TEST_F(GlRendererTest, ABlinkingSignIsDrawnAloneAndLooksAsIfAllWere) {
+  for (const int maxDrawnPixels : {0, kSize * kSize / 4}) {
+    SCOPED_TRACE(maxDrawnPixels ? "drawn smaller, scaled up" : "drawn at the window's size");
+    app::GlRendererSettings settings;
+    settings.gles = window_->IsGles();
+    settings.skipUnchanged = true;
+    settings.samples = 0;
+    settings.maxDrawnPixels = maxDrawnPixels;
+    std::string error;
+    const std::unique_ptr<app::GlRenderer> partly = app::GlRenderer::Create(settings, error);
+    ASSERT_NE(partly, nullptr) << error;
+    settings.skipUnchanged = false;
+    const std::unique_ptr<app::GlRenderer> whole = app::GlRenderer::Create(settings, error);
+    ASSERT_NE(whole, nullptr) << error;
+    engine::RenderFrame frame = Frame();
+    frame.particles.push_back(
+        {{{engine::Vec3(-2.0f, -2.0f, 0.0f), 3.0f, engine::Color(1, 1, 0, 1)}}, nullptr, 0, 0});
+    frame.canvases.push_back({engine::CanvasDrawMode::ScreenSpaceOverlay, 0, -1, 100.0f, 0, 0, 1});
+    engine::UiGraphicDraw sign;
+    sign.corners = {engine::Vec3(120, 120, 0), engine::Vec3(120, 160, 0), engine::Vec3(160, 160, 0),
+                    engine::Vec3(160, 120, 0)};
+    sign.screenRect = {120, 120, 40, 40};
+    sign.size = {40, 40};
+    sign.color = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    frame.graphics.push_back(sign);
+    partly->DrawFrame(frame);
+    frame.graphics[0].color = engine::Color(0.0f, 0.3f, 1.0f, 0.6f);
+    partly->NoteInput();
+    partly->DrawFrame(frame);
+    ASSERT_TRUE(partly->LastFramePresented());
+    EXPECT_EQ(partly->PartialFrames(), 1);
+    whole->DrawFrame(frame);
+    const app::PngImage a = partly->ReadFrame(), b = whole->ReadFrame();
+    ASSERT_EQ(a.pixels.size(), b.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+      if (std::abs(a.pixels[i] - b.pixels[i]) > 2) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(At(a, 2.0f, 2.0f).b, 0.5f) << "the sign in its new colour";
+    EXPECT_GT(At(a, -2.0f, -2.0f).g, 0.8f) << "the scene outside its box kept";
+  }
+}
+
 }  // namespace
