@@ -232,16 +232,16 @@ Json Blade(int index) {
 // Steam rising from a kettle's spout while it boils.
 Json Steam(Point3 at) {
   Json node = Node("Steam", at);
-  node["rotation"] = Vec(-90, 0, 0);  // the cone opens up
+  node["rotation"] = Vec(-55, 0, 0);  // the cone opens up and away, so the plume shows from above
   Add(node, "components",
       Json{{"type", "ParticleSystem"},
            {"main",
             {{"duration", Num(1)},
              {"loop", true},
              {"startLifetime", Num(1.1)},
-             {"startSpeed", Num(0.7)},
-             {"startSize", Num(0.26)},
-             {"startColor", "#FFFFFFD0"},
+             {"startSpeed", Num(0.9)},
+             {"startSize", Num(0.3)},
+             {"startColor", "#E6EEF8E0"},
              {"maxParticles", 30},
              {"playOnAwake", false},
              {"simulationSpace", "World"}}},
