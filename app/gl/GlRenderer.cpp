@@ -332,6 +332,9 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
     const engine::Bounds b = WorldBounds(mesh->bounds, draw.localToWorld);
     scene.min = glm::min(scene.min, b.min);
     scene.max = glm::max(scene.max, b.max);
+    // A material may keep out of the map altogether ("_CastShadows" 0: a fan's turning
+    // blades), so its motion never makes the map be drawn again.
+    if (draw.material && draw.material->GetFloat("_CastShadows", 1.0f) <= 0.0f) continue;
     casters_.push_back(ShadowCaster{mesh, draw.localToWorld, Opacity(draw.material.get()) >= 0.5f});
   }
   if (casters_.empty()) return;
