@@ -231,22 +231,24 @@ TEST_F(DeviceLookRenderTest, APhoneShowsItsChargeInColour) {
   }
 }
 
-// Each appliance's lit part is dark or pale while unpowered and bright and warm once its plug
-// is on; the lamp, plugged last, is still unlit in the middle picture.
+// Each appliance's lit part turns from grey or pale to a warm glow once its plug is on (the
+// dark dial, knob and hub brighten too); the lamp, plugged last, is still unlit in the middle
+// picture.
 TEST_F(DeviceLookRenderTest, APoweredApplianceLightsUp) {
   ASSERT_TRUE(Ran()) << *errors_;
   const app::PngImage off = Picture("off.png"), on = Picture("on.png"), all = Picture("lamp.png");
   struct Case {
     const char* part;
     const app::PngImage* powered;
-    float brighter;
+    bool darkWhenOff;
   };
-  for (const Case& c : {Case{"Radio2/Dial", &on, 0.3f}, Case{"Kettle4/Knob", &on, 0.3f},
-                        Case{"Fan6/Hub", &on, 0.3f}, Case{"Lamp1/Shade", &all, 0.05f}}) {
+  for (const Case& c : {Case{"Radio2/Dial", &on, true}, Case{"Kettle4/Knob", &on, true},
+                        Case{"Fan6/Hub", &on, true}, Case{"Lamp1/Shade", &all, false}}) {
     SCOPED_TRACE(c.part);
     const Rgb unlit = Around(off, c.part), lit = Around(*c.powered, c.part);
-    EXPECT_GT(lit.Luma(), unlit.Luma() + c.brighter);
+    EXPECT_LT(unlit.r - unlit.b, 0.2f) << "warm before its plug is on";
     EXPECT_GT(lit.r - lit.b, 0.3f) << "a lit part glows warm";
+    if (c.darkWhenOff) EXPECT_GT(lit.Luma(), unlit.Luma() + 0.3f);
   }
   const Rgb lampBefore = Around(on, "Lamp1/Shade");
   EXPECT_LT(lampBefore.r - lampBefore.b, 0.25f) << "the lamp lit before its plug";
