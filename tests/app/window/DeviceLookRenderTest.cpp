@@ -58,8 +58,8 @@ class DeviceLookRenderTest : public ::testing::Test {
     const auto shot = [](const char* name) {
       return "screenshot " + (dir_ / name).string() + "\n";
     };
-    const auto plug = [](const std::string& level, const char* plug, const char* aim) {
-      return "press LevelParent/" + level + "/PlugManager/" + plug + "\ndrag LevelParent/" + level +
+    const auto plug = [](const std::string& level, const char* name, const char* aim) {
+      return "press LevelParent/" + level + "/PlugManager/" + name + "\ndrag LevelParent/" + level +
              "/Aims/" + aim + " 0.4\nwait 0.5\nrelease\nwait 0.4\n";
     };
     std::ostringstream script;
@@ -248,7 +248,9 @@ TEST_F(DeviceLookRenderTest, APoweredApplianceLightsUp) {
     const Rgb unlit = Around(off, c.part), lit = Around(*c.powered, c.part);
     EXPECT_LT(unlit.r - unlit.b, 0.2f) << "warm before its plug is on";
     EXPECT_GT(lit.r - lit.b, 0.3f) << "a lit part glows warm";
-    if (c.darkWhenOff) EXPECT_GT(lit.Luma(), unlit.Luma() + 0.3f);
+    if (c.darkWhenOff) {
+      EXPECT_GT(lit.Luma(), unlit.Luma() + 0.3f);
+    }
   }
   const Rgb lampBefore = Around(on, "Lamp1/Shade");
   EXPECT_LT(lampBefore.r - lampBefore.b, 0.25f) << "the lamp lit before its plug";
