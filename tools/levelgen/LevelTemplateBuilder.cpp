@@ -257,7 +257,8 @@ Json Steam(Point3 at) {
   return node;
 }
 
-// Any other appliance, made of primitive parts, with what shows its power: a lamp's shade
+// Any other appliance, made of primitive parts (only what the camera above sees: each part is
+// a draw in every frame), with what shows its power: a lamp's shade
 // lights and throws a pool of light, a fan's blades turn and its hub lights, a radio's dial
 // lights, a kettle's knob glows and it steams.
 Json Appliance(const std::string& path, const std::string& name, const DeviceSource& device) {
@@ -268,13 +269,11 @@ Json Appliance(const std::string& path, const std::string& name, const DeviceSou
     Add(node, "children",
         HiddenPart("Halo", "Cylinder", "LampHalo", {0, 0.012, 0}, {1.6, 0.01, 1.6}));
     Add(node, "children", Part("Base", "Cylinder", "Socket", {0, 0.04, 0}, {0.7, 0.08, 0.7}));
-    Add(node, "children", Part("Stem", "Cylinder", "Socket", {0, 0.25, 0}, {0.08, 0.4, 0.08}));
     Add(node, "children", Part("Shade", "Sphere", "LampShade", {0, 0.52, 0}, {0.66, 0.5, 0.66}));
     look["lit"] = Json::array({path + "/Shade"});
     look["glow"] = Json::array({path + "/Halo"});
   } else if (device.kind == "Fan") {
     Add(node, "children", Part("Base", "Cylinder", "Socket", {0, 0.04, 0}, {0.7, 0.08, 0.7}));
-    Add(node, "children", Part("Stem", "Cylinder", "Socket", {0, 0.3, 0}, {0.1, 0.5, 0.1}));
     Json blades = Node("Blades", {0, 0.6, 0});
     for (int i = 0; i < 3; ++i) Add(blades, "children", Blade(i));
     Add(node, "children", blades);
@@ -286,8 +285,6 @@ Json Appliance(const std::string& path, const std::string& name, const DeviceSou
     Add(node, "children",
         Part("Speaker", "Cylinder", "Socket", {-0.28, 0.61, 0}, {0.42, 0.02, 0.42}));
     Add(node, "children", Part("Dial", "Cylinder", "Socket", {0.32, 0.62, 0}, {0.28, 0.05, 0.28}));
-    Add(node, "children",
-        Part("Handle", "RoundedBox", "Socket", {0, 0.66, -0.24}, {0.9, 0.06, 0.07}));
     look["lit"] = Json::array({path + "/Dial"});
   } else {
     Add(node, "children", Part("Body", "Cylinder", "Strip", {0, 0.35, 0}, {0.7, 0.7, 0.7}));
