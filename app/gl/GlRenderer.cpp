@@ -425,6 +425,9 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
     const engine::Bounds b = WorldBounds(mesh->bounds, draw.localToWorld);
     scene.min = glm::min(scene.min, b.min);
     scene.max = glm::max(scene.max, b.max);
+    // A material may keep out of the map altogether ("_CastShadows" 0: a fan's turning
+    // blades), so its motion never makes the map be drawn again.
+    if (draw.material && draw.material->GetFloat("_CastShadows", 1.0f) <= 0.0f) continue;
     casters_.push_back(ShadowCaster{mesh, draw.localToWorld, Opacity(draw.material.get()) >= 0.5f});
   }
   if (casters_.empty()) return;
@@ -532,8 +535,14 @@ template <class Which>
 void GlRenderer::DrawCanvases(const engine::RenderFrame& frame, const engine::Mat4& viewProjection,
                               Which&& which) {
   bool begun = false;
-  for (const engine::CanvasDraw& canvas : frame.canvases) {
-    if (canvas.graphicCount == 0 || !which(canvas)) continue;
+  for (std::size_t c = 0; c < frame.canvases.size(); ++c) {
+    const engine::CanvasDraw& canvas = frame.canvases[c];
+    const bool withParticles = canvas.renderMode == engine::CanvasDrawMode::ScreenSpaceOverlay &&
+                               std::any_of(frame.particles.begin(), frame.particles.end(),
+                                           [c](const engine::ParticleDraw& p) {
+                                             return p.overlayCanvas == static_cast<int>(c);
+                                           });
+    if ((canvas.graphicCount == 0 && !withParticles) || !which(canvas)) continue;
     if (!begun) {
       const bool world = canvas.renderMode == engine::CanvasDrawMode::WorldSpace;
       if (world) {
@@ -549,6 +558,11 @@ void GlRenderer::DrawCanvases(const engine::RenderFrame& frame, const engine::Ma
     }
     for (std::size_t g = canvas.firstGraphic; g < canvas.firstGraphic + canvas.graphicCount; ++g)
       MeshGraphic(frame.graphics[g]);
+    // A burst on the interface (the win's) flies over that canvas's pictures.
+    if (withParticles)
+      for (const engine::ParticleDraw& system : frame.particles)
+        if (system.overlayCanvas == static_cast<int>(c))
+          DrawParticleSystem(system, engine::Vec3(1, 0, 0), engine::Vec3(0, 1, 0), true);
   }
   if (!begun) return;
   sprites_.End();
@@ -721,22 +735,29 @@ void GlRenderer::DrawParticles(const engine::RenderFrame& frame, const engine::C
   const engine::Mat4 world = glm::inverse(camera.view);
   const engine::Vec3 right = glm::normalize(engine::Vec3(world[0]));
   const engine::Vec3 up = glm::normalize(engine::Vec3(world[1]));
-  for (const engine::ParticleDraw& system : frame.particles) {
-    if (!Visible(camera, system.layer)) continue;
-    const engine::Material* material = system.material.get();
-    const std::string texture = material ? material->MainTexture() : std::string();
-    const unsigned int id = texture.empty() ? textures_.SoftDot() : textures_.Named(texture);
-    const engine::Color tint = material ? material->GetColor() : engine::Color(1.0f);
-    const SpriteBlend blend =
-        Emission(material) > 0.0f ? SpriteBlend::Additive : SpriteBlend::Alpha;
-    for (const engine::ParticlePoint& p : system.particles) {
-      const engine::Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-      const engine::Color c = p.color * tint;
-      sprites_.Quad({p.position - r - u, {0, 0}, c}, {p.position + r - u, {1, 0}, c},
-                    {p.position + r + u, {1, 1}, c}, {p.position - r + u, {0, 1}, c}, id,
-                    SpriteTexel::Color, blend);
-      ++stats_.particles;
-    }
+  for (const engine::ParticleDraw& system : frame.particles)
+    if (system.overlayCanvas < 0 && Visible(camera, system.layer))
+      DrawParticleSystem(system, right, up, false);
+}
+
+void GlRenderer::DrawParticleSystem(const engine::ParticleDraw& system, const engine::Vec3& right,
+                                    const engine::Vec3& up, bool flat) {
+  const engine::Material* material = system.material.get();
+  const std::string texture = material ? material->MainTexture() : std::string();
+  const unsigned int id = texture.empty() ? textures_.SoftDot() : textures_.Named(texture);
+  const engine::Color tint = material ? material->GetColor() : engine::Color(1.0f);
+  const SpriteBlend blend = Emission(material) > 0.0f ? SpriteBlend::Additive : SpriteBlend::Alpha;
+  for (const engine::ParticlePoint& point : system.particles) {
+    // On the screen a burst is flat: how far a particle flew towards the viewer only decides
+    // whether the screen's depth range would have cut it off.
+    engine::ParticlePoint p = point;
+    if (flat) p.position.z = 0.0f;
+    const engine::Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+    const engine::Color c = p.color * tint;
+    sprites_.Quad({p.position - r - u, {0, 0}, c}, {p.position + r - u, {1, 0}, c},
+                  {p.position + r + u, {1, 1}, c}, {p.position - r + u, {0, 1}, c}, id,
+                  SpriteTexel::Color, blend);
+    ++stats_.particles;
   }
 }
 

@@ -145,6 +145,9 @@ class GlRenderer : public engine::RenderBackend {
   static bool IsVertexLit(const engine::Material* material);
   void DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void DrawParticles(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  // One system's points as squares spanned by `right` and `up`; `flat` lays them on the screen.
+  void DrawParticleSystem(const engine::ParticleDraw& system, const engine::Vec3& right,
+                          const engine::Vec3& up, bool flat);
   void DrawTexts(const engine::RenderFrame& frame, const engine::CameraView& camera);
   const GlyphAtlas* AtlasFor(const std::string& font, unsigned int& texture);
   /// The atlas for interface text: one raster per size step, so small labels stay crisp.

@@ -12,10 +12,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSpace.h"
 #include "game/coins/CoinManager.h"
 #include "game/common/NameCode.h"
 #include "game/core/GameManager.h"
+#include "game/guide/GuideHand.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuideStep.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/plug/PlugCtrl.h"
@@ -217,6 +222,26 @@ json Sockets(int screenHeight) {
   return sockets;
 }
 
+// The tutorial: whether the hand shows, where its fingertip (the rectangle's pivot) is on the
+// runner's screen while it does, and the plugs of the steps still to do, the current one first.
+json Guide(int screenHeight) {
+  const game::GuideManager* guide = game::GuideManager::Instance();
+  if (!guide) return nullptr;
+  json steps = json::array();
+  for (const auto& step : guide->guidSteps)
+    if (const game::GuideStep* s = step.Get()) steps.push_back(s->GetNode().Path());
+  const game::GuideHand* hand = guide->guidHand.Get();
+  const bool shown = hand && hand->GetNode().ActiveInHierarchy();
+  json screen = nullptr;
+  if (shown)
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(hand->GetNode())) {
+      const engine::Vec2 tip = engine::UiSpace::LocalToScreenPoint(*rect, engine::Vec2(0.0f));
+      screen =
+          json::array({Rounded(tip.x, 10), Rounded(static_cast<float>(screenHeight) - tip.y, 10)});
+    }
+  return {{"hand", shown}, {"screen", screen}, {"steps", steps}};
+}
+
 // The first node tagged "Player" in hierarchy order, inactive ones included.
 const engine::Node* TaggedPlayer(const engine::Node& node) {
   if (node.Tag() == game::NameCode::Player) return &node;
@@ -288,6 +313,7 @@ void GameStateDump::AddTo(json& dump, int screenHeight) {
   dump["hud"] = Hud();
   dump["plugs"] = Plugs(screenHeight);
   dump["sockets"] = Sockets(screenHeight);
+  dump["guide"] = Guide(screenHeight);
 }
 
 }  // namespace app

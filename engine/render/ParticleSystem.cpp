@@ -206,6 +206,7 @@ void ParticleSystem::Gather(RenderFrame& frame) const {
   draw.material = DrawMaterial();
   draw.layer = GetNode().Layer();
   draw.sortingOrder = sortingOrder;
+  draw.node = &GetNode();
   frame.particles.push_back(std::move(draw));
 }
 

@@ -25,6 +25,8 @@
 
 namespace engine {
 
+class Node;
+
 /// One camera's view of the frame.
 struct CameraView {
   Mat4 view{1.0f};
@@ -73,6 +75,11 @@ struct ParticleDraw {
   std::shared_ptr<const Material> material;
   int layer = 0;
   int sortingOrder = 0;
+  /// The system's node, for contributors that place it (the interface's own particles).
+  const Node* node = nullptr;
+  /// Set for a system on an overlay canvas: that canvas's place in RenderFrame::canvases. Its
+  /// points are then screen pixels, drawn with that canvas's pictures, not in any camera's view.
+  int overlayCanvas = -1;
 };
 
 /// A block of 3D text (TextMesh).

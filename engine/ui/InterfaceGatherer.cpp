@@ -127,6 +127,7 @@ void InterfaceGatherer::ContributeTo(RenderFrame& frame,
       graphicRoots_.emplace_back(graphic, root);
 
   std::size_t reused = 0;
+  const std::size_t firstCanvas = frame.canvases.size();
   for (const Canvas* canvas : canvasOrder_) {
     CanvasDraw draw;
     draw.renderMode = DrawModeOf(canvas->EffectiveRenderMode());
@@ -150,6 +151,19 @@ void InterfaceGatherer::ContributeTo(RenderFrame& frame,
     frame.canvases.push_back(draw);
   }
   pool_.clear();
+  PlaceOverlayParticles(frame, firstCanvas);
+}
+
+void InterfaceGatherer::PlaceOverlayParticles(RenderFrame& frame, std::size_t firstCanvas) const {
+  // Only live systems are in the frame, a handful at most, so the walk up each one's parents
+  // is cheap; an overlay's particles have screen pixels for world points and no camera shows them.
+  for (ParticleDraw& system : frame.particles) {
+    system.overlayCanvas = -1;
+    const Canvas* root = system.node ? Canvas::RootCanvasOf(*system.node) : nullptr;
+    if (!root || root->EffectiveRenderMode() != CanvasRenderMode::ScreenSpaceOverlay) continue;
+    for (std::size_t i = 0; i < canvasOrder_.size(); ++i)
+      if (canvasOrder_[i] == root) system.overlayCanvas = static_cast<int>(firstCanvas + i);
+  }
 }
 
 void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root,

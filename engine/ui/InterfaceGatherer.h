@@ -9,6 +9,8 @@
 // searches the scene. A steady frame allocates nothing: last frame's records
 // are reused with their strings' storage. Pictures that would show nothing
 // (fully faded, empty text, a fill of zero, outside every canvas) are left out.
+// Particle systems on an overlay canvas (a win's burst) are marked with it, so
+// they are drawn over the screen with its pictures rather than in a camera's view.
 
 #include <cstdint>
 #include <utility>
@@ -53,6 +55,8 @@ class InterfaceGatherer : public FrameContributor {
 
  private:
   void Gather(const Graphic& graphic, const Canvas& root, UiGraphicDraw& out) const;
+  // Marks the particle systems that sit on an overlay canvas with that canvas.
+  void PlaceOverlayParticles(RenderFrame& frame, std::size_t firstCanvas) const;
 
   Engine& engine_;
   RenderService* service_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/guide/GuideHand.h"
 #include "game/guide/GuideStep.h"
 #include "game/levels/LevelManager.h"
@@ -86,6 +87,14 @@ void GuideManager::SetGuidHandActive(bool value) {
   const bool visible = value && static_cast<int>(guidSteps.size()) >= stepIndex;
   if (GuideHand* hand = guidHand.Get()) hand->GetNode().SetActive(visible);
   ShowTips(visible);
+}
+
+void GuideManager::Update() {
+  // Whichever way the level was decided (the last plug, the skip prop), the hand stops there;
+  // the tip stays until the next level is set up.
+  if (GameManager::gameState != GameState::Completed) return;
+  GuideHand* hand = guidHand.Get();
+  if (hand && hand->GetNode().ActiveSelf()) hand->GetNode().SetActive(false);
 }
 
 void GuideManager::SetTips(const std::string& text) {

@@ -5,7 +5,9 @@
 // A level takes part when its LevelMessage has a guideCount above 0 and that
 // many of its plugs carry a step. Once every step has registered, the hand
 // goes to the lowest stepIndex 0.2 s later; plugging that plug moves it on,
-// plugging another one first drops that one's step. Nothing is stored.
+// plugging another one first drops that one's step. Once the level is won
+// the hand has nothing left to show: it hides at once rather than bobbing
+// through the win sequence. Nothing is stored.
 
 #include <cstdint>
 #include <string>
@@ -43,6 +45,8 @@ class GuideManager : public SingletonManager<GuideManager> {
   void SetGuidHandActive(bool value);
   /// Writes the tip label's text.
   void SetTips(const std::string& text);
+  /// Hides the hand as soon as the level is won.
+  void Update() override;
 
  private:
   void ShowTips(bool visible);

@@ -2,10 +2,12 @@
 
 #include "engine/fields/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/plug/DetectionHeight.h"
+#include "game/plug/DeviceLook.h"
 #include "game/plug/Equipment.h"
 #include "game/plug/Phone.h"
 #include "game/plug/PlugCollision.h"
@@ -58,6 +60,14 @@ void RegisterPlugComponents(engine::ComponentRegistry& registry) {
       .Field("largeCarColors", &SkinManager::largeCarColors);
   registry.Register<PlugLine>().Field("pointCount", &PlugLine::pointCount);
   registry.Register<Equipment>();
+  registry.Register<DeviceLook>()
+      .Field("lit", &DeviceLook::lit)
+      .Field("litMaterial", &DeviceLook::litMaterial)
+      .Field("glow", &DeviceLook::glow)
+      .Field("effects", &DeviceLook::effects)
+      .Field("spinner", &DeviceLook::spinner)
+      .Field("spinSpeed", &DeviceLook::spinSpeed)
+      .Field("spinUp", &DeviceLook::spinUp);
   registry.Register<Phone>()
       .Field("slider", &Phone::slider)
       .Field("power", &Phone::power)

@@ -230,7 +230,9 @@ Json Phone(const std::string& path, const std::string& name, const DeviceSource&
   canvas["rotation"] = Vec(90, 0, 0);
   canvas["scale"] = Vec(0.01, 0.01, 0.01);
   Add(canvas, "components", Json{{"type", "Canvas"}, {"renderMode", "WorldSpace"}});
-  Add(canvas, "components", Rect(0, 0, 80, 170));
+  // A root rectangle places its node's x and y by its anchored position, so the screen's
+  // height over the body is written there too; at 0 it sank inside the body.
+  Add(canvas, "components", Rect(0, 0.11, 80, 170));
   Json bar = Node("Bar");
   Add(bar, "components", Rect(0, -40, 64, 24));
   Add(bar, "components", Image("BarBackground"));
@@ -256,23 +258,90 @@ Json Phone(const std::string& path, const std::string& name, const DeviceSource&
   return node;
 }
 
-// Any other appliance: a plain device made of a few primitive parts.
-Json Appliance(const std::string& name, const DeviceSource& device) {
+// A part that shows only while the device has power.
+Json HiddenPart(const std::string& name, const std::string& mesh, const std::string& material,
+                Point3 at, Point3 scale) {
+  Json node = Part(name, mesh, material, at, scale);
+  node["active"] = false;
+  return node;
+}
+
+// A fan's blade: an arm turned about the hub with the blade out along it.
+Json Blade(int index) {
+  Json arm = Node("Arm" + std::to_string(index), {}, index * 120);
+  Add(arm, "children", Part("Blade", "RoundedBox", "FanBlade", {0, 0, 0.3}, {0.26, 0.03, 0.46}));
+  return arm;
+}
+
+// Steam rising from a kettle's spout while it boils.
+Json Steam(Point3 at) {
+  Json node = Node("Steam", at);
+  node["rotation"] = Vec(-55, 0, 0);  // the cone opens up and away, so the plume shows from above
+  Add(node, "components",
+      Json{{"type", "ParticleSystem"},
+           {"main",
+            {{"duration", Num(1)},
+             {"loop", true},
+             {"startLifetime", Num(1.1)},
+             {"startSpeed", Num(0.9)},
+             {"startSize", Num(0.3)},
+             {"startColor", "#E6EEF8E0"},
+             {"maxParticles", 30},
+             {"playOnAwake", false},
+             {"simulationSpace", "World"}}},
+           {"emission", {{"rateOverTime", 16}}},
+           {"shape", {{"shapeType", "Cone"}, {"angle", 12}, {"radius", Num(0.05)}}},
+           {"colorOverLifetime",
+            {{"enabled", true},
+             {"color",
+              {{"colorKeys", Json::array({{{"color", "#FFFFFF"}, {"time", 0}},
+                                          {{"color", "#FFFFFF"}, {"time", 1}}})},
+               {"alphaKeys",
+                Json::array({{{"alpha", 1}, {"time", 0}}, {{"alpha", 0}, {"time", 1}}})}}}}}});
+  return node;
+}
+
+// Any other appliance, made of primitive parts (only what the camera above sees: each part is
+// a draw in every frame), with what shows its power: a lamp's shade
+// lights and throws a pool of light, a fan's blades turn and its hub lights, a radio's dial
+// lights, a kettle's knob glows and it steams.
+Json Appliance(const std::string& path, const std::string& name, const DeviceSource& device) {
   Json node = Node(name, {device.at.x, 0, device.at.z}, device.turn);
   Add(node, "components", Json{{"type", "Equipment"}});
+  Json look = {{"type", "DeviceLook"}, {"litMaterial", "DeviceLit"}};
   if (device.kind == "Lamp") {
+    Add(node, "children",
+        HiddenPart("Halo", "Cylinder", "LampHalo", {0, 0.012, 0}, {1.6, 0.01, 1.6}));
     Add(node, "children", Part("Base", "Cylinder", "Socket", {0, 0.04, 0}, {0.7, 0.08, 0.7}));
-    Add(node, "children", Part("Shade", "Sphere", "Strip", {0, 0.5, 0}, {0.6, 0.6, 0.6}));
+    Add(node, "children", Part("Shade", "Sphere", "LampShade", {0, 0.52, 0}, {0.66, 0.5, 0.66}));
+    look["lit"] = Json::array({path + "/Shade"});
+    look["glow"] = Json::array({path + "/Halo"});
   } else if (device.kind == "Fan") {
-    Add(node, "children", Part("Base", "Cylinder", "Socket", {0, 0.05, 0}, {0.8, 0.1, 0.8}));
-    Add(node, "children", Part("Blades", "Cylinder", "Plug", {0, 0.6, 0}, {1.2, 0.04, 1.2}));
+    Add(node, "children", Part("Base", "Cylinder", "Socket", {0, 0.04, 0}, {0.7, 0.08, 0.7}));
+    Json blades = Node("Blades", {0, 0.6, 0});
+    for (int i = 0; i < 3; ++i) Add(blades, "children", Blade(i));
+    Add(node, "children", blades);
+    Add(node, "children", Part("Hub", "Sphere", "Socket", {0, 0.62, 0}, {0.2, 0.12, 0.2}));
+    look["lit"] = Json::array({path + "/Hub"});
+    look["spinner"] = path + "/Blades";
   } else if (device.kind == "Radio") {
-    Add(node, "children", Part("Body", "RoundedBox", "Table", {0, 0.3, 0}, {1.2, 0.6, 0.6}));
-    Add(node, "children", Part("Dial", "Cylinder", "Socket", {0.3, 0.62, 0}, {0.3, 0.05, 0.3}));
+    Add(node, "children", Part("Body", "RoundedBox", "RadioBody", {0, 0.3, 0}, {1.2, 0.6, 0.6}));
+    Add(node, "children",
+        Part("Speaker", "Cylinder", "Socket", {-0.28, 0.61, 0}, {0.42, 0.02, 0.42}));
+    Add(node, "children", Part("Dial", "Cylinder", "Socket", {0.32, 0.62, 0}, {0.28, 0.05, 0.28}));
+    look["lit"] = Json::array({path + "/Dial"});
   } else {
-    Add(node, "children", Part("Body", "Cylinder", "Strip", {0, 0.4, 0}, {0.7, 0.8, 0.7}));
-    Add(node, "children", Part("Lid", "Cylinder", "Socket", {0, 0.83, 0}, {0.3, 0.06, 0.3}));
+    Add(node, "children", Part("Body", "Cylinder", "Strip", {0, 0.35, 0}, {0.7, 0.7, 0.7}));
+    Add(node, "children", Part("Spout", "RoundedBox", "Strip", {0.42, 0.5, 0}, {0.36, 0.14, 0.16}));
+    Add(node, "children",
+        Part("Handle", "RoundedBox", "Socket", {-0.4, 0.6, 0}, {0.14, 0.12, 0.5}));
+    Add(node, "children", Part("Lid", "Cylinder", "Socket", {0, 0.72, 0}, {0.4, 0.05, 0.4}));
+    Add(node, "children", Part("Knob", "Sphere", "Socket", {0, 0.76, 0}, {0.16, 0.1, 0.16}));
+    Add(node, "children", Steam({0.6, 0.58, 0}));
+    look["lit"] = Json::array({path + "/Knob"});
+    look["effects"] = Json::array({path + "/Steam"});
   }
+  Add(node, "components", look);
   return node;
 }
 
@@ -394,7 +463,7 @@ Json LevelTemplateBuilder::Build(const LevelSource& level) {
 
     Add(devices, "children",
         plug.device.kind == "Phone" ? Phone(root + "/Devices/" + device, device, plug.device)
-                                    : Appliance(device, plug.device));
+                                    : Appliance(root + "/Devices/" + device, device, plug.device));
     bounds.Take(plug.device.at.x, plug.device.at.z, 0.7, 1.0);
   }
 

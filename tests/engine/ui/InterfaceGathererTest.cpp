@@ -10,6 +10,7 @@
 
 #include "UiTestScene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -206,6 +207,37 @@ TEST_F(InterfaceGathererTest, DisabledPicturesAndCanvasesLeaveTheFrame) {
   ui.canvas->SetEnabled(false);
   EXPECT_TRUE(Frame().canvases.empty());
   EXPECT_TRUE(Frame().graphics.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A burst on the overlay is marked with its canvas, so the front end draws it over the screen;
+// one in the scene stays with the cameras.
+TEST_F(InterfaceGathererTest, ParticlesOnTheOverlayAreMarkedWithItsCanvas) {
+  Node* burst = ui.Widget(ui.canvasNode, "Burst", Vec2(0.0f), Vec2(10.0f));
+  auto* onScreen = burst->AddComponent<ParticleSystem>();
+  Node* spark = ui.engine.GetScene().CreateRoot("Spark");
+  auto* inWorld = spark->AddComponent<ParticleSystem>();
+  for (ParticleSystem* system : {onScreen, inWorld}) {
+    system->emission.rateOverTime = 0.0f;
+    system->emission.bursts = {ParticleBurst{0.0f, 5}};
+    system->Play();
+  }
+  const RenderFrame& frame = Frame();
+  ASSERT_EQ(frame.particles.size(), 2u);
+  for (const ParticleDraw& draw : frame.particles) {
+    SCOPED_TRACE(draw.node ? draw.node->Name() : "no node");
+    if (draw.node == burst) {
+      ASSERT_GE(draw.overlayCanvas, 0);
+      EXPECT_EQ(frame.canvases.at(static_cast<std::size_t>(draw.overlayCanvas)).renderMode,
+                CanvasDrawMode::ScreenSpaceOverlay);
+    } else {
+      EXPECT_EQ(draw.node, spark);
+      EXPECT_EQ(draw.overlayCanvas, -1);
+    }
+  }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "PlugTestScene.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/plug/DeviceLook.h"
 
-// Devices at the far end of the cables: the bounce when power arrives, and
-// the phone's charge bar, caption and blinking.
+// Devices at the far end of the cables: the bounce when power arrives, the
+// phone's charge bar, caption and blinking, and what the other appliances
+// show of their power.
 
 namespace {
 
@@ -94,6 +99,85 @@ TEST_F(DeviceTest, ASecondSwitchOnRestartsTheBounceFromRest) {
   EXPECT_EQ(lamp->plugState, game::PlugState::On);
   lamp->SwitchOff();
   EXPECT_EQ(lamp->plugState, game::PlugState::Off);
+}
+
+// An appliance with one part of each kind its look drives.
+struct Appliance {
+  game::Equipment* device = nullptr;
+  game::DeviceLook* look = nullptr;
+  engine::MeshRenderer* shade = nullptr;
+  Node* halo = nullptr;
+  engine::ParticleSystem* steam = nullptr;
+  Node* blades = nullptr;
+  std::shared_ptr<engine::Material> unlit, lit;
+};
+
+class DeviceLookTest : public PlugTestScene {
+ protected:
+  Appliance Make() {
+    Appliance a;
+    Node* node = engine.GetScene().CreateRoot("Appliance");
+    a.device = node->AddComponent<game::Equipment>();
+    a.shade = node->CreateChild("Shade")->AddComponent<engine::MeshRenderer>();
+    a.unlit = std::make_shared<engine::Material>();
+    a.lit = std::make_shared<engine::Material>();
+    a.shade->SetMaterial(a.unlit);
+    a.halo = node->CreateChild("Halo");
+    Node* steam = node->CreateChild("Steam");
+    a.steam = steam->AddComponent<engine::ParticleSystem>();
+    a.steam->main.playOnAwake = false;
+    a.steam->emission.rateOverTime = 30.0f;
+    a.blades = node->CreateChild("Blades");
+    a.look = node->AddComponent<game::DeviceLook>();
+    a.look->lit = {engine::Ref<engine::MeshRenderer>(a.shade)};
+    a.look->litMaterial = a.lit;
+    a.look->glow = {engine::Ref<Node>(a.halo)};
+    a.look->effects = {engine::Ref<engine::ParticleSystem>(a.steam)};
+    a.look->spinner = engine::Ref<Node>(a.blades);
+    Frames(1);
+    return a;
+  }
+};
+
+TEST_F(DeviceLookTest, APoweredApplianceLightsGlowsPlaysAndSpinsUntilThePowerGoes) {
+  Appliance a = Make();
+  EXPECT_EQ(a.shade->sharedMaterial, a.unlit);
+  EXPECT_FALSE(a.halo->ActiveSelf());
+  EXPECT_FALSE(a.steam->IsPlaying());
+
+  a.device->SwitchOn(0.3f);
+  Frames(1);
+  EXPECT_EQ(a.shade->sharedMaterial, a.lit);
+  EXPECT_TRUE(a.halo->ActiveSelf());
+  EXPECT_TRUE(a.steam->IsPlaying());
+  // The blades come up to speed over spinUp, then keep it.
+  Seconds(a.look->spinUp + 0.1f);
+  EXPECT_EQ(a.look->SpinRate(), a.look->spinSpeed);
+  const engine::Quat turned = a.blades->LocalRotation();
+  Frames(1);
+  EXPECT_GT(std::abs(glm::dot(turned, a.blades->LocalRotation()) - 1.0f), 1e-7f) << "not turning";
+
+  a.device->SwitchOff();
+  Frames(1);
+  EXPECT_EQ(a.shade->sharedMaterial, a.unlit);
+  EXPECT_FALSE(a.halo->ActiveSelf());
+  EXPECT_FALSE(a.steam->IsEmitting());
+  EXPECT_GT(a.look->SpinRate(), 0.0f) << "the blades run down, they do not stop dead";
+  Seconds(a.look->spinUp + 0.1f);
+  EXPECT_EQ(a.look->SpinRate(), 0.0f);
+  // At rest nothing moves from frame to frame, so a still board stays still.
+  const engine::Quat rest = a.blades->LocalRotation();
+  Frames(5);
+  EXPECT_EQ(a.blades->LocalRotation(), rest);
+}
+
+TEST_F(DeviceLookTest, AnApplianceWithoutPartsOrDeviceShowsNothingAndNeverFails) {
+  Node* node = engine.GetScene().CreateRoot("Bare");
+  auto* look = node->AddComponent<game::DeviceLook>();
+  look->lit = {engine::Ref<engine::MeshRenderer>()};
+  Frames(3);
+  EXPECT_FALSE(look->ShowsPower());
+  EXPECT_EQ(look->SpinRate(), 0.0f);
 }
 
 class HeightProbeTest : public PlugTestScene {};
