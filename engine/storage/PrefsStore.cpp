@@ -40,11 +40,15 @@ struct PrefsStore::Statements {
       : set(db,
             "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
             "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"),
+        add(db,
+            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (key) DO UPDATE SET value = CASE WHEN type = ?2 AND value IS NOT NULL "
+            "THEN value + ?4 ELSE ?3 END, type = ?2"),
         get(db, "SELECT type, value FROM prefs WHERE key = ?1"),
         remove(db, "DELETE FROM prefs WHERE key = ?1"),
         removeAll(db, "DELETE FROM prefs"),
         list(db, "SELECT key, type, value FROM prefs ORDER BY key") {}
-  SqliteStatement set, get, remove, removeAll, list;
+  SqliteStatement set, add, get, remove, removeAll, list;
 };
 
 PrefsStore::PrefsStore() : PrefsStore(StorageDatabase::OpenInMemory()) {}
@@ -115,6 +119,21 @@ bool PrefsStore::SetFloat(std::string_view key, float value) {
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
   return Read(key, PrefsType::Float, defaultValue,
               [](const SqliteStatement& s, float) { return ColumnFloat(s, 1); });
+}
+
+bool PrefsStore::AddFloat(std::string_view key, double delta, float valueIfAbsent) {
+  // One statement is one transaction: the read and the write cannot be split by
+  // another process's commit.
+  SqliteStatement& add = sql_->add;
+  SqliteStatement::ScopedReset scope(add);
+  add.BindText(1, key);
+  add.BindText(2, PrefsTypeName(PrefsType::Float));
+  add.BindDouble(3, valueIfAbsent);
+  add.BindDouble(4, delta);
+  if (add.Step() == SQLITE_DONE) return true;
+  Log::Error("could not add to the preference \"" + std::string(key) + "\" in " + db_->Location() +
+             ": " + db_->LastError() + "; the change was not saved");
+  return false;
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
