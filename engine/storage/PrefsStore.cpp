@@ -79,10 +79,7 @@ bool PrefsStore::Write(std::string_view key, PrefsType type, Bind bindValue) {
   sql_->set.BindText(1, key);
   sql_->set.BindText(2, PrefsTypeName(type));
   bindValue(sql_->set);
-  if (sql_->set.Step() == SQLITE_DONE) return true;
-  Log::Error("could not store the preference \"" + std::string(key) + "\" in " + db_->Location() +
-             ": " + db_->LastError() + "; the value was not saved");
-  return false;
+  return db_->StepWrite(sql_->set, "the preference \"" + std::string(key) + "\"");
 }
 
 template <class T, class Decode>
@@ -209,6 +206,10 @@ bool PrefsStore::SyncToDisk() {
   Log::Error("could not sync the preferences file " + db_->Location() +
              " to disk: " + db_->LastError());
   return false;
+}
+
+bool PrefsStore::SavingBlocked() const {
+  return db_->SavingBlocked();
 }
 
 const std::string& PrefsStore::Location() const {

@@ -76,6 +76,9 @@ class PrefsStore : public EngineService {
   /// Every stored preference, sorted by key (byte order of the UTF-8 text).
   std::vector<PrefsEntry> Entries() const;
 
+  /// Whether the last write failed (a full disk, say): progress is not being saved.
+  bool SavingBlocked() const;
+
   /// Makes every set so far safe against a power cut too: copies the
   /// write-ahead log into the main file with a sync to disk. For the app to
   /// call when the game goes to the background and when it quits.
