@@ -6,7 +6,7 @@ ARGS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps play test bench fuzz content build-release build-test format clean
+.PHONY: deps play test bench fuzz soak content build-release build-test format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -29,6 +29,11 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/plugs_bench $(ARGS)
+
+# The long soak against the sanitizer build: 1,000 kills, 20 two-copy rounds and a
+# million frames of random play in each scene (KILLS=, ROUNDS=, FRAMES=, SEED= to change).
+soak: build-test
+	@bash tools/soak.sh build/test
 
 # Runs every fuzz target for FUZZ_SECONDS each (libFuzzer, clang); `make test` runs a short,
 # seeded replay of the same targets.
