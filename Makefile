@@ -4,7 +4,9 @@
 JOBS ?= $(shell n=$$(nproc); m=$$(( $$(awk '/MemAvailable/ {print int($$2/1048576)}' /proc/meminfo) / 2 )); [ $$m -lt 1 ] && m=1; [ $$n -gt $$m ] && n=$$m; echo $$n)
 ARGS ?=
 
-.PHONY: deps play test bench content build-release build-test format clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps play test bench fuzz soak content build-release build-test format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -27,6 +29,18 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/plugs_bench $(ARGS)
+
+# The long soak against the sanitizer build: 1,000 kills, 20 two-copy rounds and a
+# million frames of random play in each scene (KILLS=, ROUNDS=, FRAMES=, SEED= to change).
+soak: build-test
+	@bash tools/soak.sh build/test
+
+# Runs every fuzz target for FUZZ_SECONDS each (libFuzzer, clang); `make test` runs a short,
+# seeded replay of the same targets.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash tools/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 # Rewrites the generated sounds, sprites and meshes under content/ from tools/.
 content: deps

@@ -1,10 +1,11 @@
 #include "engine/assets/AssetPackageManifest.h"
 
-#include <functional>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/fields/ContentLimits.h"
 #include "engine/fields/FieldCodec.h"
 #include "engine/fields/StrictJson.h"
 
@@ -28,7 +29,53 @@ std::shared_ptr<AssetPackageManifest> AssetPackageManifest::FromJson(const nlohm
     }
     manifest->SetDependencies(name, std::move(dependencies));
   }
+  if (const auto [package, length] = manifest->LongestChain(); length > kMaxPackageChain)
+    throw FieldError("package \"" + package + "\" needs a chain of " + std::to_string(length) +
+                         " packages, each needing the next; at most " +
+                         std::to_string(kMaxPackageChain) + " are opened in a row",
+                     "/packages/" + EscapePointerStep(package));
   return manifest;
+}
+
+std::pair<std::string, int> AssetPackageManifest::LongestChain() const {
+  // One walk over every package with an explicit stack (a chain may be far longer
+  // than the call stack could take), each package's chain length kept once known.
+  // A dependency still on the stack closes a cycle and adds nothing, as in
+  // GetAllDependencies, which never follows a cycle round.
+  std::map<std::string_view, int, std::less<>> length;  // finished packages
+  std::set<std::string_view, std::less<>> open;
+  std::pair<std::string, int> longest{"", 0};
+  for (const auto& [root, unused] : dependencies_) {
+    if (length.contains(root)) continue;
+    struct Frame {
+      std::string_view name;
+      std::size_t next = 0;
+      int chain = 0;
+    };
+    std::vector<Frame> stack{{root}};
+    open.insert(root);
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      const auto it = dependencies_.find(top.name);
+      if (it != dependencies_.end() && top.next < it->second.size()) {
+        const std::string_view dependency = it->second[top.next++];
+        if (const auto done = length.find(dependency); done != length.end())
+          top.chain = std::max(top.chain, done->second + 1);
+        else if (!open.contains(dependency)) {
+          open.insert(dependency);
+          stack.push_back({dependency});
+        }
+        continue;
+      }
+      const Frame finished = top;
+      stack.pop_back();
+      open.erase(finished.name);
+      length.emplace(finished.name, finished.chain);
+      if (finished.chain > longest.second) longest = {std::string(finished.name), finished.chain};
+      if (!stack.empty()) stack.back().chain = std::max(stack.back().chain, finished.chain + 1);
+    }
+  }
+  return longest;
 }
 
 void AssetPackageManifest::SetDependencies(const std::string& package,
@@ -46,16 +93,24 @@ std::vector<std::string> AssetPackageManifest::GetAllDependencies(std::string_vi
   std::vector<std::string> order;
   std::set<std::string, std::less<>> seen{std::string(package)};
   // Depth first, each package listed after what it needs; `seen` also stops cycles.
-  std::function<void(std::string_view)> visit = [&](std::string_view name) {
-    const auto it = dependencies_.find(name);
-    if (it == dependencies_.end()) return;
-    for (const std::string& dependency : it->second) {
-      if (!seen.insert(dependency).second) continue;
-      visit(dependency);
-      order.push_back(dependency);
-    }
+  // The stack is our own: a manifest built in code is not bounded by the file's limit.
+  struct Frame {
+    std::string_view name;
+    std::size_t next = 0;
   };
-  visit(package);
+  std::vector<Frame> stack{{package}};
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    const auto it = dependencies_.find(top.name);
+    if (it != dependencies_.end() && top.next < it->second.size()) {
+      const std::string& dependency = it->second[top.next++];
+      if (seen.insert(dependency).second) stack.push_back({dependency});
+      continue;
+    }
+    const std::string_view finished = top.name;
+    stack.pop_back();
+    if (!stack.empty()) order.emplace_back(finished);
+  }
   return order;
 }
 

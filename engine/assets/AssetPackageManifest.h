@@ -4,12 +4,14 @@
 // those lists to give every package needed, directly or through others, each
 // once and in an order where a package comes after everything it needs. A
 // dependency cycle in the file is not followed round: each package is listed
-// once, and the package asked about is never listed as its own dependency.
+// once, and the package asked about is never listed as its own dependency. A
+// file whose chains run longer than kMaxPackageChain is refused when read.
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,6 +36,8 @@ class AssetPackageManifest {
   std::vector<std::string> GetAllDependencies(std::string_view package) const;
   /// Every package the manifest lists, sorted.
   std::vector<std::string> GetAllAssetBundles() const;
+  /// The package at the head of the longest chain of needs, and how many packages follow it.
+  std::pair<std::string, int> LongestChain() const;
 
  private:
   std::map<std::string, std::vector<std::string>, std::less<>> dependencies_;

@@ -40,6 +40,10 @@ struct WavFormat {
       return "the samples are stored in format " + std::to_string(tag) + ", not as PCM";
     if (channels == 0) return "it has 0 channels";
     if (rate == 0) return "its sample rate is 0 Hz";
+    // The mixer resamples to its own rate: a clip at 1 Hz would grow 44,100 times.
+    if (rate < AudioClip::kMinWavSampleRate)
+      return "its sample rate of " + std::to_string(rate) + " Hz is below the " +
+             std::to_string(AudioClip::kMinWavSampleRate) + " Hz the mixer plays sensibly";
     if (rate > AudioClip::kMaxWavSampleRate)
       return "its sample rate of " + std::to_string(rate) + " Hz is above the " +
              std::to_string(AudioClip::kMaxWavSampleRate) + " Hz any device plays";
@@ -132,6 +136,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
         error = path + ": the \"data\" chunk claims " + std::to_string(size) + " bytes but " +
                 std::to_string(fileSize - std::min(at, fileSize)) +
                 " follow; the WAV file is cut short or damaged";
+        return nullptr;
+      }
+      // Played sound is decoded whole at the device's rate, in stereo: bound what that takes.
+      if (const double seconds = static_cast<double>(size) / format->byteRate;
+          seconds > AudioClip::kMaxWavSeconds) {
+        error = path + ": the sound lasts " + std::to_string(static_cast<long long>(seconds)) +
+                " s, longer than the " +
+                std::to_string(static_cast<int>(AudioClip::kMaxWavSeconds)) +
+                " s a clip may (it is decoded whole to play); shorten it";
         return nullptr;
       }
       auto clip = std::make_shared<AudioClip>();

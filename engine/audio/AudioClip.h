@@ -35,6 +35,10 @@ class AudioClip {
                                                 int channels, int frequency);
   /// The highest sample rate a WAV file may declare.
   static constexpr std::uint32_t kMaxWavSampleRate = 768'000;
+  /// The lowest rate read; the mixer would resample anything lower into a huge buffer.
+  static constexpr std::uint32_t kMinWavSampleRate = 8'000;
+  /// The longest clip read: 5 minutes decoded at 48 kHz in stereo floats is 110 MB.
+  static constexpr double kMaxWavSeconds = 300.0;
 
   /// Reads a WAV file's header for its length and format (the samples stay in
   /// the file); null with `error` set when it is not a readable PCM WAV file or

@@ -26,4 +26,8 @@ inline constexpr int kMaxJsonDepth = 5 * kMaxNodeDepth;
 /// small files that copy each other twice over would otherwise grow exponentially.
 inline constexpr std::size_t kMaxNodesPerLoad = 100'000;
 
+/// How long a chain of packages, each needing the next, a manifest may hold. Opening a
+/// package opens its whole chain first; the game's packages need one or two others.
+inline constexpr int kMaxPackageChain = 64;
+
 }  // namespace engine

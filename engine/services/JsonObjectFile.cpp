@@ -31,6 +31,11 @@ JsonObjectFileRead ReadJsonObjectFile(const std::filesystem::path& path, const s
   } catch (const nlohmann::json::parse_error& e) {
     error = named + " is not valid JSON (" + e.what() + ")";
     return JsonObjectFileRead::Refused;
+  } catch (const nlohmann::json::exception& e) {
+    // The parser reports a number past a double ("1e400") as out of range, not as a
+    // parse error; it is the file's fault all the same, and must not stop the game.
+    error = named + " holds a value that cannot be read (" + e.what() + "); write a smaller number";
+    return JsonObjectFileRead::Refused;
   }
   if (!parsed.is_object()) {
     error = named + " must hold a JSON object, found " + parsed.type_name();

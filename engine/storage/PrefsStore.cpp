@@ -40,11 +40,15 @@ struct PrefsStore::Statements {
       : set(db,
             "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
             "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"),
+        add(db,
+            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (key) DO UPDATE SET value = CASE WHEN type = ?2 AND value IS NOT NULL "
+            "THEN value + ?4 ELSE ?3 END, type = ?2"),
         get(db, "SELECT type, value FROM prefs WHERE key = ?1"),
         remove(db, "DELETE FROM prefs WHERE key = ?1"),
         removeAll(db, "DELETE FROM prefs"),
         list(db, "SELECT key, type, value FROM prefs ORDER BY key") {}
-  SqliteStatement set, get, remove, removeAll, list;
+  SqliteStatement set, add, get, remove, removeAll, list;
 };
 
 PrefsStore::PrefsStore() : PrefsStore(StorageDatabase::OpenInMemory()) {}
@@ -75,10 +79,7 @@ bool PrefsStore::Write(std::string_view key, PrefsType type, Bind bindValue) {
   sql_->set.BindText(1, key);
   sql_->set.BindText(2, PrefsTypeName(type));
   bindValue(sql_->set);
-  if (sql_->set.Step() == SQLITE_DONE) return true;
-  Log::Error("could not store the preference \"" + std::string(key) + "\" in " + db_->Location() +
-             ": " + db_->LastError() + "; the value was not saved");
-  return false;
+  return db_->StepWrite(sql_->set, "the preference \"" + std::string(key) + "\"");
 }
 
 template <class T, class Decode>
@@ -115,6 +116,21 @@ bool PrefsStore::SetFloat(std::string_view key, float value) {
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
   return Read(key, PrefsType::Float, defaultValue,
               [](const SqliteStatement& s, float) { return ColumnFloat(s, 1); });
+}
+
+bool PrefsStore::AddFloat(std::string_view key, double delta, float valueIfAbsent) {
+  // One statement is one transaction: the read and the write cannot be split by
+  // another process's commit.
+  SqliteStatement& add = sql_->add;
+  SqliteStatement::ScopedReset scope(add);
+  add.BindText(1, key);
+  add.BindText(2, PrefsTypeName(PrefsType::Float));
+  add.BindDouble(3, valueIfAbsent);
+  add.BindDouble(4, delta);
+  if (add.Step() == SQLITE_DONE) return true;
+  Log::Error("could not add to the preference \"" + std::string(key) + "\" in " + db_->Location() +
+             ": " + db_->LastError() + "; the change was not saved");
+  return false;
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
@@ -190,6 +206,10 @@ bool PrefsStore::SyncToDisk() {
   Log::Error("could not sync the preferences file " + db_->Location() +
              " to disk: " + db_->LastError());
   return false;
+}
+
+bool PrefsStore::SavingBlocked() const {
+  return db_->SavingBlocked();
 }
 
 const std::string& PrefsStore::Location() const {

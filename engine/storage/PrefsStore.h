@@ -56,6 +56,10 @@ class PrefsStore : public EngineService {
   bool SetFloat(std::string_view key, float value);
   /// The float under `key`, or `defaultValue` when absent or not a float.
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  /// Adds `delta` to the float stored under `key` in one step, so that what another
+  /// process added meanwhile stays; stores `valueIfAbsent` when no float is there.
+  /// False when it could not be written.
+  bool AddFloat(std::string_view key, double delta, float valueIfAbsent);
   /// Stores text under `key`; false when it could not be written.
   bool SetString(std::string_view key, std::string_view value);
   /// The text under `key`, or `defaultValue` when absent or not text.
@@ -71,6 +75,9 @@ class PrefsStore : public EngineService {
   void DeleteAll();
   /// Every stored preference, sorted by key (byte order of the UTF-8 text).
   std::vector<PrefsEntry> Entries() const;
+
+  /// Whether the last write failed (a full disk, say): progress is not being saved.
+  bool SavingBlocked() const;
 
   /// Makes every set so far safe against a power cut too: copies the
   /// write-ahead log into the main file with a sync to disk. For the app to

@@ -48,10 +48,7 @@ bool SaveFile::Write(std::string_view key, const char* type, Bind bindValue) {
   sql_->set.BindText(1, key);
   sql_->set.BindText(2, type);
   bindValue(sql_->set);
-  if (sql_->set.Step() == SQLITE_DONE) return true;
-  Log::Error("could not save \"" + std::string(key) + "\" in the save file " + db_.Location() +
-             ": " + db_.LastError() + "; the value was not saved");
-  return false;
+  return db_.StepWrite(sql_->set, "\"" + std::string(key) + "\" of the save file");
 }
 
 template <class T, class Decode>

@@ -73,4 +73,8 @@ void SqliteStatement::Reset() {
   sqlite3_clear_bindings(stmt_);
 }
 
+void SqliteStatement::Rewind() {
+  sqlite3_reset(stmt_);
+}
+
 }  // namespace engine

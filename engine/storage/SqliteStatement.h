@@ -49,6 +49,8 @@ class SqliteStatement {
 
   /// Ends the current run and forgets the bindings.
   void Reset();
+  /// Ends the current run and keeps the bindings, to run the same step again.
+  void Rewind();
 
   /// Resets a statement when leaving the scope that used it.
   class ScopedReset {

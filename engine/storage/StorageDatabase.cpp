@@ -1,5 +1,7 @@
 #include "engine/storage/StorageDatabase.h"
 
+#include "engine/storage/SqliteStatement.h"
+
 #include <sqlite3.h>
 
 #include <sys/stat.h>
@@ -461,6 +463,28 @@ std::unique_ptr<StorageDatabase> StorageDatabase::OpenInMemory() {
   }
   sqlite3_extended_result_codes(db, 1);
   return std::unique_ptr<StorageDatabase>(new StorageDatabase(db, ":memory:", true));
+}
+
+bool StorageDatabase::StepWrite(SqliteStatement& statement, std::string_view what) {
+  int rc = statement.Step();
+  if (rc != SQLITE_DONE && (rc & 0xff) == SQLITE_FULL && !inMemory_) {
+    // The log grows until a checkpoint copies it into the file; folding it in and
+    // truncating it gives back its pages, often enough for one more write.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    statement.Rewind();
+    rc = statement.Step();
+  }
+  const bool stored = rc == SQLITE_DONE;
+  if (!stored && !savingBlocked_) {
+    const bool full = (rc & 0xff) == SQLITE_FULL || sqlite3_system_errno(db_) == ENOSPC;
+    Log::Error("could not store " + std::string(what) + " in " + location_ + ": " + LastError() +
+               (full ? " (the disk is full)" : "") +
+               "; progress is not saved until a write works again (said once)");
+  }
+  if (stored && savingBlocked_)
+    Log::Info("the preferences in " + location_ + " are being saved again");
+  savingBlocked_ = !stored;
+  return stored;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/PrefsFileSettings.h"
 
@@ -20,6 +21,7 @@ struct sqlite3;
 
 namespace engine {
 
+class SqliteStatement;
 class StorageFileLock;
 
 class StorageDatabase {
@@ -50,6 +52,15 @@ class StorageDatabase {
   /// Where a corrupt file found while opening was moved; empty when none was.
   const std::filesystem::path& CorruptFileMovedTo() const { return movedTo_; }
 
+  /// Runs one write step of `statement` (its values bound) and tells whether it was
+  /// stored. When the disk is full, the write-ahead log is folded into the file and
+  /// emptied, which frees its space, and the write is tried once more. `what` names
+  /// the value for the log, which hears once when saving stops working (not on
+  /// every write that follows) and once when it works again.
+  bool StepWrite(SqliteStatement& statement, std::string_view what);
+  /// Whether the last write failed: the game's progress is not being saved.
+  bool SavingBlocked() const { return savingBlocked_; }
+
  private:
   StorageDatabase(sqlite3* db, std::string location, bool inMemory);
 
@@ -58,6 +69,7 @@ class StorageDatabase {
   bool inMemory_ = false;
   std::filesystem::path movedTo_;
   std::unique_ptr<StorageFileLock> lock_;
+  bool savingBlocked_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "game/common/DataStorage.h"
 
+#include <cmath>
+#include <sstream>
+#include <type_traits>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace game {
@@ -28,6 +33,53 @@ int DataStorage::GetInt(std::string_view name, int startValue, bool isShare) {
 
 float DataStorage::GetFloat(std::string_view name, float startValue, bool isShare) {
   return engine::PrefsStore::Current().GetFloat(Key(name, isShare), startValue);
+}
+
+namespace {
+
+template <class T>
+std::string Shown(T value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+template <class T>
+T Held(std::string_view key, T stored, T startValue, T min, T max) {
+  T held = stored;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (std::isnan(stored)) held = startValue;
+  }
+  if (held < min) held = min;
+  if (held > max) held = max;
+  // NaN differs from everything, itself included, so it is told here too.
+  if (held != stored)
+    engine::Log::Info("the stored value \"" + std::string(key) + "\" (" + Shown(stored) +
+                      ") is outside " + Shown(min) + " to " + Shown(max) + "; using " +
+                      Shown(held));
+  return held;
+}
+
+}  // namespace
+
+int DataStorage::GetIntInRange(std::string_view name, int startValue, int min, int max,
+                               bool isShare) {
+  const int stored = GetInt(name, startValue, isShare);
+  const int held = Held(name, stored, startValue, min, max);
+  if (held != stored) SaveInt(name, held, isShare);
+  return held;
+}
+
+float DataStorage::GetFloatInRange(std::string_view name, float startValue, float min, float max,
+                                   bool isShare) {
+  const float stored = GetFloat(name, startValue, isShare);
+  const float held = Held(name, stored, startValue, min, max);
+  if (!(held == stored)) SaveFloat(name, held, isShare);
+  return held;
+}
+
+void DataStorage::AddFloat(std::string_view name, double delta, float valueIfAbsent, bool isShare) {
+  engine::PrefsStore::Current().AddFloat(Key(name, isShare), delta, valueIfAbsent);
 }
 
 std::string DataStorage::GetString(std::string_view name, std::string_view startValue,

@@ -25,6 +25,19 @@ class DataStorage {
   static int GetInt(std::string_view name, int startValue = 0, bool isShare = true);
   /// The stored float, or startValue when absent.
   static float GetFloat(std::string_view name, float startValue = 0.0f, bool isShare = true);
+  /// The stored int held to [min, max]: a value outside (a damaged or hand-edited
+  /// file) reads as the nearer bound, with one log line naming the key, and is
+  /// stored back so that later changes start from it.
+  static int GetIntInRange(std::string_view name, int startValue, int min, int max,
+                           bool isShare = true);
+  /// The stored float held to [min, max] the same way; one that is not a number
+  /// (NaN) reads as startValue.
+  static float GetFloatInRange(std::string_view name, float startValue, float min, float max,
+                               bool isShare = true);
+  /// Adds `delta` to the stored float in one step, keeping what another copy of the
+  /// game added meanwhile; stores `valueIfAbsent` when the key holds no float.
+  static void AddFloat(std::string_view name, double delta, float valueIfAbsent,
+                       bool isShare = true);
   /// The stored text, or startValue when absent.
   static std::string GetString(std::string_view name, std::string_view startValue = {},
                                bool isShare = true);

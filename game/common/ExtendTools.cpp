@@ -1,7 +1,10 @@
 #include "game/common/ExtendTools.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -77,10 +80,22 @@ bool ExtendTools::CheckMouseDrag() {
   return input.GetAxis("Mouse X") > 0.0f || input.GetAxis("Mouse Y") > 0.0f;
 }
 
+namespace {
+
+// Integer results past the int range stop at its ends: an overflow is undefined in
+// C++ (a trap under the sanitizers), and no caller wants a wrapped sign.
+int Saturated(std::int64_t exact) {
+  return static_cast<int>(std::clamp<std::int64_t>(exact, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int ExtendTools::CalculateBySymbol(int value, std::string_view operatorType, int value2) {
-  if (operatorType == "+") return value + value2;
-  if (operatorType == "-") return value - value2;
-  if (operatorType == "×") return value * value2;
+  const std::int64_t a = value, b = value2;
+  if (operatorType == "+") return Saturated(a + b);
+  if (operatorType == "-") return Saturated(a - b);
+  if (operatorType == "×") return Saturated(a * b);
   if (operatorType == "÷") return CalculateBySymbol(value, CalculateType::Divide, value2);
   return value;
 }
@@ -88,10 +103,11 @@ int ExtendTools::CalculateBySymbol(int value, std::string_view operatorType, int
 int ExtendTools::CalculateBySymbol(int value, CalculateType calculateType, int value2) {
   switch (calculateType) {
     case CalculateType::Multiply:
-      return value * value2;
+      return Saturated(std::int64_t{value} * value2);
     case CalculateType::Divide:
       if (value2 == 0) return 0;
-      if (value2 == -1) return -value;  // also keeps INT_MIN / -1 from trapping
+      // INT_MIN / -1 traps, and so would -INT_MIN: the negation is taken in 64 bits.
+      if (value2 == -1) return Saturated(-std::int64_t{value});
       return value / value2;
   }
   return value;

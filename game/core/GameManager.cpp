@@ -197,19 +197,28 @@ void GameManager::InitLevelData() {
   if (GridManager* grid = GridManager::Instance()) {
     grid->InitData();
   } else {
-    engine::Log::Error("GameManager.InitLevelData: no GridManager in the scene; place one");
+    TellMissingOnce(MissingPart::Grid, "GridManager");
   }
   if (MainCameraController* camera = MainCameraController::Instance()) {
     camera->Init();
   } else {
-    engine::Log::Error(
-        "GameManager.InitLevelData: no MainCameraController in the scene; place one");
+    TellMissingOnce(MissingPart::Camera, "MainCameraController");
   }
   if (GuideManager* guide = GuideManager::Instance()) {
     guide->Init();
   } else {
-    engine::Log::Error("GameManager.InitLevelData: no GuideManager in the scene; place one");
+    TellMissingOnce(MissingPart::Guide, "GuideManager");
   }
+}
+
+void GameManager::TellMissingOnce(MissingPart part, const char* type) {
+  // A scene may leave these out on purpose (the demo board has no guide); the debug
+  // keys reset levels often, so it is said once, not on every press.
+  bool& told = toldMissing_[static_cast<std::size_t>(part)];
+  if (told) return;
+  told = true;
+  engine::Log::Info(std::string("GameManager.InitLevelData: no ") + type +
+                    " in the scene; what it resets is left as it is");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 // template's demo board): the game still goes to Playing and says so once
 // as information, since nothing there is missing.
 
+#include <array>
 #include <string>
 
 #include "game/core/GameState.h"
@@ -67,7 +68,11 @@ class GameManager : public SingletonManager<GameManager> {
   static std::string FailMessage(const LevelState& levelState);
 
  private:
+  enum class MissingPart { Grid, Camera, Guide, Count };
   void StartStoredLevel();
+  void TellMissingOnce(MissingPart part, const char* type);
+
+  std::array<bool, static_cast<std::size_t>(MissingPart::Count)> toldMissing_{};
 };
 
 }  // namespace game

@@ -132,6 +132,7 @@ void LevelManager::Spawn(const engine::Node& original, int levelIndex) {
   engine::Engine* running = GetNode().GetEngine();
   if (!running) return;
   engine::Node* copy = running->Instantiate(original, levelParent.Get());
+  ++loadCount_;
   copy->SetName(original.Name());
   copy->SetActive(true);
   currentLevel = copy;

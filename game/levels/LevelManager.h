@@ -46,6 +46,9 @@ class LevelManager : public SingletonManager<LevelManager> {
 
   /// The level copy in play, or null.
   engine::Node* CurrentLevel() const { return currentLevel.Get(); }
+  /// How many level copies have been made; what waits for a level's end checks it
+  /// did not change meanwhile (a debug key may load another level under a reward).
+  std::uint32_t LoadCount() const { return loadCount_; }
 
   // Stored level numbers (read with default 1, written through).
   std::int32_t challengeLevelNum() const;
@@ -90,6 +93,7 @@ class LevelManager : public SingletonManager<LevelManager> {
                          const char* listName) const;
   void Spawn(const engine::Node& original, int levelIndex);
 
+  std::uint32_t loadCount_ = 0;
   // Backing values of the stored numbers, refreshed on every read.
   mutable std::int32_t challengeLevelNum_ = 1;
   mutable std::int32_t challengeHardLevelNum_ = 1;

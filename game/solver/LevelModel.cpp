@@ -21,9 +21,8 @@ using engine::Vec3;
 
 namespace {
 
-// The solver packs a plug's place into six bits and a level's plugs into sixteen bytes.
-constexpr std::size_t kMostPlugs = 16;
-constexpr std::size_t kMostSockets = 62;
+constexpr std::size_t kMostPlugs = LevelModel::kMostPlugs;
+constexpr std::size_t kMostSockets = LevelModel::kMostSockets;
 constexpr int kLayerBlocker = 8;
 constexpr int kLayerRaised = 9;
 
@@ -313,6 +312,23 @@ int LevelModel::QuarterOf(const Vec3& direction) {
 
 Vec3 LevelModel::DirectionOf(int quarter) {
   return TurnedBy(quarter, Vec3(0.0f, 0.0f, 1.0f));
+}
+
+std::string LevelModel::SizeProblem() const {
+  if (plugs.size() > kMostPlugs)
+    return "the level \"" + name + "\" has " + std::to_string(plugs.size()) +
+           " plugs; a position holds at most " + std::to_string(kMostPlugs);
+  if (sockets.size() > kMostSockets)
+    return "the level \"" + name + "\" has " + std::to_string(sockets.size()) +
+           " sockets; a position holds at most " + std::to_string(kMostSockets);
+  if (location.size() != plugs.size() || turn.size() != plugs.size())
+    return "the level \"" + name + "\" gives " + std::to_string(location.size()) + " places and " +
+           std::to_string(turn.size()) + " turns for " + std::to_string(plugs.size()) + " plugs";
+  for (std::size_t i = 0; i < location.size(); ++i)
+    if (location[i] < -1 || location[i] >= static_cast<int>(sockets.size()))
+      return "the level \"" + name + "\" places plug " + std::to_string(i) + " in socket " +
+             std::to_string(location[i]) + ", which it does not have";
+  return {};
 }
 
 }  // namespace game

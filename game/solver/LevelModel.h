@@ -70,6 +70,13 @@ struct ModelSocket {
 
 class LevelModel {
  public:
+  /// The most plugs and sockets a model may hold: the solver packs each plug's place
+  /// (socket + 1, or 0 at home) into six bits of one byte, and a position into 16 bytes.
+  static constexpr std::size_t kMostPlugs = 16;
+  static constexpr std::size_t kMostSockets = 62;
+  /// What makes the model too large to search, or empty when it fits.
+  std::string SizeProblem() const;
+
   /// The level's root node name ("Level04").
   std::string name;
   std::vector<ModelPlug> plugs;

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-constexpr int kMostPlugs = 16;
+constexpr int kMostPlugs = static_cast<int>(LevelModel::kMostPlugs);
 constexpr int kHome = -1;
 constexpr int kHeld = -2;
 
@@ -386,6 +386,12 @@ LevelModel WithBoard(const LevelModel& model, const Board& b) {
 }  // namespace
 
 SolverResult LevelSolver::Solve(const LevelModel& model, std::size_t stateBudget) {
+  if (std::string problem = model.SizeProblem(); !problem.empty()) {
+    SolverResult refused;
+    refused.complete = false;
+    refused.refusal = std::move(problem);
+    return refused;
+  }
   const Rules rules(model);
   Search search(rules, stateBudget);
   Search::Outcome outcome = search.Run(rules.Pack(rules.FromModel()), kNoBound);
@@ -400,7 +406,7 @@ SolverResult LevelSolver::Solve(const LevelModel& model, std::size_t stateBudget
 
 int LevelSolver::CountWinningFirstMoves(const LevelModel& model, int moveBudget,
                                         std::size_t stateBudget) {
-  if (moveBudget < 1) return 0;
+  if (moveBudget < 1 || !model.SizeProblem().empty()) return 0;
   const Rules rules(model);
   const Board start = rules.FromModel();
   const Position here = rules.Pack(start);
@@ -438,6 +444,7 @@ SolverHint LevelSolver::Hint(const LevelModel& model, std::size_t stateBudget) {
 }
 
 LevelModel LevelSolver::Apply(const LevelModel& model, const SolverMove& move) {
+  if (!model.SizeProblem().empty()) return model;  // nothing the rules could hold
   const Rules rules(model);
   const std::optional<Board> next = rules.After(rules.FromModel(), move);
   if (!next) return WithBoard(model, rules.FromModel());
@@ -447,6 +454,7 @@ LevelModel LevelSolver::Apply(const LevelModel& model, const SolverMove& move) {
 }
 
 bool LevelSolver::IsWon(const LevelModel& model) {
+  if (!model.SizeProblem().empty()) return false;
   const Rules rules(model);
   const Board b = rules.FromModel();
   for (int i = 0; i < rules.Plugs(); ++i)

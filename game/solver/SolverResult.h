@@ -2,6 +2,7 @@
 // The solver's answer for one level from one position.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "game/solver/SolverMove.h"
@@ -19,6 +20,9 @@ struct SolverResult {
   std::vector<SolverMove> moves;
   /// Positions the search looked at.
   std::size_t statesVisited = 0;
+  /// Why the model was not searched at all (more plugs or sockets than a position
+  /// can hold); empty when it was.
+  std::string refusal;
 };
 
 }  // namespace game

@@ -96,6 +96,7 @@ void UILevelSuccess::FlyCoins(int coins, std::function<void()> landed) {
 void UILevelSuccess::NextLevel() {
   if (leaving_) return;
   leaving_ = true;
+  if (const LevelManager* levels = LevelManager::Instance()) leavingLoad_ = levels->LoadCount();
   awaitingReward_ = false;
   SetButtons(false);
   UiSounds::Click();
@@ -137,6 +138,7 @@ void UILevelSuccess::RewardArrived(std::uint32_t showing) {
     return;
   }
   leaving_ = true;
+  if (const LevelManager* levels = LevelManager::Instance()) leavingLoad_ = levels->LoadCount();
   awaitingReward_ = false;
   SetButtons(false);
   engine::Ref<UILevelSuccess> self(this);
@@ -176,6 +178,13 @@ void UILevelSuccess::CoinsLanded() {
 
 void UILevelSuccess::LeaveLevel() {
   LevelManager* levels = LevelManager::Instance();
+  if (levels && levels->LoadCount() != leavingLoad_) {
+    // Another level came in while the coins flew; going on would skip it under the player,
+    // and the panel, its buttons spent, would cover it.
+    engine::Log::Info("UILevelSuccess: another level was loaded while the reward flew; it stays");
+    Hide();
+    return;
+  }
   GameManager* game = GameManager::Instance();
   ADInterface* ads = SDKManager::Instance().adModule.get();
   if (game && game->CheckPlayAd() && levels && levels->levelNum > 5 && ads) {

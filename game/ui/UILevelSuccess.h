@@ -71,7 +71,8 @@ class UILevelSuccess : public BaseUIManager {
   bool awaitingReward_ = false;
   bool paused_ = false;
   float waited_ = 0.0f;
-  std::uint32_t showing_ = 0;  // counts the panel's showings; a reward belongs to one
+  std::uint32_t showing_ = 0;      // counts the panel's showings; a reward belongs to one
+  std::uint32_t leavingLoad_ = 0;  // the level copy the leave sequence was started for
 };
 
 }  // namespace game

@@ -25,8 +25,8 @@ class Walker {
   void OnlyKeys(const Json& object, const std::string& pointer,
                 std::initializer_list<const char*> keys) const {
     if (!object.is_object()) Fail(pointer, "expected an object, found " + Shown(object));
-    for (const auto& [key, value] : object.items()) {
-      (void)value;
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) {
         std::string known;
         for (const char* k : keys) known += (known.empty() ? "" : ", ") + std::string(k);

@@ -124,8 +124,9 @@ int main(int argc, char** argv) {
         const game::SolverResult result = game::LevelSolver::Solve(model);
         if (!result.solvable) {
           std::cerr << model.name << ": "
-                    << (result.complete ? "no sequence of moves wins it"
-                                        : "the search gave up before finding a win")
+                    << (!result.refusal.empty() ? result.refusal
+                        : result.complete       ? "no sequence of moves wins it"
+                                                : "the search gave up before finding a win")
                     << "; fix its source in content/levels/src\n";
           ++failures;
           continue;

@@ -16,6 +16,7 @@
 #include "engine/assets/AssetPackageManifest.h"
 #include "engine/assets/AssetPackageStore.h"
 #include "engine/core/Engine.h"
+#include "engine/fields/ContentLimits.h"
 #include "engine/fields/FieldCodec.h"
 
 namespace {
@@ -52,6 +53,36 @@ TEST(AssetPackageManifestTest, ACycleListsEachPackageOnceAndNeverTheOneAskedAbou
   manifest.SetDependencies("A", {"B"});
   manifest.SetDependencies("B", {"A", "B"});
   EXPECT_EQ(manifest.GetAllDependencies("A"), (std::vector<std::string>{"B"}));
+}
+
+// A chain far deeper than the call stack could walk: read in code it is walked
+// without recursion; read from a file it is refused by name before anything opens.
+TEST(AssetPackageManifestTest, ADeepChainIsWalkedInCodeAndRefusedInAFile) {
+  constexpr int kChain = 100'000;
+  engine::AssetPackageManifest manifest;
+  nlohmann::json packages = nlohmann::json::object();
+  for (int i = 0; i < kChain; ++i) {
+    const std::string name = "p" + std::to_string(i), next = "p" + std::to_string(i + 1);
+    manifest.SetDependencies(name, {next});
+    packages[name] = {next};
+  }
+  const std::vector<std::string> all = manifest.GetAllDependencies("p0");
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(kChain));
+  EXPECT_EQ(all.front(), "p" + std::to_string(kChain));
+  EXPECT_EQ(all.back(), "p1");
+  try {
+    engine::AssetPackageManifest::FromJson({{"packages", packages}});
+    ADD_FAILURE() << "accepted";
+  } catch (const engine::FieldError& e) {
+    EXPECT_EQ(e.Pointer(), "/packages/p0");
+    EXPECT_NE(std::string(e.what()).find("at most 64"), std::string::npos) << e.what();
+  }
+  // The longest chain the file may hold still reads, cycles included.
+  nlohmann::json fits = nlohmann::json::object();
+  for (int i = 0; i < engine::kMaxPackageChain; ++i)
+    fits["q" + std::to_string(i)] = {"q" + std::to_string(i + 1)};
+  fits["q" + std::to_string(engine::kMaxPackageChain)] = {"q0"};
+  EXPECT_NO_THROW(engine::AssetPackageManifest::FromJson({{"packages", fits}}));
 }
 
 TEST(AssetPackageManifestTest, BadManifestDataIsRefusedWithItsPlace) {

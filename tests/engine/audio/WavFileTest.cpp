@@ -83,6 +83,11 @@ TEST(WavFileTest, ImpossibleHeadersAreRefusedWithWhatIsWrong) {
   const Case cases[] = {
       {"rate_0", with([](WavHeader& h) { h.rate = 0; }),
        format + "its sample rate is 0 Hz" + reExport},
+      {"rate_too_low", with([](WavHeader& h) { h.rate = 1, h.byteRate = 4; }),
+       format + "its sample rate of 1 Hz is below the 8000 Hz the mixer plays sensibly" + reExport},
+      {"too_long", with([](WavHeader& h) { h.dataSize = h.dataBytes = 32000 * 301; }),
+       "the sound lasts 301 s, longer than the 300 s a clip may (it is decoded whole to play); "
+       "shorten it"},
       {"no_channels", with([](WavHeader& h) { h.channels = 0; }),
        format + "it has 0 channels" + reExport},
       {"rate_past_any_device",

@@ -33,6 +33,8 @@ const Case kCases[] = {
     {"a folder", Content::Folder, "", JsonObjectFileRead::Refused, "is not a file"},
     {"cut short", Content::Text, R"({"SDK": )", JsonObjectFileRead::Refused, "not valid JSON"},
     {"empty", Content::Text, "", JsonObjectFileRead::Refused, "not valid JSON"},
+    {"a number past a double", Content::Text, R"({"SDK": "MD", "a": 1e400})",
+     JsonObjectFileRead::Refused, "write a smaller number"},
     {"an array", Content::Text, R"(["MD"])", JsonObjectFileRead::Refused,
      "must hold a JSON object, found array"},
 };

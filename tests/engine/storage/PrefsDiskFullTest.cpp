@@ -7,6 +7,7 @@
 
 #include "FullDiskVfs.h"
 #include "TempDir.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/StorageError.h"
 
@@ -54,5 +55,33 @@ INSTANTIATE_TEST_SUITE_P(Starts, PrefsDiskFull,
                                            DiskFullCase{"ExistingFileCannotGrowItsLogIndex", true,
                                                         FullDiskVfs::Failure::ShmNoSpace}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The disk fills during play: the first failed write says so once (not every
+// write after it), the store tells that progress is not saved, and the first
+// write that works again is said too; what was stored before is kept.
+TEST(PrefsDiskFullDuringPlay, SavingStopsIsToldOnceAndComesBack) {
+  storage_test::TempDir dir;
+  const auto path = dir / "prefs.db";
+  FullDiskVfs vfs;
+  auto store = engine::PrefsStore::OpenFile(path);
+  ASSERT_TRUE(store->SetInt("LevelNum", 4));
+  engine::LogCapture log;
+  vfs.Arm(FullDiskVfs::Failure::WriteFull);
+  for (int level = 5; level < 15; ++level) EXPECT_FALSE(store->SetInt("LevelNum", level));
+  EXPECT_FALSE(store->File().SaveInt("Stars", 3));
+  EXPECT_TRUE(store->SavingBlocked());
+  int errors = 0;
+  for (const auto& line : log.Lines()) errors += line.level == engine::LogLevel::Error;
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(log.ContainsFragment("the disk is full")) << log.Lines().front().text;
+  EXPECT_EQ(store->GetInt("LevelNum"), 4);
+
+  vfs.Arm(FullDiskVfs::Failure::None);
+  EXPECT_TRUE(store->SetInt("LevelNum", 15));
+  EXPECT_FALSE(store->SavingBlocked());
+  EXPECT_TRUE(log.ContainsFragment("being saved again"));
+  store.reset();
+  EXPECT_EQ(engine::PrefsStore::OpenFile(path)->GetInt("LevelNum"), 15);
+}
 
 }  // namespace

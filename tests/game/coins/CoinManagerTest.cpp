@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/tween/RoutineRunner.h"
 #include "engine/ui/Text.h"
+#include "game/coins/CoinModel.h"
 #include "game/common/LPoolManager.h"
 #include "game/common/NameCode.h"
 #include "game/core/UpdateAllUIEvent.h"
@@ -179,6 +181,52 @@ TEST(CoinBalanceRestartTest, TheBalanceSurvivesARestartOnTheSamePrefsFile) {
     } else {
       EXPECT_EQ(coins->Coin(), 12.5f);
     }
+  }
+}
+
+// A second copy of the game on the same file earns and spends meanwhile: each
+// copy's changes reach the file as what they add, so nothing either earned is lost,
+// while each copy's balance in memory stays its own.
+TEST(CoinBalanceRestartTest, TwoCopiesOnOneFileKeepEachOthersEarnings) {
+  storage_test::TempDir dir;
+  const auto path = dir / "prefs.db";
+  testsupport::StandardTestEngine first;
+  first.AddService<engine::PrefsStore>(engine::PrefsStore::OpenFile(path));
+  engine::PrefsStore::Current().SetFloat(NameCode::TotalMoney, 100.0f);
+  CoinManager* coins = first.GetScene().CreateRoot("Coins")->AddComponent<CoinManager>();
+  first.Frame(0.02);
+  ASSERT_EQ(coins->Coin(), 100.0f);
+
+  auto second = engine::PrefsStore::OpenFile(path);
+  second->AddFloat(NameCode::TotalMoney, 50.0, 50.0f);  // the other copy wins a level
+  coins->AddCoin(7.0f);
+  coins->AddCoin(-30.0f);  // and this one buys something
+  EXPECT_EQ(coins->Coin(), 77.0f);
+  EXPECT_EQ(second->GetFloat(NameCode::TotalMoney), 127.0f);
+}
+
+// A damaged or hand-edited balance reads as the nearest sensible one, told once.
+TEST(CoinBalanceRestartTest, AStoredBalanceOutOfRangeReadsAsTheNearestBound) {
+  const struct {
+    float stored;
+    float read;
+  } cases[] = {{std::numeric_limits<float>::quiet_NaN(), 0.0f},
+               {3.0e38f, CoinModel::kMaxStoredCoins},
+               {std::numeric_limits<float>::infinity(), CoinModel::kMaxStoredCoins},
+               {-500.0f, 0.0f},
+               {1234.0f, 1234.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    testsupport::StandardTestEngine engine;
+    engine::LogCapture log;
+    engine::PrefsStore::Current().SetFloat(NameCode::TotalMoney, c.stored);
+    CoinManager* coins = engine.GetScene().CreateRoot("Coins")->AddComponent<CoinManager>();
+    engine.Frame(0.02);
+    EXPECT_EQ(coins->Coin(), c.read);
+    EXPECT_EQ(log.ContainsFragment("\"TotalMoney\""), !(c.read == c.stored));
+    coins->AddCoin(6.0f);  // a win adds to what was read
+    EXPECT_EQ(coins->Coin(), c.read + 6.0f);
+    EXPECT_EQ(engine::PrefsStore::Current().GetFloat(NameCode::TotalMoney), c.read + 6.0f);
   }
 }
 

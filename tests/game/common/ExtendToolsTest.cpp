@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "game/common/ExtendTools.h"
 #include "game/common/SearchUtils.h"
@@ -70,6 +73,25 @@ TEST(ExtendToolsTest, CalculateBySymbolNeverDividesByZero) {
   EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "÷", 0), 0);
   EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "÷", -1), -7);
   EXPECT_EQ(ExtendTools::CalculateBySymbol(7, "%", 2), 7);
+}
+
+// Results past the int range stop at its ends instead of overflowing (undefined,
+// and a trap under the sanitizers): INT_MIN divided by -1 among them.
+TEST(ExtendToolsTest, CalculateBySymbolStopsAtTheIntRange) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  const struct {
+    int value;
+    const char* op;
+    int value2;
+    int expected;
+  } cases[] = {{kMin, "÷", -1, kMax}, {kMax, "+", 1, kMax}, {kMin, "-", 1, kMin},
+               {kMax, "×", 2, kMax},  {kMin, "×", 2, kMin}, {kMax, "÷", -1, -kMax}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + c.op + std::to_string(c.value2));
+    EXPECT_EQ(ExtendTools::CalculateBySymbol(c.value, c.op, c.value2), c.expected);
+  }
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(kMin, CalculateType::Divide, -1), kMax);
+  EXPECT_EQ(ExtendTools::CalculateBySymbol(kMax, CalculateType::Multiply, kMax), kMax);
 }
 
 TEST(ExtendToolsTest, TagsAndTimeSwitches) {

@@ -276,3 +276,38 @@ TEST(LevelSolverTest, AFreedSocketPullsInThePlugRestingOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model larger than a position can hold (a hand-made one: the level reader
+// refuses such levels) is refused by the solver itself, with the reason, before
+// its packed positions could overflow.
+TEST(LevelSolverTest, AModelPastThePositionSizeIsRefusedNotSearched) {
+  const struct {
+    const char* what;
+    int plugs;
+    int sockets;
+    const char* fragment;
+  } cases[] = {{"17 plugs", 17, 17, "17 plugs"}, {"63 sockets", 1, 63, "63 sockets"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureLevel level;
+    level.model.name = "Huge";
+    for (int s = 0; s < c.sockets; ++s) level.Socket(HoleType::Two, 0);
+    for (int p = 0; p < c.plugs; ++p) level.Plug(HoleType::Two, 0);
+    const game::SolverResult result = LevelSolver::Solve(level.model);
+    EXPECT_FALSE(result.solvable);
+    EXPECT_FALSE(result.complete);
+    EXPECT_NE(result.refusal.find(c.fragment), std::string::npos) << result.refusal;
+    EXPECT_FALSE(LevelSolver::Hint(level.model).found);
+    EXPECT_EQ(LevelSolver::CountWinningFirstMoves(level.model, 40), 0);
+    EXPECT_FALSE(LevelSolver::IsWon(level.model));
+  }
+  // The largest model that fits is searched.
+  FixtureLevel fits;
+  for (std::size_t s = 0; s < LevelModel::kMostPlugs; ++s) fits.Socket(HoleType::Two, 0);
+  for (std::size_t p = 0; p < LevelModel::kMostPlugs; ++p) fits.Plug(HoleType::Two, 0);
+  EXPECT_TRUE(LevelSolver::Solve(fits.model, 1000).refusal.empty());
+}
+
+}  // namespace
