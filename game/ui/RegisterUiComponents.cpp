@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/LevelHint.h"
+#include "game/ui/SaveWarning.h"
 #include "game/ui/NextLevelPanel.h"
 #include "game/ui/RestartPanel.h"
 #include "game/ui/ScrollViewController.h"
@@ -71,6 +72,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelHint>()
       .Field("hintText", &LevelHint::hintText)
       .Field("noWinText", &LevelHint::noWinText);
+  registry.Register<SaveWarning>().Field("warning", &SaveWarning::warning);
   SuccessFields(registry.Register<UILevelSuccess>());
   SuccessFields(registry.Register<UIChallengeSuccess>());
   FailFields(registry.Register<UILevelFail>())
