@@ -56,6 +56,7 @@ TEST(LevelSourceReaderTest, RefusesMistakesWithThePlaceAndWhatWasExpected) {
     const char* message;
   } cases[] = {
       {"not JSON", "{", "L.level: [json.exception.parse_error"},
+      {"a number past a double", R"({"moves": 5e555})", "L.level: [json.exception.out_of_range"},
       {"unknown key", Source(kPlug, R"(, "move": 3)"),
        "L.level: /move: unknown key \"move\"; known keys: moves, tips"},
       {"no strips", R"({"plugs": [{"name": "P", "at": [0, 0], "device": {"at": [0, 4]}}]})",

@@ -159,6 +159,9 @@ LevelSource LevelSourceReader::Read(const std::string& text, const std::string& 
     root = Json::parse(text);
   } catch (const Json::parse_error& e) {
     throw LevelSourceError(file + ": " + e.what());
+  } catch (const Json::exception& e) {
+    // A number past a double ("5e555") is reported as out of range, not as a parse error.
+    throw LevelSourceError(file + ": " + e.what() + "; write a smaller number");
   }
   w.OnlyKeys(root, "", {"moves", "tips", "cameraOffsetZ", "strips", "plugs", "blockers", "raised"});
   LevelSource level;
