@@ -4,7 +4,7 @@
 // frame to the presenter (the window's buffer swap). Meshes are lit by one
 // sun with ambient and cast soft shadows; lines and trails become camera-
 // facing ribbons (glowing when their material has emission); particles are
-// soft dots; 3D text comes from a glyph atlas of the DejaVu fonts. Opaque
+// soft dots; 3D text comes from a glyph atlas of the interface's fonts. Opaque
 // meshes go first, then the see-through ones from back to front, then
 // ribbons, particles and text; then the interface, and last the full-screen
 // transitions closing over everything. All sprite-like things go through one
@@ -31,6 +31,7 @@
 #include "app/gl/ScreenCoverMesher.h"
 #include "app/gl/SpriteBatch.h"
 #include "app/gl/TextLayout.h"
+#include "app/platform/FontLocator.h"
 #include "engine/render/RenderBackend.h"
 
 namespace app {
@@ -50,8 +51,8 @@ struct GlRendererSettings {
   int maxDrawnPixels = 0;
   /// Where named textures' pictures are (NAME.png).
   std::filesystem::path textureFolder;
-  /// Where the DejaVu fonts are.
-  std::filesystem::path fontFolder = "/usr/share/fonts/truetype/dejavu";
+  /// The interface's font files; left empty, the renderer finds them (FontLocator).
+  FontFaces fonts;
 };
 
 /// Counts of the frame drawn last.
@@ -104,6 +105,8 @@ class GlRenderer : public engine::RenderBackend {
   void DrawParticles(const engine::RenderFrame& frame, const engine::CameraView& camera);
   void DrawTexts(const engine::RenderFrame& frame, const engine::CameraView& camera);
   const GlyphAtlas* AtlasFor(const std::string& font, unsigned int& texture);
+  /// The file to set `font` in: the installed font of that name, else an interface face.
+  std::string FontFile(const std::string& font, bool bold);
   /// The atlas for interface text: one raster per size step, so small labels stay crisp.
   UiFont InterfaceFont(const std::string& font, bool bold, float pixels);
   /// Draws the canvases `which` accepts, seen through `viewProjection`.
@@ -140,6 +143,8 @@ class GlRenderer : public engine::RenderBackend {
     bool ok = false;
   };
   std::map<std::string, FontEntry, std::less<>> fonts_;
+  /// Files of the fonts the content named, looked up once each (empty: not installed).
+  std::map<std::string, std::string, std::less<>> namedFonts_;
 
   // Kept between frames so a steady frame allocates nothing.
   std::vector<std::size_t> transparent_;
