@@ -42,6 +42,10 @@ expect script-no-font 2 "no font" \
 expect bad-scene 2 "nowhere.json: cannot open the file" -- --scene "$WORK/nowhere.json"
 count=$(grep -c "nowhere.json" "$WORK/bad-scene.err")
 [ "$count" = 1 ] || fail "bad-scene: the scene is named $count times: $(cat "$WORK/bad-scene.err")"
+expect bad-scene-script 2 "nowhere.json: cannot open the file" SDL_VIDEODRIVER=offscreen -- \
+  --size 64x64 --scene "$WORK/nowhere.json" --script "$WORK/shot.txt"
+count=$(cat "$WORK/bad-scene-script.out" "$WORK/bad-scene-script.err" | grep -c "nowhere.json")
+[ "$count" = 1 ] || fail "bad-scene-script: the scene is named $count times"
 expect bad-scene-headless 2 "nowhere.json: cannot open the file" -- --headless --scene "$WORK/nowhere.json"
 count=$(cat "$WORK/bad-scene-headless.out" "$WORK/bad-scene-headless.err" | grep -c "nowhere.json")
 [ "$count" = 1 ] || fail "bad-scene-headless: the scene is named $count times"
