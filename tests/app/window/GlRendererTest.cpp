@@ -31,6 +31,9 @@ class GlRendererTest : public ::testing::Test {
     ASSERT_TRUE(window_->Open(settings, error)) << error;
     app::GlRendererSettings rendererSettings;
     rendererSettings.gles = window_->IsGles();
+    // The faces are given: these checks are of drawing, not of finding fonts (FontLocatorTest).
+    rendererSettings.fonts = {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
     renderer_ = app::GlRenderer::Create(rendererSettings, error).release();
     ASSERT_NE(renderer_, nullptr) << error;
   }
