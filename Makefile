@@ -1,17 +1,21 @@
 # The two commands a newcomer needs: `make play` and `make test`.
-# Both install missing packages first (tools/install-deps.sh).
+# Each installs the missing packages of its own set first (tools/install-deps.sh):
+# playing needs the compiler, libraries and fonts; testing adds its tools.
 
 JOBS ?= $(shell n=$$(nproc); m=$$(( $$(awk '/MemAvailable/ {print int($$2/1048576)}' /proc/meminfo) / 2 )); [ $$m -lt 1 ] && m=1; [ $$n -gt $$m ] && n=$$m; echo $$n)
 ARGS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps play test bench fuzz soak content build-release build-test format clean
+.PHONY: deps deps-play play test bench fuzz soak content build-release build-test format clean
+
+deps-play:
+	@bash tools/install-deps.sh play
 
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh test
 
-build-release: deps
+build-release: deps-play
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
@@ -37,17 +41,18 @@ soak: build-test
 
 # Runs every fuzz target for FUZZ_SECONDS each (libFuzzer, clang); `make test` runs a short,
 # seeded replay of the same targets.
-fuzz: deps
+fuzz:
+	@bash tools/install-deps.sh fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash tools/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
-# Rewrites the generated sounds, sprites and meshes under content/ from tools/.
-content: deps
-	@cmake --preset release >/dev/null
+# Rewrites the generated sounds, sprites, icons and meshes under content/ from tools/.
+content: deps-play
+	@cmake --preset release -DPLUGS_CONTENT_TOOLS=ON >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target regen-content
 
-format:
+format: deps
 	@find engine game app tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:

@@ -1,10 +1,16 @@
 #include "app/RunnerOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptTiming.h"
+
+#ifndef PLUGS_VERSION
+#define PLUGS_VERSION "unknown"
+#endif
 
 namespace app {
 
@@ -21,108 +27,170 @@ bool ToInteger(const std::string& s, T& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// An option with a value: how help shows it, what its absence is told, and how
+// its value is checked and stored. Messages say what was given, quoted.
+struct ValueFlag {
+  const char* name;
+  const char* type;
+  const char* needs;
+  const char* help;
+  bool (*take)(const std::string& value, RunnerOptions& o, std::string& error);
+};
+
+bool TakeModule(const char* flag, const char* names, std::initializer_list<const char*> known,
+                const std::string& v, std::string& out, std::string& error) {
+  for (const char* name : known)
+    if (v == name) {
+      out = v;
+      return true;
+    }
+  error = std::string(flag) + " needs " + names + ", got " + MessageText::Quoted(v);
+  return false;
+}
+
+const ValueFlag kValueFlags[] = {
+    {"--dt", "SECONDS", "a frame time in seconds",
+     "length of every frame, 0.0001 to 1 (default 1/120)",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       if (ToDouble(v, o.dt) && ScriptTiming::IsFrameTimeAccepted(o.dt)) return true;
+       error = "--dt needs seconds from 0.0001 to 1, got " + MessageText::Quoted(v);
+       return false;
+     }},
+    {"--seed", "N", "a whole number", "seed of the random generator (default 1)",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       if (ToInteger(v, o.seed)) return true;
+       error = "--seed needs a whole number 0 or more, got " + MessageText::Quoted(v);
+       return false;
+     }},
+    {"--prefs", "PATH", "a file path", "preferences database (default: the player's data folder)",
+     [](const std::string& v, RunnerOptions& o, std::string&) {
+       o.prefsPath = v;
+       return true;
+     }},
+    {"--size", "WxH", "WxH, for example 1080x1920",
+     "screen and window size in pixels (default 1080x1920)",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       const auto x = v.find('x');
+       int w = 0;
+       int h = 0;
+       if (x == std::string::npos || !ToInteger(v.substr(0, x), w) ||
+           !ToInteger(v.substr(x + 1), h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+         error = "--size needs WxH in pixels, for example 1080x1920, got " + MessageText::Quoted(v);
+         return false;
+       }
+       o.width = w;
+       o.height = h;
+       o.sizeGiven = true;
+       return true;
+     }},
+    {"--script", "FILE|-", "a file path or -",
+     "run the commands of FILE (- reads standard input); drawn unless --headless",
+     [](const std::string& v, RunnerOptions& o, std::string&) {
+       o.scriptPath = v;
+       return true;
+     }},
+    {"--scene", "PATH", "a scene file path", "scene file to load (default: the main scene)",
+     [](const std::string& v, RunnerOptions& o, std::string&) {
+       o.scenePath = v;
+       return true;
+     }},
+    {"--content", "DIR", "a folder", "content folder (default: the installed one)",
+     [](const std::string& v, RunnerOptions& o, std::string&) {
+       o.contentDir = v;
+       return true;
+     }},
+    {"--sdk", "NAME", "None, MD or Osprey",
+     "analytics module: None, MD or Osprey (default: settings.json)",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       return TakeModule("--sdk", "None, MD or Osprey", {"None", "MD", "Osprey"}, v, o.sdk, error);
+     }},
+    {"--ad", "NAME", "None or MaxAd", "advert module: None or MaxAd (default: settings.json)",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       return TakeModule("--ad", "None or MaxAd", {"None", "MaxAd"}, v, o.ad, error);
+     }},
+    {"--frames", "N", "a whole number of frames above 0",
+     "close the window by itself after N frames",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       if (ToInteger(v, o.frames) && o.frames >= 1) return true;
+       error = "--frames needs a whole number of frames above 0, got " + MessageText::Quoted(v);
+       return false;
+     }},
+};
+
+const ValueFlag* FindValueFlag(const std::string& arg) {
+  for (const ValueFlag& flag : kValueFlags)
+    if (arg == flag.name) return &flag;
+  return nullptr;
+}
+
+// The table as the parser sees it; `values` receives each value flag's text.
+void Describe(CLI::App& cli, RunnerOptions& o, std::vector<std::string>& values) {
+  cli.set_help_flag();
+  cli.allow_extras();
+  cli.get_formatter()->column_width(24);
+  cli.get_formatter()->label("OPTIONS", "OPTIONS");
+  cli.add_flag("--headless", o.headless, "run without a window");
+  values.resize(std::size(kValueFlags));
+  for (std::size_t i = 0; i < std::size(kValueFlags); ++i)
+    cli.add_option(kValueFlags[i].name, values[i], kValueFlags[i].help)
+        ->type_name(kValueFlags[i].type)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  cli.add_flag("--trace-events", o.traceEvents, "print every event sent on the bus");
+  cli.add_flag("--version", o.version, "print the version and exit");
+  cli.add_flag("-h,--help", o.help, "the options and the script commands, on standard output");
+}
+
 }  // namespace
 
-const char* RunnerOptions::Usage() {
-  return "usage: plugpuzzle [--headless] [--dt SECONDS] [--seed N] [--prefs PATH]\n"
-         "                  [--size WxH] [--script FILE|-] [--trace-events]\n"
-         "                  [--scene PATH] [--content DIR] [--sdk None|MD|Osprey]\n"
-         "                  [--ad None|MaxAd] [--help]\n"
-         "  --headless        run without a window\n"
-         "  --dt SECONDS      length of every frame, 0.0001 to 1 (default 1/120)\n"
-         "  --seed N          seed of the random generator (default 1)\n"
-         "  --prefs PATH      preferences database (default: the player's data folder)\n"
-         "  --size WxH        screen size in pixels (default 1080x1920): the window's or\n"
-         "                    the offscreen surface's size too\n"
-         "  --script FILE|-   read script commands from FILE, or - for standard input;\n"
-         "                    without --headless the run is drawn (a window, or none with\n"
-         "                    SDL_VIDEODRIVER=offscreen) and screenshot saves its frames\n"
-         "  --trace-events    print every event sent on the bus\n"
-         "  --scene PATH      scene file to load\n"
-         "  --content DIR     content folder\n"
-         "  --sdk NAME        analytics module: None, MD or Osprey (default: settings.json\n"
-         "                    beside the prefs, else the scene's)\n"
-         "  --ad NAME         advert module: None or MaxAd (same defaults)\n";
+std::string RunnerOptions::VersionLine() {
+  return std::string("plugpuzzle ") + PLUGS_VERSION;
+}
+
+std::string RunnerOptions::Usage() {
+  RunnerOptions o;
+  std::vector<std::string> values;
+  CLI::App cli("Plug Puzzle: drag the plugs into the power strips' sockets.", "plugpuzzle");
+  Describe(cli, o, values);
+  return cli.help();
 }
 
 RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   RunnerOptions o;
   error.clear();
+  // A value is the argument after its flag, whatever it looks like ("-4", "--x"),
+  // as scripts have always passed them: each pair goes to the parser as one word.
+  std::vector<std::string> words;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const auto value = [&](const char* what) -> const std::string* {
-      if (i + 1 >= args.size()) {
-        error = a + " needs " + what;
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--trace-events") {
-      o.traceEvents = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--dt") {
-      const std::string* v = value("a frame time in seconds");
-      if (!v) return o;
-      if (!ToDouble(*v, o.dt) || !ScriptTiming::IsFrameTimeAccepted(o.dt)) {
-        error = "--dt needs seconds from 0.0001 to 1, got " + MessageText::Quoted(*v);
-        return o;
-      }
-    } else if (a == "--seed") {
-      const std::string* v = value("a whole number");
-      if (!v) return o;
-      if (!ToInteger(*v, o.seed)) {
-        error = "--seed needs a whole number 0 or more, got " + MessageText::Quoted(*v);
-        return o;
-      }
-    } else if (a == "--prefs") {
-      const std::string* v = value("a file path");
-      if (!v) return o;
-      o.prefsPath = *v;
-    } else if (a == "--script") {
-      const std::string* v = value("a file path or -");
-      if (!v) return o;
-      o.scriptPath = *v;
-    } else if (a == "--scene") {
-      const std::string* v = value("a scene file path");
-      if (!v) return o;
-      o.scenePath = *v;
-    } else if (a == "--content") {
-      const std::string* v = value("a folder");
-      if (!v) return o;
-      o.contentDir = *v;
-    } else if (a == "--sdk" || a == "--ad") {
-      const bool analytics = a == "--sdk";
-      const std::string* v = value(analytics ? "None, MD or Osprey" : "None or MaxAd");
-      if (!v) return o;
-      const bool known = analytics ? (*v == "None" || *v == "MD" || *v == "Osprey")
-                                   : (*v == "None" || *v == "MaxAd");
-      if (!known) {
-        error = a + " needs " + (analytics ? "None, MD or Osprey" : "None or MaxAd") + ", got " +
-                MessageText::Quoted(*v);
-        return o;
-      }
-      (analytics ? o.sdk : o.ad) = *v;
-    } else if (a == "--size") {
-      const std::string* v = value("WxH, for example 1080x1920");
-      if (!v) return o;
-      const auto x = v->find('x');
-      int w = 0;
-      int h = 0;
-      if (x == std::string::npos || !ToInteger(v->substr(0, x), w) ||
-          !ToInteger(v->substr(x + 1), h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
-        error = "--size needs WxH in pixels, for example 1080x1920, got " + MessageText::Quoted(*v);
-        return o;
-      }
-      o.width = w;
-      o.height = h;
-    } else {
-      error = "unknown option " + MessageText::Quoted(a);
+    const ValueFlag* flag = FindValueFlag(args[i]);
+    if (!flag) {
+      words.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = args[i] + " needs " + flag->needs;
       return o;
     }
+    words.push_back(args[i] + "=" + args[i + 1]);
+    ++i;
   }
+  std::vector<std::string> values;
+  CLI::App cli("", "plugpuzzle");
+  Describe(cli, o, values);
+  std::vector<std::string> reversed(words.rbegin(), words.rend());
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
+    return o;
+  }
+  if (const std::vector<std::string> extra = cli.remaining(); !extra.empty()) {
+    error = "unknown option " + MessageText::Quoted(extra.front());
+    return o;
+  }
+  for (std::size_t i = 0; i < std::size(kValueFlags); ++i)
+    if (cli.get_option(kValueFlags[i].name)->count() > 0 &&
+        !kValueFlags[i].take(values[i], o, error))
+      return o;
   return o;
 }
 

@@ -12,20 +12,19 @@
 #include "app/window/WindowedGame.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  app::WindowOptions window;
-  if (!app::WindowOptions::Extract(args, window, error)) {
-    std::cerr << "error: " << error << "\n" << app::RunnerOptions::Usage();
-    return 2;
-  }
-  app::RunnerOptions options = app::RunnerOptions::Parse(args, error);
+  const app::RunnerOptions options = app::RunnerOptions::Parse(args, error);
   if (!error.empty()) {
     std::cerr << "error: " << error << "\n" << app::RunnerOptions::Usage();
     return 2;
   }
   if (options.help) {
     std::cout << app::RunnerOptions::Usage() << "\n" << app::ScriptParser::CommandHelp();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << app::RunnerOptions::VersionLine() << "\n";
     return 0;
   }
   if (!options.headless && !options.scriptPath.empty()) {
@@ -38,7 +37,10 @@ int main(int argc, char** argv) {
     return runner.Run();
   }
   if (!options.headless) {
+    app::WindowOptions window;
     window.runner = options;
+    window.sizeGiven = options.sizeGiven;
+    window.frameLimit = options.frames;
     app::WindowedGame game(window, std::cerr);
     return game.Run();
   }

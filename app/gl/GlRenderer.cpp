@@ -261,7 +261,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
                                                std::string& error) {
   // Compiling shaders starts the driver's code generator, which keeps what it makes.
   DriverLeakGuard guard;
-  std::unique_ptr<GlRenderer> renderer(new GlRenderer(settings));
+  GlRendererSettings found = settings;
+  // Text that silently vanishes is worse than no start: a missing font stops it here.
+  if (found.fonts.regular.empty() && !FontLocator::InterfaceFaces(found.fonts, error))
+    return nullptr;
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(found));
   if (!renderer->Init(error)) return nullptr;
   return renderer;
 }
@@ -621,45 +625,29 @@ UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixel
   // them without building a name.
   for (const UiFontChoice& choice : uiFontChoices_)
     if (choice.size == size && choice.bold == bold && choice.font == font) return choice.result;
-  std::string face = font.empty() ? std::string("DejaVuSans") : font;
-  if (bold && face.find("Bold") == std::string::npos) face += "-Bold";
+  std::string face = font;
+  if (!face.empty() && bold && face.find("Bold") == std::string::npos) face += "-Bold";
+  const std::string file = FontFile(face, bold || face.find("Bold") != std::string::npos);
   char key[16];
   std::snprintf(key, sizeof key, "@%d", static_cast<int>(size));
-  const std::string name = face + key;
+  const std::string name = file + key;
   auto it = fonts_.find(name);
   if (it == fonts_.end()) {
     it = fonts_.try_emplace(name).first;
     FontEntry& entry = it->second;
-    const std::filesystem::path file = FontFile(settings_, font, bold);
     std::string error;
-    entry.ok = entry.atlas.Load(file.string(), size, error);
+    entry.ok = entry.atlas.Load(file, size, error);
     if (entry.ok) {
       entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
                                                      entry.atlas.Bitmap().data());
       entry.atlas.ReleaseBitmap();
     } else
-      engine::Log::Error("interface text in font '" + face + "' is not drawn: " + error);
+      engine::Log::Error("interface text in font '" + (face.empty() ? file : face) +
+                         "' is not drawn: " + error);
   }
   const UiFont result = it->second.ok ? UiFont{&it->second.atlas, it->second.texture} : UiFont{};
   uiFontChoices_.push_back(UiFontChoice{font, bold, size, result});
   return result;
-}
-
-std::filesystem::path GlRenderer::FontFile(const GlRendererSettings& settings,
-                                           const std::string& font, bool bold) {
-  bold = bold || font.find("Bold") != std::string::npos;
-  if (font.empty() && !settings.displayFont.empty()) {
-    const std::filesystem::path display =
-        settings.displayFontFolder / (settings.displayFont + (bold ? "-Bold.ttf" : "-Regular.ttf"));
-    if (std::filesystem::exists(display)) return display;
-  }
-  if (!font.empty()) {
-    std::filesystem::path named = settings.fontFolder / (font + ".ttf");
-    if (bold && font.find("Bold") == std::string::npos)
-      named = settings.fontFolder / (font + "-Bold.ttf");
-    if (std::filesystem::exists(named)) return named;
-  }
-  return settings.fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
 bool GlRenderer::IsVertexLit(const engine::Material* material) {
@@ -761,14 +749,25 @@ void GlRenderer::DrawParticleSystem(const engine::ParticleDraw& system, const en
   }
 }
 
+std::string GlRenderer::FontFile(const std::string& font, bool bold) {
+  // A font the content names is used where it is installed; else the interface's own faces.
+  if (!font.empty()) {
+    auto known = namedFonts_.find(font);
+    if (known == namedFonts_.end())
+      known = namedFonts_.emplace(font, FontLocator::FindPostScript(font)).first;
+    if (!known->second.empty()) return known->second;
+  }
+  return bold ? settings_.fonts.bold : settings_.fonts.regular;
+}
+
 const GlyphAtlas* GlRenderer::AtlasFor(const std::string& font, unsigned int& texture) {
   auto it = fonts_.find(font);
   if (it == fonts_.end()) {
     it = fonts_.try_emplace(font).first;
     FontEntry& entry = it->second;
-    const std::filesystem::path file = FontFile(settings_, font, false);
     std::string error;
-    entry.ok = entry.atlas.Load(file.string(), 64.0f, error);
+    entry.ok =
+        entry.atlas.Load(FontFile(font, font.find("Bold") != std::string::npos), 64.0f, error);
     if (entry.ok) {
       entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
                                                      entry.atlas.Bitmap().data());

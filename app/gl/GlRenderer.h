@@ -6,8 +6,8 @@
 // look like the one on screen (FrameFingerprint), presenting nothing. Meshes are lit by one
 // sun with ambient and cast soft shadows; lines and trails become camera-
 // facing ribbons (glowing when their material has emission); particles are
-// soft dots; text comes from glyph atlases of the display font (DejaVu where
-// it is missing). Opaque
+// soft dots; text comes from glyph atlases of the interface's fonts (a rounded
+// display face where installed, DejaVu otherwise). Opaque
 // meshes go first, then the see-through ones from back to front, then
 // ribbons, particles and text; then the interface, and last the full-screen
 // transitions closing over everything. All sprite-like things go through one
@@ -37,6 +37,7 @@
 #include "app/gl/ScreenCoverMesher.h"
 #include "app/gl/SpriteBatch.h"
 #include "app/gl/TextLayout.h"
+#include "app/platform/FontLocator.h"
 #include "engine/render/RenderBackend.h"
 
 namespace app {
@@ -60,12 +61,8 @@ struct GlRendererSettings {
   int maxDrawnPixels = 0;
   /// Where named textures' pictures are (NAME.png).
   std::filesystem::path textureFolder;
-  /// Where the DejaVu fonts are: the fallback for every face, and named faces' home.
-  std::filesystem::path fontFolder = "/usr/share/fonts/truetype/dejavu";
-  /// The rounded display face text without a named font is drawn in, where it is
-  /// installed (NAME-Regular.ttf and NAME-Bold.ttf in its folder); DejaVu Sans otherwise.
-  std::filesystem::path displayFontFolder = "/usr/share/fonts/truetype/comfortaa";
-  std::string displayFont = "Comfortaa";
+  /// The interface's font files; left empty, the renderer finds them (FontLocator).
+  FontFaces fonts;
 };
 
 /// Counts of the frame drawn last.
@@ -85,9 +82,6 @@ class GlRenderer : public engine::RenderBackend {
   static std::unique_ptr<GlRenderer> Create(const GlRendererSettings& settings, std::string& error);
   ~GlRenderer() override;
 
-  /// The font file text in `font` (empty: the game's own face) and that weight is drawn from.
-  static std::filesystem::path FontFile(const GlRendererSettings& settings, const std::string& font,
-                                        bool bold);
   /// Whether a GL_RENDERER name is a software rasteriser (llvmpipe, softpipe, swrast).
   static bool IsSoftwareRasterizer(std::string_view rendererName);
 
@@ -150,6 +144,8 @@ class GlRenderer : public engine::RenderBackend {
                           const engine::Vec3& up, bool flat);
   void DrawTexts(const engine::RenderFrame& frame, const engine::CameraView& camera);
   const GlyphAtlas* AtlasFor(const std::string& font, unsigned int& texture);
+  /// The file to set `font` in: the installed font of that name, else an interface face.
+  std::string FontFile(const std::string& font, bool bold);
   /// The atlas for interface text: one raster per size step, so small labels stay crisp.
   UiFont InterfaceFont(const std::string& font, bool bold, float pixels);
   /// Draws the canvases `which` accepts, seen through `viewProjection`.
@@ -198,6 +194,8 @@ class GlRenderer : public engine::RenderBackend {
     bool ok = false;
   };
   std::map<std::string, FontEntry, std::less<>> fonts_;
+  /// Files of the fonts the content named, looked up once each (empty: not installed).
+  std::map<std::string, std::string, std::less<>> namedFonts_;
 
   // Kept between frames so a steady frame allocates nothing.
   std::vector<std::size_t> transparent_;

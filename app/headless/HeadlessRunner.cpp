@@ -38,8 +38,10 @@ nlohmann::json PrefsValue(const engine::PrefsEntry& entry) {
 }
 
 std::string LineTooLongReason() {
-  return "the line is longer than " + std::to_string(ScriptLineReader::kMaxLineBytes) +
-         " bytes; no command is that long";
+  // Appended, not `"..." + std::to_string(...)`: GCC 12 at -O2 warns falsely about that form.
+  std::string reason = "the line is longer than ";
+  return reason.append(std::to_string(ScriptLineReader::kMaxLineBytes))
+      .append(" bytes; no command is that long");
 }
 
 }  // namespace

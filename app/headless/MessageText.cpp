@@ -69,7 +69,9 @@ std::string MessageText::Shown(std::string_view text) {
 }
 
 std::string MessageText::Quoted(std::string_view text) {
-  return "'" + Shown(text) + "'";
+  // Appended, not `"'" + Shown(text)`: GCC 12 at -O2 warns falsely about that form.
+  std::string quoted = "'";
+  return quoted.append(Shown(text)).append("'");
 }
 
 }  // namespace app

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <vector>
 
+#include "app/gl/PngImage.h"
 #include "app/platform/DriverLeakGuard.h"
 
 namespace app {
@@ -16,26 +16,6 @@ namespace {
 std::string SdlError() {
   const char* text = SDL_GetError();
   return text && *text ? text : "no reason given";
-}
-
-// The window icon, drawn here: a warm rounded plug face with two pins.
-std::vector<std::uint32_t> IconPixels(int size) {
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(size * size), 0);
-  const float s = static_cast<float>(size);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const float fx = (static_cast<float>(x) + 0.5f) / s, fy = (static_cast<float>(y) + 0.5f) / s;
-      const float dx = std::max(std::fabs(fx - 0.5f) - 0.3f, 0.0f);
-      const float dy = std::max(std::fabs(fy - 0.55f) - 0.25f, 0.0f);
-      const bool body = std::sqrt(dx * dx + dy * dy) < 0.12f;
-      const bool pin = fy < 0.3f && fy > 0.04f &&
-                       (std::fabs(fx - 0.36f) < 0.05f || std::fabs(fx - 0.64f) < 0.05f);
-      std::uint32_t argb = 0;
-      if (body) argb = 0xFFFFB547u;
-      if (pin) argb = 0xFFD8DDE3u;
-      px[static_cast<std::size_t>(y * size + x)] = argb;
-    }
-  return px;
 }
 
 }  // namespace
@@ -57,6 +37,17 @@ bool GlWindow::Open(const GlWindowSettings& settings, std::string& error) {
   sdlStarted_ = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
+  // With no display SDL falls back to its drivers that draw nowhere, and the game would run
+  // unseen until killed. Those are right only when asked for by name.
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  const bool nowhere = driver && (offscreen_ || std::strcmp(driver, "dummy") == 0);
+  if (nowhere && !(chosen && *chosen)) {
+    error =
+        "there is no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY name "
+        "none that can be reached); run the game with --headless, or set "
+        "SDL_VIDEODRIVER=offscreen to draw without a display";
+    return false;
+  }
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -88,7 +79,7 @@ bool GlWindow::Open(const GlWindowSettings& settings, std::string& error) {
   }
   vsync_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0 && !offscreen_;
   if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-  SetIcon();
+  if (!settings.iconFile.empty()) SetIcon(settings.iconFile);
   SDL_ShowWindow(window_);
   return true;
 }
@@ -115,11 +106,14 @@ bool GlWindow::CreateContext(bool gles, std::string& error) {
   return true;
 }
 
-void GlWindow::SetIcon() {
-  constexpr int kSize = 64;
-  std::vector<std::uint32_t> pixels = IconPixels(kSize);
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32, kSize * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+void GlWindow::SetIcon(const std::string& file) {
+  // The icon the desktop shows for the installed game, so window and launcher match.
+  PngImage picture;
+  std::string error;
+  if (!PngImage::Load(file, picture, error)) return;
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!icon) return;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);

@@ -20,6 +20,8 @@ struct GlWindowSettings {
   bool fullscreen = false;
   /// Ask for vsync (it may be refused; see VsyncOn).
   bool vsync = true;
+  /// The window's icon, a PNG file; empty leaves the desktop's default.
+  std::string iconFile;
 };
 
 class GlWindow {
@@ -59,7 +61,7 @@ class GlWindow {
 
  private:
   bool CreateContext(bool gles, std::string& error);
-  void SetIcon();
+  void SetIcon(const std::string& file);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -15,6 +15,10 @@ RenderedRun::RenderedRun(RunnerOptions options) : options_(std::move(options)) {
 RenderedRun::~RenderedRun() = default;
 
 bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
+  // Content that cannot be read stops the run before a window is opened for it.
+  const auto content = GameContent::ContentFolder(options_.contentDir);
+  if (!GameContent::Check(content, GameContent::ScenePath(content, options_.scenePath), error))
+    return false;
   GlWindowSettings settings;
   settings.width = options_.width;
   settings.height = options_.height;
@@ -32,7 +36,7 @@ bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
   GlRendererSettings rendererSettings;
   rendererSettings.gles = window_->IsGles();
   rendererSettings.maxDrawnPixels = kGameDrawnPixels;
-  rendererSettings.textureFolder = GameContent::ContentFolder(options_.contentDir) / "textures";
+  rendererSettings.textureFolder = content / "textures";
   std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(rendererSettings, error);
   if (!renderer) {
     error = "the renderer could not start: " + error + "; run the script with --headless";

@@ -16,7 +16,8 @@ std::string ScreenshotName::FileName(std::time_t when, int width, int height, in
                 local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                 local.tm_sec, width, height);
   std::string name = text;
-  if (copy > 1) name += "-" + std::to_string(copy);
+  // Appended, not `"-" + std::to_string(...)`: GCC 12 at -O2 warns falsely about that form.
+  if (copy > 1) name.append("-").append(std::to_string(copy));
   return name + ".png";
 }
 

@@ -1,12 +1,7 @@
 #pragma once
 // What the windowed game is started with: the command line the headless
-// runner also reads (prefs, scene, content, seed, --size) plus the options
-// only a window has, which are taken out of the arguments before the shared
-// parser sees them:
-//   --frames N   close the window by itself after N frames (smoke runs, timing)
-
-#include <string>
-#include <vector>
+// runner also reads (prefs, scene, content, seed, --size, --frames) plus the
+// settings that tests and benchmarks choose in code.
 
 #include "app/RunnerOptions.h"
 
@@ -27,9 +22,6 @@ struct WindowOptions {
   /// Draw every frame, even one that looks like the last (benchmarks, so each frame costs a
   /// picture).
   bool drawStillFrames = false;
-
-  /// Removes the window's own options from `args`; false with `error` for a bad value.
-  static bool Extract(std::vector<std::string>& args, WindowOptions& out, std::string& error);
 };
 
 }  // namespace app

@@ -5,22 +5,28 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 #include "app/GameContent.h"
+#include "app/LaunchSettingsLoader.h"
 #include "app/audio/ControllerRumble.h"
 #include "app/audio/MixerAudioBackend.h"
 #include "app/gl/GlRenderer.h"
 #include "app/platform/DriverLeakGuard.h"
 #include "app/platform/EventPump.h"
+#include "app/platform/FontLocator.h"
 #include "app/platform/GlWindow.h"
 #include "app/window/ScreenshotName.h"
 #include "app/window/WindowLayout.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/HapticsService.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderService.h"
 #include "engine/standard/StandardEngine.h"
 #include "engine/storage/PrefsLocation.h"
@@ -64,6 +70,7 @@ int WindowedGame::Run() {
   if (!Start(error)) {
     err_ << "error: " << error << "\n";
     err_.flush();
+    ShowStartError(error);
     return 2;
   }
   while (Step()) {
@@ -79,13 +86,17 @@ bool WindowedGame::Start(std::string& error) {
   config.screenHeight = options_.runner.height;
   engine_ = std::make_unique<engine::Engine>(config);
   engine::StandardEngine::Install(*engine_);
+  // What can be checked without a window is, so a bad start shows no empty window first.
+  const auto content = GameContent::ContentFolder(options_.runner.contentDir);
+  const auto scene = GameContent::ScenePath(content, options_.runner.scenePath);
+  if (!GameContent::Check(content, scene, error)) return false;
+  GlRendererSettings settings;
+  if (!FontLocator::InterfaceFaces(settings.fonts, error)) return false;
   if (!OpenPrefs(error) || !OpenWindow(error)) return false;
 
-  GlRendererSettings settings;
   settings.gles = window_->IsGles();
   settings.maxDrawnPixels = kGameDrawnPixels;
   settings.skipUnchanged = !options_.drawStillFrames;
-  const auto content = GameContent::ContentFolder(options_.runner.contentDir);
   settings.textureFolder = content / "textures";
   std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(settings, error);
   if (!renderer) {
@@ -105,11 +116,30 @@ bool WindowedGame::Start(std::string& error) {
                     std::to_string(engine_->screen.height) + ", OpenGL " + window_->Description() +
                     (window_->VsyncOn() ? ", vsync on" : ", vsync off"));
 
-  const auto scene = GameContent::ScenePath(content, options_.runner.scenePath);
-  if (!GameContent::Load(*engine_, content, scene, error)) return false;
+  if (!LoadContentOnce(content, scene, error)) return false;
   pump_ = std::make_unique<EventPump>(engine_->input);
   pump_->SetRumble(rumble_.get());
   return true;
+}
+
+bool WindowedGame::LoadContentOnce(const std::filesystem::path& content,
+                                   const std::filesystem::path& scene, std::string& error) {
+  // A refused scene or content file is logged by the loader and then reported as the start's
+  // error: the lines are held while loading so the player reads it once.
+  std::vector<engine::LogLine> held;
+  engine::Log& log = engine_->log;
+  log.ClearSinks();
+  const int holder = log.AddSink([&held](const engine::LogLine& line) { held.push_back(line); });
+  const bool loaded = GameContent::Load(*engine_, content, scene, error);
+  log.RemoveSink(holder);
+  const auto echo = [](const engine::LogLine& line) {
+    std::fprintf(stderr, "%s %s\n", line.level == engine::LogLevel::Error ? "[error]" : "[info]",
+                 line.text.c_str());
+  };
+  log.AddSink(echo);
+  for (const engine::LogLine& line : held)
+    if (loaded || line.level != engine::LogLevel::Error || line.text != error) echo(line);
+  return loaded;
 }
 
 bool WindowedGame::OpenPrefs(std::string& error) {
@@ -117,6 +147,7 @@ bool WindowedGame::OpenPrefs(std::string& error) {
     const auto location = engine::PrefsLocation::FromEnvironment(options_.runner.prefsPath);
     prefsFile_ = location.path;
     engine_->AddService<engine::PrefsStore>(engine::PrefsStore::OpenFile(location.path));
+    if (!LaunchSettingsLoader::Apply(*engine_, location.path, options_.runner, error)) return false;
   } catch (const engine::StorageError& e) {
     error = e.what();
     return false;
@@ -137,6 +168,9 @@ bool WindowedGame::OpenWindow(std::string& error) {
   settings.height = size.height;
   settings.resizable = !options_.sizeGiven;
   settings.vsync = options_.pace;
+  settings.iconFile =
+      (GameContent::ContentFolder(options_.runner.contentDir) / "icons" / "plugpuzzle-64.png")
+          .string();
   window_ = std::make_unique<GlWindow>();
   if (!window_->Open(settings, error)) return false;
   NoteWindowedSize();
@@ -261,6 +295,18 @@ void WindowedGame::RememberWindowSize() {
   auto& prefs = engine::PrefsStore::Current();
   if (prefs.GetInt(kWidthKey, 0) != width) prefs.SetInt(kWidthKey, width);
   if (prefs.GetInt(kHeightKey, 0) != height) prefs.SetInt(kHeightKey, height);
+}
+
+void WindowedGame::ShowStartError(const std::string& error) {
+  // Started from the desktop entry, standard error goes nowhere anyone reads. Drivers that
+  // draw nowhere (offscreen, dummy) have no one to show a box to, and a box would block there.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+    return;
+  if (error.rfind("there is no display", 0) == 0) return;
+  const std::string text = "The game could not start:\n\n" + error;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plug Puzzle", text.c_str(),
+                           window_ ? window_->Handle() : nullptr);
 }
 
 void WindowedGame::Shutdown() {

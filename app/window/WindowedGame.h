@@ -73,6 +73,11 @@ class WindowedGame {
 
  private:
   bool OpenPrefs(std::string& error);
+  /// Loads the content and scene, with a refusal reported once (as the error, not also logged).
+  bool LoadContentOnce(const std::filesystem::path& content, const std::filesystem::path& scene,
+                       std::string& error);
+  /// Shows why the start failed in a message box too, where a player can see one.
+  void ShowStartError(const std::string& error);
   bool OpenWindow(std::string& error);
   void InstallBackends();
   void SyncScreenSize();

@@ -57,7 +57,10 @@ void Bind(const engine::Ref<engine::Button>& button, engine::Component& owner,
 }
 
 std::string TwoDigits(int value) {
-  return (value <= 9 ? "0" : "") + std::to_string(value);
+  // Appended rather than `"0" + std::to_string(...)`: GCC 12 at -O2 warns falsely about the
+  // copy inside that operator (-Wstringop-overflow).
+  std::string text = value <= 9 ? "0" : "";
+  return text.append(std::to_string(value));
 }
 
 ADInterface* Ads() {

@@ -147,14 +147,19 @@ void ExtendTools::Log(const engine::Node& node, std::string_view value) {
   engine::Log::Info(node.Name() + ":" + std::string(value));
 }
 
+// The tags are appended piece by piece: `"<" + std::string(...)` makes GCC 12 at -O2 warn
+// falsely about the copy inside that operator (-Wstringop-overflow).
 std::string ExtendTools::AddTag(std::string_view text, std::string_view tagName) {
-  return "<" + std::string(tagName) + ">" + std::string(text) + "</" + std::string(tagName) + ">";
+  std::string out;
+  out.append("<").append(tagName).append(">").append(text);
+  return out.append("</").append(tagName).append(">");
 }
 
 std::string ExtendTools::AddTag(std::string_view text, std::string_view tagName,
                                 std::string_view value1) {
-  return "<" + std::string(tagName) + "=\"" + std::string(value1) + "\">" + std::string(text) +
-         "</" + std::string(tagName) + ">";
+  std::string out;
+  out.append("<").append(tagName).append("=\"").append(value1).append("\">").append(text);
+  return out.append("</").append(tagName).append(">");
 }
 
 std::string ExtendTools::AddSizeTag(std::string_view text, int size) {

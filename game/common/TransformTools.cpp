@@ -27,7 +27,14 @@ std::string Number(float value) {
 }
 
 std::string VectorText(const engine::Vec3& v) {
-  return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")";
+  // Appended rather than `"(" + Number(...)`, which GCC 12 at -O2 warns about falsely.
+  std::string out = "(";
+  return out.append(Number(v.x))
+      .append(", ")
+      .append(Number(v.y))
+      .append(", ")
+      .append(Number(v.z))
+      .append(")");
 }
 
 bool IsZero(const engine::Vec3& v) {

@@ -24,9 +24,16 @@ std::string ScreenShot::ShotFolder(const std::string& dataPath, const std::strin
                                    const std::string& size) {
   // Every "/Assets" goes, as the data path of an editor build may name it twice.
   constexpr std::string_view kAssets = "/Assets";
-  std::string base = dataPath;
-  for (auto at = base.find(kAssets); at != std::string::npos; at = base.find(kAssets, at + 1))
-    base.replace(at, kAssets.size(), "/");
+  // Copied piece by piece rather than replaced in place, which GCC 12 at -O2 warns about
+  // falsely (-Wstringop-overflow).
+  std::string base;
+  std::size_t from = 0;
+  for (auto at = dataPath.find(kAssets); at != std::string::npos;
+       at = dataPath.find(kAssets, from)) {
+    base.append(dataPath, from, at - from).append("/");
+    from = at + kAssets.size();
+  }
+  base.append(dataPath, from);
   if (!base.empty() && base.back() != '/') base += '/';
   return base + productName + "_Screenshot/" + size;
 }

@@ -55,4 +55,23 @@ TEST(GameContentTest, RefusesAMissingFolderAndABadMatrixWithTheirPlace) {
   fs::remove_all(dir);
 }
 
+// A binary of the build tree (this test's) looks in its install-relative data folder, then
+// in the source tree; when neither holds content the error names every place looked in.
+TEST(GameContentTest, LooksBesideTheBinaryThenInTheSourceTreeAndNamesThePlaces) {
+  const auto places = app::GameContent::ContentFolderPlaces();
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[0].filename(), "content");
+  EXPECT_EQ(places[0].parent_path().filename(), "plugpuzzle");
+  EXPECT_EQ(places[1], fs::path(PLUGS_CONTENT_DIR));
+  EXPECT_EQ(app::GameContent::ContentFolder(""), places[1]);
+  EXPECT_EQ(app::GameContent::ContentFolder("/given"), "/given");
+
+  std::string error;
+  EXPECT_FALSE(app::GameContent::Check({}, "scene.json", error));
+  for (const fs::path& place : places) EXPECT_NE(error.find(place.string()), std::string::npos);
+  EXPECT_NE(error.find("--content DIR"), std::string::npos) << error;
+  EXPECT_FALSE(app::GameContent::Check(places[1], places[1] / "scenes" / "none.json", error));
+  EXPECT_NE(error.find("none.json: cannot open the file"), std::string::npos) << error;
+}
+
 }  // namespace

@@ -86,10 +86,52 @@ TEST(RunnerOptionsTest, TakesTheSdkAndAdvertModulesByNameOnly) {
 
 TEST(RunnerOptionsTest, UsageNamesEveryOption) {
   const std::string usage = app::RunnerOptions::Usage();
-  for (const char* flag : {"--headless", "--dt", "--seed", "--prefs", "--size", "--script",
-                           "--trace-events", "--scene", "--content", "--sdk", "--ad", "--help"}) {
+  for (const char* flag :
+       {"--headless", "--dt", "--seed", "--prefs", "--size", "--script", "--trace-events",
+        "--scene", "--content", "--sdk", "--ad", "--frames", "--version", "--help"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
+}
+
+TEST(RunnerOptionsTest, TakesTheWindowsFrameLimitAndTheSizeAsGiven) {
+  std::string error;
+  const auto o = app::RunnerOptions::Parse({"--size", "540x960", "--frames", "12"}, error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(o.frames, 12);
+  EXPECT_TRUE(o.sizeGiven);
+  EXPECT_FALSE(app::RunnerOptions::Parse({}, error).sizeGiven);
+
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } bad[] = {
+      {{"--frames"}, "--frames needs a whole number of frames above 0"},
+      {{"--frames", "0"}, "--frames needs a whole number of frames above 0, got '0'"},
+      {{"--frames", "x2"}, "--frames needs a whole number of frames above 0, got 'x2'"},
+      {{"--frames", "-4"}, "--frames needs a whole number of frames above 0, got '-4'"},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.error);
+    app::RunnerOptions::Parse(b.args, error);
+    EXPECT_EQ(error, b.error);
+  }
+}
+
+TEST(RunnerOptionsTest, VersionAndHelpAreSwitchesAndAValueMayLookLikeAFlag) {
+  std::string error;
+  EXPECT_TRUE(app::RunnerOptions::Parse({"--version"}, error).version);
+  EXPECT_TRUE(app::RunnerOptions::Parse({"-h"}, error).help);
+  EXPECT_EQ(app::RunnerOptions::VersionLine().rfind("plugpuzzle ", 0), 0u);
+  // A value is the word after its flag, whatever it looks like; the last of a repeat wins.
+  const auto o = app::RunnerOptions::Parse(
+      {"--prefs", "--headless", "--seed", "3", "--seed", "4", "--scene=a.json"}, error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(o.prefsPath, "--headless");
+  EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.seed, 4u);
+  EXPECT_EQ(o.scenePath, "a.json");
+  app::RunnerOptions::Parse({"--headless", "extra"}, error);
+  EXPECT_EQ(error, "unknown option 'extra'");
 }
 
 }  // namespace

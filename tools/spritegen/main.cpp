@@ -1,5 +1,6 @@
 // Writes every interface sprite: <content>/textures/<Name>.png and
-// <content>/sprites/<Name>.json.
+// <content>/sprites/<Name>.json; and the game's icon at every desktop size,
+// <content>/icons/plugpuzzle-<N>.png.
 //   plugs_spritegen --out <content folder> [--preview <sheet.png>]
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "tools/spritegen/AppIconArt.h"
 #include "tools/spritegen/PngWriter.h"
 #include "tools/spritegen/PreviewSheet.h"
 #include "tools/spritegen/SpriteCatalogue.h"
@@ -28,11 +30,13 @@ int main(int argc, char** argv) {
   if (out.empty() || argc % 2 == 0) {
     std::cerr << "usage: " << argv[0]
               << " --out <content folder> [--preview <sheet.png>]\n"
-                 "  writes <content>/textures/*.png and <content>/sprites/*.json\n";
+                 "  writes <content>/textures/*.png, <content>/sprites/*.json and\n"
+                 "  <content>/icons/plugpuzzle-<size>.png\n";
     return 2;
   }
-  const fs::path textures = fs::path(out) / "textures", sprites = fs::path(out) / "sprites";
-  for (const fs::path& folder : {textures, sprites}) {
+  const fs::path textures = fs::path(out) / "textures", sprites = fs::path(out) / "sprites",
+                 icons = fs::path(out) / "icons";
+  for (const fs::path& folder : {textures, sprites, icons}) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
@@ -52,6 +56,16 @@ int main(int argc, char** argv) {
     std::ofstream json(file, std::ios::binary | std::ios::trunc);
     if (!(json << spritegen::SpriteFile::ToText(def))) {
       std::cerr << file.string() << ": cannot be written; check that the folder is writable\n";
+      return 1;
+    }
+  }
+  for (const int size : spritegen::AppIconArt::Sizes()) {
+    spritegen::Canvas canvas(size, size);
+    spritegen::AppIconArt::Plug(canvas);
+    std::string error;
+    const fs::path file = icons / ("plugpuzzle-" + std::to_string(size) + ".png");
+    if (!spritegen::PngWriter::Write(file.string(), size, size, canvas.ToRgba8(), error)) {
+      std::cerr << error << "\n";
       return 1;
     }
   }

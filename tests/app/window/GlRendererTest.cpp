@@ -37,6 +37,9 @@ class GlRendererTest : public ::testing::Test {
     ASSERT_TRUE(window_->Open(settings, error)) << error;
     app::GlRendererSettings rendererSettings;
     rendererSettings.gles = window_->IsGles();
+    // The faces are given: these checks are of drawing, not of finding fonts (FontLocatorTest).
+    rendererSettings.fonts = {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
     renderer_ = app::GlRenderer::Create(rendererSettings, error).release();
     ASSERT_NE(renderer_, nullptr) << error;
   }
@@ -197,42 +200,6 @@ TEST_F(GlRendererTest, AVignetteDarkensAVertexLitSurfaceTowardTheCorners) {
     EXPECT_LT(corner, 0.8f);
     EXPECT_GT(corner, 0.6f) << "soft, not black";
   }
-}
-
-TEST(GlRendererFontTest, TextWithoutANamedFontIsDrawnInTheDisplayFontWhenInstalled) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("plugs-fonts-" + std::to_string(::getpid()));
-  const fs::path display = root / "display", dejavu = root / "dejavu", none = root / "none";
-  fs::create_directories(display);
-  fs::create_directories(dejavu);
-  for (const fs::path& file :
-       {display / "Round-Regular.ttf", display / "Round-Bold.ttf", dejavu / "DejaVuSans.ttf",
-        dejavu / "DejaVuSans-Bold.ttf", dejavu / "DejaVuSerif.ttf"})
-    std::ofstream(file) << "font";
-  const struct {
-    fs::path displayFolder;
-    std::string font;
-    bool bold;
-    fs::path file;
-  } cases[] = {
-      {display, "", false, display / "Round-Regular.ttf"},
-      {display, "", true, display / "Round-Bold.ttf"},
-      // Not installed: DejaVu Sans of the same weight.
-      {none, "", false, dejavu / "DejaVuSans.ttf"},
-      {none, "", true, dejavu / "DejaVuSans-Bold.ttf"},
-      // A label naming its font keeps it, whatever the display font.
-      {display, "DejaVuSerif", false, dejavu / "DejaVuSerif.ttf"},
-      {display, "Missing", true, dejavu / "DejaVuSans-Bold.ttf"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.displayFolder.string() + " '" + c.font + "'" + (c.bold ? " bold" : ""));
-    app::GlRendererSettings settings;
-    settings.fontFolder = dejavu;
-    settings.displayFontFolder = c.displayFolder;
-    settings.displayFont = "Round";
-    EXPECT_EQ(app::GlRenderer::FontFile(settings, c.font, c.bold), c.file);
-  }
-  fs::remove_all(root);
 }
 
 TEST_F(GlRendererTest, TheShadowMapIsKeptUntilSomethingMoves) {
