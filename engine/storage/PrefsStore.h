@@ -14,6 +14,7 @@
 // reads and writes are logged and never thrown. The store also carries the
 // typed save file, kept in the same database.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -71,6 +72,11 @@ class PrefsStore : public EngineService {
   void DeleteAll();
   /// Every stored preference, sorted by key (byte order of the UTF-8 text).
   std::vector<PrefsEntry> Entries() const;
+  /// Changes with every change this store makes to its preferences (a set, a
+  /// delete, the wipe, a restore, an undo) and differs between stores, so a
+  /// value read under one revision still holds while the revision does. What
+  /// other processes commit does not change it.
+  std::uint64_t Revision() const { return revision_; }
 
   /// Makes every set so far safe against a power cut too: copies the
   /// write-ahead log into the main file with a sync to disk. For the app to
@@ -115,6 +121,10 @@ class PrefsStore : public EngineService {
   template <class T, class Decode>
   T Read(std::string_view key, PrefsType type, T defaultValue, Decode decode) const;
 
+  /// Gives the store a revision no store has had before.
+  void Changed();
+
+  std::uint64_t revision_ = 0;
   std::unique_ptr<StorageDatabase> db_;
   std::unique_ptr<Statements> sql_;
   std::unique_ptr<SaveFile> file_;
