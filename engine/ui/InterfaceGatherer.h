@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Engine;
 class Graphic;
@@ -52,7 +53,9 @@ class InterfaceGatherer : public FrameContributor {
   void RenderServiceGone() override { service_ = nullptr; }
 
  private:
-  void Gather(const Graphic& graphic, const Canvas& root, UiGraphicDraw& out) const;
+  /// One picture's record; `camera` is the root canvas's event camera.
+  void Gather(const Graphic& graphic, const Canvas& root, const Camera* camera,
+              UiGraphicDraw& out) const;
 
   Engine& engine_;
   RenderService* service_ = nullptr;
