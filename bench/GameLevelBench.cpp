@@ -1,6 +1,7 @@
 // The real game headless: the main scene with every manager live and the
 // largest normal level in play. One frame of it, and one level load (the old
-// copy destroyed, a fresh one instantiated, its first frame run).
+// copy destroyed, a fresh one instantiated, its first frame run). The frame
+// also reports its heap allocations per frame, which should be none.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -65,7 +67,11 @@ void BM_FrameOfTheLargestLevel(benchmark::State& state) {
     state.SkipWithError("the main scene or its largest level did not load");
     return;
   }
+  const std::size_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) scene.e.Frame(kFrame);
+  state.counters["allocsPerFrame"] =
+      static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+      static_cast<double>(state.iterations());
   state.counters["level"] = scene.largestIndex;
   state.counters["levelNodes"] = static_cast<double>(scene.largestNodes);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -135,16 +136,21 @@ class Node : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   /// Every component of type T on this node.
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    AppendComponents(out);
     return out;
+  }
+  /// Adds every component of type T on this node to `out`.
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_)
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   }
   /// The first T on this node or below, depth-first (node first, then each child's
   /// subtree in child order); inactive nodes only with includeInactive.
@@ -162,7 +168,7 @@ class Node : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     VisitDepthFirst(includeInactive, [&out](const Node& n) {
-      for (T* t : n.GetComponents<T>()) out.push_back(t);
+      n.AppendComponents(out);
       return true;
     });
     return out;

@@ -55,10 +55,11 @@ class Scene {
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& root : Roots()) {
-      auto part = root->GetComponentsInChildren<T>(includeInactive);
-      out.insert(out.end(), part.begin(), part.end());
-    }
+    for (const auto& root : Roots())
+      root->VisitDepthFirst(includeInactive, [&out](const Node& n) {
+        n.AppendComponents(out);
+        return true;
+      });
     return out;
   }
   /// The first T in the scene in the same order.

@@ -22,6 +22,12 @@ std::string Camera::OrthographicSizeProblem(const float& size) {
 Camera* Camera::Main() {
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) return nullptr;
+  // The render service holds the cameras that draw, in hierarchy order, so the
+  // usual ask (several times a frame) walks no scene and builds no list.
+  if (RenderService* service = engine->FindService<RenderService>())
+    for (Camera* camera : service->Cameras())
+      if (camera->GetNode().Tag() == "MainCamera") return camera;
+  // A camera whose node wakes later in the same load is enabled but not yet drawing.
   for (Camera* camera : engine->GetScene().FindComponents<Camera>()) {
     if (camera->Enabled() && camera->GetNode().Tag() == "MainCamera") return camera;
   }

@@ -37,8 +37,9 @@ void LineRenderer::SetColors(const Color& start, const Color& end) {
 
 void LineRenderer::Gather(RenderFrame& frame) const {
   if (positions.size() < 2) return;
-  LineDraw draw;
-  draw.points = positions;
+  // The record comes with last frame's storage: assigning reuses it.
+  LineDraw& draw = frame.AddLine();
+  draw.points.assign(positions.begin(), positions.end());
   if (!useWorldSpace) {
     const Mat4 m = GetNode().LocalToWorldMatrix();
     for (Vec3& p : draw.points) p = Vec3(m * Vec4(p, 1.0f));
@@ -50,7 +51,6 @@ void LineRenderer::Gather(RenderFrame& frame) const {
   draw.material = DrawMaterial();
   draw.layer = GetNode().Layer();
   draw.sortingOrder = sortingOrder;
-  frame.lines.push_back(std::move(draw));
 }
 
 }  // namespace engine

@@ -190,8 +190,9 @@ void ParticleSystem::Simulate(const FrameTime& frameTime) {
 void ParticleSystem::Gather(RenderFrame& frame) const {
   const State& s = *state_;
   if (s.particles.empty()) return;
-  ParticleDraw draw;
-  draw.particles.reserve(s.particles.size());
+  // The record comes with last frame's storage for its points.
+  ParticleDraw& draw = frame.AddParticles();
+  draw.particles.clear();
   const bool local = main.simulationSpace == ParticleSimulationSpace::Local;
   const Mat4 toWorld = local ? GetNode().LocalToWorldMatrix() : Mat4(1.0f);
   for (const Particle& p : s.particles) {
@@ -207,7 +208,6 @@ void ParticleSystem::Gather(RenderFrame& frame) const {
   draw.layer = GetNode().Layer();
   draw.sortingOrder = sortingOrder;
   draw.node = &GetNode();
-  frame.particles.push_back(std::move(draw));
 }
 
 }  // namespace engine

@@ -188,21 +188,52 @@ struct RenderFrame {
   /// Drawn last, over every camera's picture, in this order.
   std::vector<ScreenEffectDraw> screenEffects;
 
-  /// Empties every list, keeping their storage for the next frame.
+  /// Empties every list, keeping their storage for the next frame: the line
+  /// and particle records go to a spare list with their point buffers.
   void Clear() {
     cameras.clear();
     meshes.clear();
-    lines.clear();
-    particles.clear();
+    Spare(lines, spareLines_);
+    Spare(particles, spareParticles_);
     texts.clear();
     canvases.clear();
     graphics.clear();
     screenEffects.clear();
   }
+  /// A new line record at the end of `lines`, with the storage of one drawn before.
+  LineDraw& AddLine() { return Reuse(lines, spareLines_); }
+  /// Takes back the line record AddLine gave last, when it is not drawn after all.
+  void DropLastLine() {
+    spareLines_.push_back(std::move(lines.back()));
+    lines.pop_back();
+  }
+  /// A new particle record at the end of `particles`, likewise.
+  ParticleDraw& AddParticles() { return Reuse(particles, spareParticles_); }
   /// Number of draw records of every kind.
   std::size_t DrawCount() const {
     return meshes.size() + lines.size() + particles.size() + texts.size() + graphics.size();
   }
+
+ private:
+  template <class Draw>
+  static void Spare(std::vector<Draw>& used, std::vector<Draw>& spare) {
+    // Spare records hold no assets: a material the scene dropped goes now.
+    for (Draw& draw : used) {
+      draw.material.reset();
+      spare.push_back(std::move(draw));
+    }
+    used.clear();
+  }
+  template <class Draw>
+  static Draw& Reuse(std::vector<Draw>& used, std::vector<Draw>& spare) {
+    if (spare.empty()) return used.emplace_back();
+    used.push_back(std::move(spare.back()));
+    spare.pop_back();
+    return used.back();
+  }
+
+  std::vector<LineDraw> spareLines_;
+  std::vector<ParticleDraw> spareParticles_;
 };
 
 }  // namespace engine

@@ -28,6 +28,10 @@ void RenderService::RequestCapture(std::string path, CaptureDone done) {
   captures_.push_back({std::move(path), std::move(done)});
 }
 
+const std::vector<Camera*>& RenderService::Cameras() {
+  return cameras_.InHierarchyOrder(engine_.GetScene().HierarchyRevision());
+}
+
 void RenderService::GatherFrame() {
   for (FrameContributor* contributor : contributors_) contributor->Reclaim(frame_);
   frame_.Clear();

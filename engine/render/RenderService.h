@@ -70,6 +70,8 @@ class RenderService : public EngineService {
   std::size_t RendererCount() const { return renderers_.Size(); }
   /// Cameras the frame draws with.
   std::size_t CameraCount() const { return cameras_.Size(); }
+  /// Those cameras in hierarchy order (every enabled camera on an active node).
+  const std::vector<Camera*>& Cameras();
 
   /// Simulates, gathers and draws the frame, then serves captures.
   void EndOfFramePhase() override;

@@ -31,21 +31,25 @@ void TrailRenderer::Simulate(const FrameTime& frameTime) {
 
 void TrailRenderer::Gather(RenderFrame& frame) const {
   const std::vector<Point>& points = *points_;
-  LineDraw draw;
-  draw.points.reserve(points.size() + 1);
+  // The record comes with last frame's storage; a trail too short to draw gives it back.
+  LineDraw& draw = frame.AddLine();
+  draw.points.clear();
   const Vec3 head = GetNode().Position();
   if (emitting) draw.points.push_back(head);
   for (auto it = points.rbegin(); it != points.rend(); ++it)
     if (draw.points.empty() || it->position != draw.points.back())
       draw.points.push_back(it->position);
-  if (draw.points.size() < 2) return;
+  if (draw.points.size() < 2) {
+    frame.DropLastLine();
+    return;
+  }
+  draw.loop = false;
   draw.startWidth = startWidth;
   draw.endWidth = endWidth;
   draw.colorGradient = colorGradient;
   draw.material = DrawMaterial();
   draw.layer = GetNode().Layer();
   draw.sortingOrder = sortingOrder;
-  frame.lines.push_back(std::move(draw));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -56,7 +57,16 @@ PrefsStore::PrefsStore() : PrefsStore(StorageDatabase::OpenInMemory()) {}
 PrefsStore::PrefsStore(std::unique_ptr<StorageDatabase> database)
     : db_(std::move(database)),
       sql_(std::make_unique<Statements>(db_->Handle())),
-      file_(std::make_unique<SaveFile>(*db_)) {}
+      file_(std::make_unique<SaveFile>(*db_)) {
+  Changed();
+}
+
+void PrefsStore::Changed() {
+  // One count for every store, so a reader's remembered revision never
+  // matches another store (or a new one at the same address).
+  static std::atomic<std::uint64_t> revisions{0};
+  revision_ = ++revisions;
+}
 
 PrefsStore::~PrefsStore() = default;
 
@@ -75,6 +85,7 @@ PrefsStore& PrefsStore::Current() {
 
 template <class Bind>
 bool PrefsStore::Write(std::string_view key, PrefsType type, Bind bindValue) {
+  Changed();
   SqliteStatement::ScopedReset scope(sql_->set);
   sql_->set.BindText(1, key);
   sql_->set.BindText(2, PrefsTypeName(type));
@@ -156,6 +167,7 @@ std::optional<PrefsType> PrefsStore::TypeOf(std::string_view key) const {
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
+  Changed();
   SqliteStatement::ScopedReset scope(sql_->remove);
   sql_->remove.BindText(1, key);
   if (sql_->remove.Step() != SQLITE_DONE)
@@ -164,6 +176,7 @@ void PrefsStore::DeleteKey(std::string_view key) {
 }
 
 void PrefsStore::DeleteAll() {
+  Changed();
   SqliteStatement::ScopedReset scope(sql_->removeAll);
   if (sql_->removeAll.Step() != SQLITE_DONE)
     Log::Error("could not delete the preferences in " + db_->Location() + ": " + db_->LastError());
@@ -241,6 +254,7 @@ bool PrefsStore::UndoOwnWrites() {
                " was kept, so none can be taken back; start it with StartWriteJournal first");
     return false;
   }
+  Changed();
   return journal_->Undo();
 }
 
@@ -272,6 +286,7 @@ std::vector<unsigned char> PrefsStore::Snapshot() const {
 }
 
 bool PrefsStore::Restore(const std::vector<unsigned char>& snapshot) {
+  Changed();
   // Load the snapshot into a scratch connection, then copy it page by page over
   // the live database with the backup API, which keeps the file's own settings.
   sqlite3* scratch = nullptr;

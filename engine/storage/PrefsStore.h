@@ -14,6 +14,7 @@
 // reads and writes are logged and never thrown. The store also carries the
 // typed save file, kept in the same database.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -75,6 +76,11 @@ class PrefsStore : public EngineService {
   void DeleteAll();
   /// Every stored preference, sorted by key (byte order of the UTF-8 text).
   std::vector<PrefsEntry> Entries() const;
+  /// Changes with every change this store makes to its preferences (a set, a
+  /// delete, the wipe, a restore, an undo) and differs between stores, so a
+  /// value read under one revision still holds while the revision does. What
+  /// other processes commit does not change it.
+  std::uint64_t Revision() const { return revision_; }
 
   /// Whether the last write failed (a full disk, say): progress is not being saved.
   bool SavingBlocked() const;
@@ -122,6 +128,10 @@ class PrefsStore : public EngineService {
   template <class T, class Decode>
   T Read(std::string_view key, PrefsType type, T defaultValue, Decode decode) const;
 
+  /// Gives the store a revision no store has had before.
+  void Changed();
+
+  std::uint64_t revision_ = 0;
   std::unique_ptr<StorageDatabase> db_;
   std::unique_ptr<Statements> sql_;
   std::unique_ptr<SaveFile> file_;

@@ -16,7 +16,7 @@ template <class F>
 void ForEachGroupAbove(const Node& node, F&& visit) {
   for (const Node* n = &node; n; n = n->Parent())
     for (const auto& component : n->Components())
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+      if (const auto* group = ComponentCast<const CanvasGroup>(component.get());
           group && group->Enabled())
         if (!visit(*group)) return;
 }

@@ -137,6 +137,8 @@ void InterfaceGatherer::ContributeTo(RenderFrame& frame,
     if (draw.renderMode == CanvasDrawMode::ScreenSpaceCamera)
       for (std::size_t i = 0; i < cameras.size(); ++i)
         if (cameras[i] == canvas->worldCamera.Get()) draw.cameraIndex = static_cast<int>(i);
+    // One camera serves the whole canvas (finding the main one is not free).
+    const Camera* camera = canvas->EventCamera();
     draw.firstGraphic = frame.graphics.size();
     // A scene has a handful of canvases, so one pass over the pictures per canvas is cheap.
     for (const auto& [graphic, root] : graphicRoots_) {
@@ -145,7 +147,7 @@ void InterfaceGatherer::ContributeTo(RenderFrame& frame,
         frame.graphics.push_back(std::move(pool_[reused++]));
       else
         frame.graphics.emplace_back();
-      Gather(*graphic, *canvas, frame.graphics.back());
+      Gather(*graphic, *canvas, camera, frame.graphics.back());
     }
     draw.graphicCount = frame.graphics.size() - draw.firstGraphic;
     frame.canvases.push_back(draw);
@@ -166,13 +168,12 @@ void InterfaceGatherer::PlaceOverlayParticles(RenderFrame& frame, std::size_t fi
   }
 }
 
-void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root,
+void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const Camera* camera,
                                UiGraphicDraw& out) const {
   const RectTransform* rect = graphic.GetRectTransform();
   out.color = graphic.DrawColor();
-  const Rect local = rect->GetRect();
-  const std::array<Vec3, 4> world = rect->GetWorldCorners();
-  const Camera* camera = root.EventCamera();
+  Rect local;
+  const std::array<Vec3, 4> world = rect->GetWorldCorners(local);
   const bool worldSpace = root.EffectiveRenderMode() == CanvasRenderMode::WorldSpace;
   Vec2 lo(INFINITY);
   Vec2 hi(-INFINITY);

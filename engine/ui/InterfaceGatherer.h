@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Engine;
 class Graphic;
@@ -54,7 +55,9 @@ class InterfaceGatherer : public FrameContributor {
   void RenderServiceGone() override { service_ = nullptr; }
 
  private:
-  void Gather(const Graphic& graphic, const Canvas& root, UiGraphicDraw& out) const;
+  /// One picture's record; `camera` is the root canvas's event camera.
+  void Gather(const Graphic& graphic, const Canvas& root, const Camera* camera,
+              UiGraphicDraw& out) const;
   // Marks the particle systems that sit on an overlay canvas with that canvas.
   void PlaceOverlayParticles(RenderFrame& frame, std::size_t firstCanvas) const;
 

@@ -103,12 +103,18 @@ void RectTransform::SetSize(const Vec2& size) {
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
-  const Rect r = GetRect();
-  const Node& node = GetNode();
-  return {node.TransformPoint(Vec3(r.x, r.y, 0.0f)),
-          node.TransformPoint(Vec3(r.x, r.y + r.height, 0.0f)),
-          node.TransformPoint(Vec3(r.x + r.width, r.y + r.height, 0.0f)),
-          node.TransformPoint(Vec3(r.x + r.width, r.y, 0.0f))};
+  Rect rect;
+  return GetWorldCorners(rect);
+}
+
+std::array<Vec3, 4> RectTransform::GetWorldCorners(Rect& rect) const {
+  rect = GetRect();
+  const Rect& r = rect;
+  // One matrix for the four corners: each TransformPoint would build it anew.
+  const Mat4 m = GetNode().LocalToWorldMatrix();
+  const auto at = [&m](float x, float y) { return Vec3(m * Vec4(x, y, 0.0f, 1.0f)); };
+  return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height),
+          at(r.x + r.width, r.y)};
 }
 
 void RectTransform::SetDriven(const Vec2& anchorMin, const Vec2& anchorMax, const Vec2& sizeDelta,

@@ -81,6 +81,8 @@ class RectTransform : public Component {
   void SetSize(const Vec2& size);
   /// World positions of the corners: bottom-left, top-left, top-right, bottom-right.
   std::array<Vec3, 4> GetWorldCorners() const;
+  /// The same, with the rectangle they came from in `rect` (one layout for both).
+  std::array<Vec3, 4> GetWorldCorners(Rect& rect) const;
 
   /// Lays out the chain from the topmost rectangle above down to this node now.
   void EnsureLayout() const;

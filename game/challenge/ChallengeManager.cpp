@@ -51,8 +51,17 @@ bool LevelInPlayRunsNoClock() {
 
 }  // namespace
 
+// The countdown asks for the lives every frame; the stored value is read again
+// only after the store has changed.
 std::int32_t ChallengeManager::Life() {
-  return Prefs().GetInt(NameCode::LifeStr, 3);
+  static std::uint64_t readAt = 0;
+  static std::int32_t lives = 0;
+  engine::PrefsStore& prefs = Prefs();
+  if (prefs.Revision() != readAt) {
+    lives = prefs.GetInt(NameCode::LifeStr, 3);
+    readAt = prefs.Revision();
+  }
+  return lives;
 }
 void ChallengeManager::Life(std::int32_t value) {
   Prefs().SetInt(NameCode::LifeStr, value);

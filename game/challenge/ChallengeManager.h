@@ -3,10 +3,12 @@
 // the next free life, how many easy and hard levels progress has opened, the
 // state of every challenge level and its best result. It hears about finished
 // levels only through LevelEndInfo records and announces a newly opened easy
-// level with UnlockNewChallengeLevel. Everything but the countdown is read
-// from and written to the prefs at every access; the countdown is kept in
-// memory while the game runs and saved when the game is paused, resumed or
-// quits, so time spent closed does not count.
+// level with UnlockNewChallengeLevel. Everything but the countdown is written
+// to the prefs at every change and read from them at every access, the lives
+// through a copy that lasts until the store next changes (the countdown asks
+// for them every frame); the countdown is kept in memory while the game runs
+// and saved when the game is paused, resumed or quits, so time spent closed
+// does not count.
 //
 // The countdown runs every frame while lives are below the maximum; a life
 // comes back only through the challenge panel's refill step. Key U opens the

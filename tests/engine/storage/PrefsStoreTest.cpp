@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -153,6 +155,38 @@ TEST(PrefsStore, DeleteKeyAndDeleteAll) {
   store.DeleteAll();
   EXPECT_TRUE(store.Entries().empty());
   EXPECT_EQ(store.GetString("c", "gone"), "gone");
+}
+
+// Readers keep a value while the revision stands, so every change must move it
+// and no read may; two stores never share one.
+TEST(PrefsStore, EveryChangeAndNoReadMovesTheRevision) {
+  PrefsStore store;
+  store.SetInt("kept", 1);
+  const auto snapshot = store.Snapshot();
+  ASSERT_TRUE(store.StartWriteJournal());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"SetInt", [&] { store.SetInt("a", 1); }},
+      {"SetInt, same value", [&] { store.SetInt("a", 1); }},
+      {"SetFloat", [&] { store.SetFloat("b", 2.0f); }},
+      {"SetString", [&] { store.SetString("c", "3"); }},
+      {"DeleteKey", [&] { store.DeleteKey("c"); }},
+      {"DeleteAll", [&] { store.DeleteAll(); }},
+      {"UndoOwnWrites", [&] { store.UndoOwnWrites(); }},
+      {"Restore", [&] { store.Restore(snapshot); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const auto before = store.Revision();
+    change();
+    EXPECT_NE(store.Revision(), before) << what;
+  }
+  const auto settled = store.Revision();
+  store.GetInt("a");
+  store.GetFloat("b");
+  store.GetString("c");
+  store.Entries();
+  store.HasKey("kept");
+  EXPECT_EQ(store.Revision(), settled);
+  EXPECT_NE(PrefsStore().Revision(), PrefsStore().Revision());
 }
 
 TEST(PrefsStore, DeleteAllLeavesTheSaveFileAlone) {

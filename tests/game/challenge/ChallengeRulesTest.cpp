@@ -114,6 +114,19 @@ const RuleCase kRules[] = {
        return atFull + " " + Num(std::round(ChallengeManager::Countdown));
      },
      "30 29"},
+    {"lives stored past the manager (a direct write, the debug wipe) count at once",
+     {},
+     [](ChallengeTestScene& s) {
+       ChallengeManager::Life(5);
+       ChallengeManager::Countdown = 30.0f;
+       s.Frames(10);
+       Prefs().SetInt(game::NameCode::LifeStr, 2);
+       s.Frames(10);
+       const std::string countdown = ChallengeManager::Countdown < 30.0f ? "runs" : "stands";
+       Prefs().DeleteAll();
+       return countdown + " " + std::to_string(ChallengeManager::Life());
+     },
+     "runs 3"},
     {"mm:ss puts a 0 before single digits",
      {},
      [](ChallengeTestScene&) {
