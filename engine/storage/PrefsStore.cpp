@@ -45,11 +45,15 @@ struct PrefsStore::Statements {
             "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
             "ON CONFLICT (key) DO UPDATE SET value = CASE WHEN type = ?2 AND value IS NOT NULL "
             "THEN value + ?4 ELSE ?3 END, type = ?2"),
+        addInt(db,
+               "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+               "ON CONFLICT (key) DO UPDATE SET value = CASE WHEN type = ?2 "
+               "THEN MAX(?5, MIN(?6, value + ?4)) ELSE ?3 END, type = ?2"),
         get(db, "SELECT type, value FROM prefs WHERE key = ?1"),
         remove(db, "DELETE FROM prefs WHERE key = ?1"),
         removeAll(db, "DELETE FROM prefs"),
         list(db, "SELECT key, type, value FROM prefs ORDER BY key") {}
-  SqliteStatement set, add, get, remove, removeAll, list;
+  SqliteStatement set, add, addInt, get, remove, removeAll, list;
 };
 
 PrefsStore::PrefsStore() : PrefsStore(StorageDatabase::OpenInMemory()) {}
@@ -130,6 +134,7 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 bool PrefsStore::AddFloat(std::string_view key, double delta, float valueIfAbsent) {
+  Changed();
   // One statement is one transaction: the read and the write cannot be split by
   // another process's commit.
   SqliteStatement& add = sql_->add;
@@ -142,6 +147,19 @@ bool PrefsStore::AddFloat(std::string_view key, double delta, float valueIfAbsen
   Log::Error("could not add to the preference \"" + std::string(key) + "\" in " + db_->Location() +
              ": " + db_->LastError() + "; the change was not saved");
   return false;
+}
+
+bool PrefsStore::AddInt(std::string_view key, int delta, int valueIfAbsent, int min, int max) {
+  Changed();
+  SqliteStatement& add = sql_->addInt;
+  SqliteStatement::ScopedReset scope(add);
+  add.BindText(1, key);
+  add.BindText(2, PrefsTypeName(PrefsType::Int));
+  add.BindInt64(3, valueIfAbsent);
+  add.BindInt64(4, delta);
+  add.BindInt64(5, min);
+  add.BindInt64(6, max);
+  return db_->StepWrite(add, "the preference \"" + std::string(key) + "\"");
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {

@@ -61,6 +61,8 @@ class PrefsStore : public EngineService {
   /// process added meanwhile stays; stores `valueIfAbsent` when no float is there.
   /// False when it could not be written.
   bool AddFloat(std::string_view key, double delta, float valueIfAbsent);
+  /// The same for an int, the sum held to [min, max] inside the same step.
+  bool AddInt(std::string_view key, int delta, int valueIfAbsent, int min, int max);
   /// Stores text under `key`; false when it could not be written.
   bool SetString(std::string_view key, std::string_view value);
   /// The text under `key`, or `defaultValue` when absent or not text.

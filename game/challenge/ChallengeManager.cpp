@@ -1,5 +1,9 @@
 #include "game/challenge/ChallengeManager.h"
 
+#include <algorithm>
+
+#include "game/common/DataStorage.h"
+
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -58,13 +62,16 @@ std::int32_t ChallengeManager::Life() {
   static std::int32_t lives = 0;
   engine::PrefsStore& prefs = Prefs();
   if (prefs.Revision() != readAt) {
-    lives = prefs.GetInt(NameCode::LifeStr, 3);
+    // A damaged count (a billion lives, a negative one) reads as the nearer bound.
+    lives = DataStorage::GetIntInRange(NameCode::LifeStr, 3, 0, MaxLife);
     readAt = prefs.Revision();
   }
   return lives;
 }
 void ChallengeManager::Life(std::int32_t value) {
-  Prefs().SetInt(NameCode::LifeStr, value);
+  // Stored as the change, so a life another copy of the game spent or won meanwhile stays.
+  const std::int32_t held = std::clamp(value, 0, MaxLife);
+  Prefs().AddInt(NameCode::LifeStr, held - Life(), held, 0, MaxLife);
 }
 std::int32_t ChallengeManager::Chan_Normal_Unlock1Index() {
   return Prefs().GetInt(NameCode::Chan_Normal_Unlock1Str, 0);
@@ -123,7 +130,7 @@ void ChallengeManager::LoadCountdown() {
   const float stored = Prefs().GetFloat(NameCode::PlayerPref_CountDown, WaitTime);
   // A damaged value would stop the refill for good (NaN never reaches 0) or
   // hold it off for ages; a full wait is what a player would expect instead.
-  if (!std::isfinite(stored) || stored > WaitTime) {
+  if (!std::isfinite(stored) || stored < 0.0f || stored > WaitTime) {
     engine::Log::Error("ChallengeManager: the stored life countdown \"" +
                        std::string(NameCode::PlayerPref_CountDown) + "\" reads " +
                        std::to_string(stored) + ", outside 0.." + std::to_string(WaitTime) +

@@ -62,11 +62,11 @@ void LevelManager::Awake() {
   if (engine::Engine* running = GetNode().GetEngine())
     levelParent = running->GetScene().CreateRoot("LevelParent");
   // A stored number below 1 (an old build's step back from level 1) reads as 1.
-  levelNum = std::max(1, DataStorage::GetInt(NameCode::LevelNum, 1));
+  levelNum = DataStorage::GetIntInRange(NameCode::LevelNum, 1, 1, kMostLevelNum);
 }
 
 std::int32_t LevelManager::challengeLevelNum() const {
-  challengeLevelNum_ = DataStorage::GetInt(NameCode::ChallengeLevelNum, 1);
+  challengeLevelNum_ = DataStorage::GetIntInRange(NameCode::ChallengeLevelNum, 1, 1, kMostLevelNum);
   return challengeLevelNum_;
 }
 void LevelManager::challengeLevelNum(std::int32_t value) {
@@ -74,7 +74,8 @@ void LevelManager::challengeLevelNum(std::int32_t value) {
   DataStorage::SaveInt(NameCode::ChallengeLevelNum, value);
 }
 std::int32_t LevelManager::challengeHardLevelNum() const {
-  challengeHardLevelNum_ = DataStorage::GetInt(NameCode::ChallengeHardLevelNum, 1);
+  challengeHardLevelNum_ =
+      DataStorage::GetIntInRange(NameCode::ChallengeHardLevelNum, 1, 1, kMostLevelNum);
   return challengeHardLevelNum_;
 }
 void LevelManager::challengeHardLevelNum(std::int32_t value) {
@@ -82,7 +83,7 @@ void LevelManager::challengeHardLevelNum(std::int32_t value) {
   DataStorage::SaveInt(NameCode::ChallengeHardLevelNum, value);
 }
 std::int32_t LevelManager::bossLevelNum() const {
-  bossLevelNum_ = DataStorage::GetInt(NameCode::BossLevelNum, 1);
+  bossLevelNum_ = DataStorage::GetIntInRange(NameCode::BossLevelNum, 1, 1, kMostLevelNum);
   return bossLevelNum_;
 }
 void LevelManager::bossLevelNum(std::int32_t value) {

@@ -35,6 +35,9 @@ class LevelManager : public SingletonManager<LevelManager> {
   engine::Ref<engine::Node> levelParent;
   engine::Ref<engine::Node> currentLevel;
   engine::Ref<LevelMessage> levelMessage;
+  /// The highest level number read back from storage: far past any player's progress,
+  /// and far enough below the int range that the next level's + 1 never wraps.
+  static constexpr std::int32_t kMostLevelNum = 1'000'000;
   /// The normal level the player is on, from 1.
   std::int32_t levelNum = 1;
   LevelType levelType = LevelType::NormaLevel;

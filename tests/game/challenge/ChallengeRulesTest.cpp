@@ -127,6 +127,27 @@ const RuleCase kRules[] = {
        return countdown + " " + std::to_string(ChallengeManager::Life());
      },
      "runs 3"},
+    {"a damaged life count reads as the nearer bound and is stored back",
+     {},
+     [](ChallengeTestScene&) {
+       Prefs().SetInt(game::NameCode::LifeStr, 1'000'000'000);
+       const int many = ChallengeManager::Life();
+       const int stored = Prefs().GetInt(game::NameCode::LifeStr, -1);
+       Prefs().SetInt(game::NameCode::LifeStr, -4);
+       return std::to_string(many) + " " + std::to_string(stored) + " " +
+              std::to_string(ChallengeManager::Life());
+     },
+     "5 5 0"},
+    {"a negative stored countdown starts a full wait",
+     {},
+     [](ChallengeTestScene& s) {
+       ChallengeManager::Life(2);
+       Prefs().SetFloat(game::NameCode::PlayerPref_CountDown, -1.0f);
+       ChallengeManager::LoadCountdown();
+       s.Frames(1);
+       return Num(std::round(ChallengeManager::Countdown));
+     },
+     "900"},
     {"mm:ss puts a 0 before single digits",
      {},
      [](ChallengeTestScene&) {

@@ -29,11 +29,14 @@ TEST_F(LevelManagerTest, TheFirstRunStartsLevelOneFromTheFirstTemplate) {
   EXPECT_TRUE(log.Contains("开发者模式:NotifyLevelStarted1"));
 }
 
-TEST_F(LevelManagerTest, AStoredLevelNumberBelowOneReadsAsOne) {
+// Read back from storage, a level number outside 1 .. kMostLevelNum (a damaged or
+// edited file) is held to that range, so the next level's + 1 never wraps.
+TEST_F(LevelManagerTest, AStoredLevelNumberOutsideItsRangeReadsAsTheNearerBound) {
+  constexpr int kMost = LevelManager::kMostLevelNum;
   const struct {
     int stored;
     int expected;
-  } cases[] = {{0, 1}, {-4, 1}, {1, 1}, {3, 3}};
+  } cases[] = {{0, 1}, {-4, 1}, {1, 1}, {3, 3}, {2147483647, kMost}, {kMost + 1, kMost}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     testsupport::StandardTestEngine local;
@@ -42,6 +45,8 @@ TEST_F(LevelManagerTest, AStoredLevelNumberBelowOneReadsAsOne) {
     LevelManager* manager = node->AddComponent<LevelManager>();
     local.GetScene().AddRoot(std::move(node));
     EXPECT_EQ(manager->levelNum, c.expected);
+    EXPECT_EQ(DataStorage::GetInt(NameCode::LevelNum, 0),
+              std::max(c.stored, 1) > kMost ? kMost : std::max(c.stored, 1));
   }
 }
 
