@@ -40,9 +40,9 @@ Rgb PixelOf(const app::PngImage& image, int x, int y) {
   return Rgb{image.At(x, y, 0) / 255.0f, image.At(x, y, 1) / 255.0f, image.At(x, y, 2) / 255.0f};
 }
 
-// Gold of the stars and their sparks, whatever the light behind.
+// The full gold of a lit star and of the sparks; a dimmed star is paler.
 bool Gold(const Rgb& c) {
-  return c.r > 0.75f && c.g > 0.45f && c.b < 0.4f && c.r - c.b > 0.45f;
+  return c.r > 0.75f && c.g > 0.45f && c.b < 0.35f && c.r - c.b > 0.55f;
 }
 
 // One scripted rendered run of the template scene (or a variant of it).
@@ -156,8 +156,8 @@ TEST_F(TemplateEffectsRenderTest, StarsBurstAndLightOneByOneAndTheTransitionCove
                          "frames 2\n"
                          "click ScreenUIManager/DemoButtons/StarBtn\n"
                          "wait 0.05\nshot stars-0.05\n"
-                         "wait 0.25\nshot stars-0.3\n"
-                         "wait 2.5\nshot stars-2.8\n"
+                         "wait 0.5\nshot stars-0.55\n"
+                         "wait 2.25\nshot stars-2.8\n"
                          "click ScreenUIManager/StarPanel/Window/NextLevelBtn\n"
                          "wait 3\n"
                          "click ScreenUIManager/DemoButtons/TransitionBtn\n"
@@ -184,7 +184,7 @@ TEST_F(TemplateEffectsRenderTest, StarsBurstAndLightOneByOneAndTheTransitionCove
     return all ? static_cast<double>(gold) / all : 0.0;
   };
   const app::PngImage& early = run.shots.at("stars-0.05");
-  const app::PngImage& burst = run.shots.at("stars-0.3");
+  const app::PngImage& burst = run.shots.at("stars-0.55");
   const app::PngImage& lit = run.shots.at("stars-2.8");
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE("star " + std::to_string(i));
@@ -193,7 +193,8 @@ TEST_F(TemplateEffectsRenderTest, StarsBurstAndLightOneByOneAndTheTransitionCove
     EXPECT_LT(goldShare(early, c, 0.0f, 40.0f * scale), 0.05);
     EXPECT_GT(goldShare(lit, c, 0.0f, 40.0f * scale), 0.4);
   }
-  // The first star's burst flies out around it: sparks beyond the star's own picture.
+  // Before it is lit, the first star's burst flies out around it: sparks beyond the
+  // star's own picture, where the panel is plain.
   const engine::Vec2 first = starCentre(0);
   EXPECT_GT(goldShare(burst, first, 90.0f * scale, 200.0f * scale),
             goldShare(early, first, 90.0f * scale, 200.0f * scale) + 0.01);
