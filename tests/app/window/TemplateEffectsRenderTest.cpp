@@ -189,8 +189,9 @@ TEST_F(TemplateEffectsRenderTest, StarsBurstAndLightOneByOneAndTheTransitionCove
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE("star " + std::to_string(i));
     const engine::Vec2 c = starCentre(i);
-    // Dimmed grey before its time, gold once lit.
-    EXPECT_LT(goldShare(early, c, 0.0f, 40.0f * scale), 0.05);
+    // Dimmed grey before its time (the first star's sparks have flown off it by then),
+    // gold once lit.
+    EXPECT_LT(goldShare(burst, c, 0.0f, 40.0f * scale), 0.05);
     EXPECT_GT(goldShare(lit, c, 0.0f, 40.0f * scale), 0.4);
   }
   // Before it is lit, the first star's burst flies out around it: sparks beyond the
@@ -215,6 +216,9 @@ TEST_F(TemplateEffectsRenderTest, StarsBurstAndLightOneByOneAndTheTransitionCove
 
 // The tip's picture (a double chevron) narrows towards where it points: across the
 // arrow's axis its front end is much thinner than its back end.
+constexpr const char* kCubeLeft = "World/EndLine/Cube2";
+constexpr const char* kCubeRight = "World/EndLine/Cube4";
+
 struct Aim {
   const char* target;
   int width, height;
@@ -227,11 +231,16 @@ TEST_P(TemplateArrowRenderTest, TipPointsFromTheCharacterTowardsItsTargetAndTheL
   const Aim aim = GetParam();
   const std::string tip = "ScreenUIManager/EdgeArrow/Tip";
   const std::string label = "World/EndLine/Label";
-  const Drawn run = Play(SceneAimingAt(aim.target), aim.width, aim.height, "wait 2\nshot aim\n",
-                         {tip, "Player", aim.target, label});
+  // A walk forward through the coin row first: the coins at the row's ends then lie
+  // behind the character to either side, and the end line is clear of the coin counter.
+  const Drawn run = Play(SceneAimingAt(aim.target), aim.width, aim.height,
+                         "frames 2\npress Player\ndrag World/Zones/ZoneStart 0.25\nwait 1.75\n"
+                         "release\nframes 1\nwait 2\nshot aim\n",
+                         {tip, "Player", aim.target, label, kCubeLeft, kCubeRight});
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  ASSERT_TRUE(run.points.count(tip) && run.points.count("Player") && run.points.count(aim.target) &&
-              run.points.count(label));
+  for (const std::string& node : {tip, std::string("Player"), std::string(aim.target), label,
+                                  std::string(kCubeLeft), std::string(kCubeRight)})
+    ASSERT_TRUE(run.points.count(node)) << node;
   const app::PngImage& shot = run.shots.at("aim");
   const engine::Vec2 along = run.points.at(aim.target) - run.points.at("Player");
   ASSERT_GT(glm::length(along), 1.0f);
@@ -267,20 +276,23 @@ TEST_P(TemplateArrowRenderTest, TipPointsFromTheCharacterTowardsItsTargetAndTheL
   EXPECT_LT(front, 0.6f * back) << "towards " << aim.target << " (" << d.x << "," << d.y
                                 << "): front " << front << ", back " << back;
 
-  // The end line's label: white glyphs around its point, wide enough to read.
+  // The end line's label: white glyphs around its point, as wide as a cube or so (two
+  // cubes apart give the pixels of a world unit there) and wide enough to read.
   const engine::Vec2 l = run.points.at(label);
+  const float unitPixels = glm::length(run.points.at(kCubeRight) - run.points.at(kCubeLeft)) / 2.0f;
   int left = aim.width, right = -1;
-  const int box = aim.width / 5;
-  for (int y = static_cast<int>(l.y) - box; y <= static_cast<int>(l.y) + box; ++y)
-    for (int x = static_cast<int>(l.x) - box; x <= static_cast<int>(l.x) + box; ++x) {
+  for (int y = static_cast<int>(l.y - 0.8f * unitPixels);
+       y <= static_cast<int>(l.y + 0.8f * unitPixels); ++y)
+    for (int x = static_cast<int>(l.x - 1.5f * unitPixels);
+         x <= static_cast<int>(l.x + 1.5f * unitPixels); ++x) {
       const Rgb p = PixelOf(shot, x, y);
       if (p.r > 0.93f && p.g > 0.93f && p.b > 0.93f) {
         left = std::min(left, x);
         right = std::max(right, x);
       }
     }
-  const float readable = 0.05f * std::min(aim.width, aim.height);
-  EXPECT_GE(right - left, readable) << "the label near " << l.x << "," << l.y;
+  EXPECT_GE(right - left, 0.6f * unitPixels) << "the label near " << l.x << "," << l.y;
+  EXPECT_GE(right - left, 0.03f * std::min(aim.width, aim.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TemplateArrowRenderTest,
