@@ -67,6 +67,8 @@ TEST_F(TemplateScenePlayTest, RandomPlayNeverCoversEveryButtonForTenSeconds) {
   if (HasFatalFailure()) return;
   for (int i = 0; i < 3; ++i) engine_.Frame(kDt);
   ASSERT_FALSE(Pressable().empty()) << "the scene starts with buttons to press";
+  // A long run of the scene's own information lines says nothing this test needs.
+  engine_.log.SetEnabled(false);
 
   constexpr long kFrames = 100000;
   constexpr float kLongestCovered = 10.0f;
