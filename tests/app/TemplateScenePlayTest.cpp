@@ -1,7 +1,8 @@
 // The template's demo scene played on the shipped content: by a seeded random
 // player (presses, drags, button clicks, keys) for a long run, which must never
-// leave the player without a button to press for long; and with its upgrade
-// package missing, when the buy buttons must say why they take no presses.
+// leave the player without a button to press for long; from its first frames,
+// when the character must be in view; and with its upgrade package missing,
+// when the buy buttons must say why they take no presses.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
@@ -72,6 +74,8 @@ TEST_F(TemplateScenePlayTest, RandomPlayNeverCoversEveryButtonForTenSeconds) {
 
   constexpr long kFrames = 100000;
   constexpr float kLongestCovered = 10.0f;
+  // The buttons are looked at twice a second of play.
+  constexpr long kCheckEvery = 30;
   const std::array keys{engine::KeyCode::Escape, engine::KeyCode::Space,  engine::KeyCode::A,
                         engine::KeyCode::Q,      engine::KeyCode::Return, engine::KeyCode::H,
                         engine::KeyCode::J,      engine::KeyCode::K,      engine::KeyCode::U};
@@ -123,14 +127,14 @@ TEST_F(TemplateScenePlayTest, RandomPlayNeverCoversEveryButtonForTenSeconds) {
     }
     engine_.Frame(kDt);
 
-    if (frame % 6 != 0) continue;
+    if (frame % kCheckEvery != 0) continue;
     pressable = Pressable();
     if (!pressable.empty()) {
       covered = 0.0f;
       continue;
     }
     // Game time: a frozen game (Space) waits for its player, not for a panel.
-    covered += 6.0f * kDt * engine_.time.TimeScale();
+    covered += static_cast<float>(kCheckEvery) * kDt * engine_.time.TimeScale();
     if (covered > longest) {
       longest = covered;
       const engine::Node* root = engine_.GetScene().Find(kInterface);
@@ -141,6 +145,22 @@ TEST_F(TemplateScenePlayTest, RandomPlayNeverCoversEveryButtonForTenSeconds) {
                                     engine::UiQuery::WhyNotClickable(*all.front());
     }
     ASSERT_LE(longest, kLongestCovered) << "frame " << frame << ", " << coveredBy;
+  }
+}
+
+TEST_F(TemplateScenePlayTest, TheCharacterIsOnScreenFromTheFirstFrame) {
+  // The first start glances at the first zone; the glance keeps the character in view.
+  LoadTemplate(engine_, app::GameContent::ContentFolder(""));
+  if (HasFatalFailure()) return;
+  const engine::Node* player = engine_.GetScene().Find("Player/Body");
+  ASSERT_NE(player, nullptr);
+  for (int frame = 1; frame <= 120; ++frame) {
+    engine_.Frame(kDt);
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 at = camera->WorldToScreenPoint(player->Position());
+    ASSERT_TRUE(at.z > 0.0f && at.x > 0.0f && at.x < kWidth && at.y > 0.0f && at.y < kHeight)
+        << "frame " << frame << ": the character at " << at.x << "," << at.y;
   }
 }
 
