@@ -298,6 +298,12 @@ TEST_P(TemplateArrowRenderTest, TipPointsFromTheCharacterTowardsItsTargetAndTheL
 INSTANTIATE_TEST_SUITE_P(Targets, TemplateArrowRenderTest,
                          ::testing::Values(Aim{"World/FinalPart", 540, 960},
                                            Aim{"World/Coins/Coin0", 1080, 1920},
-                                           Aim{"World/Coins/Coin5", 1920, 1080}));
+                                           Aim{"World/Coins/Coin5", 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Aim>& shown) {
+                           std::string name = shown.param.target;
+                           name = name.substr(name.rfind('/') + 1);
+                           return name + "At" + std::to_string(shown.param.width) + "x" +
+                                  std::to_string(shown.param.height);
+                         });
 
 }  // namespace
