@@ -150,20 +150,14 @@ class TemplateEffectsRenderTest : public ::testing::Test {
   static inline int variants_ = 0;
 };
 
-TEST_F(TemplateEffectsRenderTest, StarsBurstAndLightOneByOneAndTheTransitionCoversTheScreen) {
+TEST_F(TemplateEffectsRenderTest, StarsBurstAndLightOneByOne) {
   constexpr int kW = 540, kH = 960;
   const Drawn run = Play(Scene(), kW, kH,
                          "frames 2\n"
                          "click ScreenUIManager/DemoButtons/StarBtn\n"
                          "wait 0.05\nshot stars-0.05\n"
                          "wait 0.5\nshot stars-0.55\n"
-                         "wait 2.25\nshot stars-2.8\n"
-                         "click ScreenUIManager/StarPanel/Window/NextLevelBtn\n"
-                         "wait 3\n"
-                         "click ScreenUIManager/DemoButtons/TransitionBtn\n"
-                         "wait 0.1\nshot transition-0.1\n"
-                         "wait 0.4\nshot transition-0.5\n"
-                         "wait 1\nshot transition-1.5\n",
+                         "wait 2.25\nshot stars-2.8\n",
                          {});
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   // The star row sits 90 canvas units above the middle, the stars 200 apart, 160 wide;
@@ -199,7 +193,17 @@ TEST_F(TemplateEffectsRenderTest, StarsBurstAndLightOneByOneAndTheTransitionCove
   const engine::Vec2 first = starCentre(0);
   EXPECT_GT(goldShare(burst, first, 90.0f * scale, 200.0f * scale),
             goldShare(early, first, 90.0f * scale, 200.0f * scale) + 0.01);
+}
 
+TEST_F(TemplateEffectsRenderTest, TheTransitionCoversTheScreenAndLeavesIt) {
+  const Drawn run = Play(Scene(), 540, 960,
+                         "frames 2\n"
+                         "click ScreenUIManager/DemoButtons/TransitionBtn\n"
+                         "wait 0.1\nshot transition-0.1\n"
+                         "wait 0.4\nshot transition-0.5\n"
+                         "wait 1\nshot transition-1.5\n",
+                         {});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
   const auto meanLuma = [](const app::PngImage& shot) {
     double sum = 0;
     for (int y = 0; y < shot.height; y += 4)
