@@ -5,7 +5,9 @@
 # can spread them over the cores.
 #
 #   cmake -DBIN=<test binary> -DOUT=<file to write> -DSPLIT=<suite,suite,...>
-#         -DENVIRONMENT=<NAME=value> -DWORKDIR=<dir> -P GtestEntries.cmake
+#         -DLONG=<suite,...> -DENVIRONMENT=<NAME=value> -DWORKDIR=<dir> -P GtestEntries.cmake
+#
+# Suites in LONG (a subset of SPLIT) get a time-out of 30 minutes per test.
 #
 # A suite entry passes when every test in it passes (a skipped one included);
 # on a failure gtest's brief output names the failing tests.
@@ -25,6 +27,7 @@ function(quoted out text)
 endfunction()
 
 string(REPLACE "," ";" SPLIT "${SPLIT}")
+string(REPLACE "," ";" LONG "${LONG}")
 set(script "")
 set(suites "")
 string(REPLACE "\n" ";" lines "${listing}")
@@ -43,12 +46,16 @@ quoted(env "${ENVIRONMENT}")
 quoted(dir "${WORKDIR}")
 foreach(suite IN LISTS suites)
   if(suite IN_LIST SPLIT)
+    set(timeout "")
+    if(suite IN_LIST LONG)
+      set(timeout " TIMEOUT 1800")
+    endif()
     foreach(test IN LISTS tests_of_${suite})
       quoted(name "${suite}.${test}")
       string(APPEND script
              "add_test(${name} ${bin} [==[--gtest_filter=${suite}.${test}]==])\n"
              "set_tests_properties(${name} PROPERTIES ENVIRONMENT ${env} WORKING_DIRECTORY ${dir}"
-             " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
+             " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]${timeout})\n")
     endforeach()
   else()
     # --gtest_brief: only a failing test's name and messages reach the log.

@@ -3,6 +3,8 @@
 #include "app/demo/DemoClickCounter.h"
 #include "app/demo/DemoPlug.h"
 #include "app/demo/TemplateAction.h"
+#include "app/demo/TemplateSceneReset.h"
+#include "app/demo/UiParticleImages.h"
 #include "engine/fields/ComponentRegistry.h"
 
 namespace app {
@@ -15,6 +17,8 @@ void RegisterDemoComponents(engine::ComponentRegistry& registry) {
       .Field("liftHeight", &DemoPlug::liftHeight)
       .Field("onColor", &DemoPlug::onColor);
   TemplateAction::Register(registry);
+  TemplateSceneReset::Register(registry);
+  UiParticleImages::Register(registry);
 }
 
 }  // namespace app

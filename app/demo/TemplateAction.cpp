@@ -146,9 +146,15 @@ void TemplateAction::Run() {
       auto* panel = on ? on->GetComponent<game::TransitionPanel>() : nullptr;
       if (!panel) return missing("TransitionPanel");
       const float seconds = OrDefault(amount, kTransitionSeconds);
+      // The effect draws only while its panel is shown: open it for the run, close it after.
       const engine::Ref<game::TransitionPanel> held(panel);
+      static_cast<game::BaseUIManager*>(panel)->Show();
       panel->Show(seconds, [held, seconds] {
-        if (game::TransitionPanel* p = held.Get()) p->Hide(seconds, {});
+        if (game::TransitionPanel* p = held.Get())
+          p->Hide(seconds, [held] {
+            if (game::TransitionPanel* done = held.Get())
+              static_cast<game::BaseUIManager*>(done)->Hide();
+          });
       });
       return said("");
     }

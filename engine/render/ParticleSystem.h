@@ -158,6 +158,17 @@ class ParticleSystem : public Renderer {
   /// Number of live particles.
   int ParticleCount() const { return static_cast<int>(state_->particles.size()); }
 
+  /// Calls `visit(position, size, color)` for each live particle, oldest first: the
+  /// position in the system's simulation space, the colour as drawn.
+  template <class Visit>
+  void ForEachParticle(Visit&& visit) const {
+    for (const Particle& p : state_->particles) {
+      Color color = p.color;
+      if (colorOverLifetime.enabled) color *= colorOverLifetime.color.Evaluate(p.age / p.lifetime);
+      visit(p.position, p.size, color);
+    }
+  }
+
   /// Ages, moves and emits particles for one frame.
   void Simulate(const FrameTime& frameTime) override;
   /// The live particles as world-space points.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -321,6 +322,14 @@ std::string ChallengePanel::FormatTime(float time) {
   const int minutes = static_cast<int>(t / 60.0f);
   const int seconds = static_cast<int>(std::fmod(t, 60.0f));
   return TwoDigits(minutes) + ":" + TwoDigits(seconds);
+}
+
+bool ChallengePanel::Back() {
+  if (AddLifePanel && AddLifePanel->ActiveInHierarchy()) {
+    CloseAddLifePanel();
+    return true;
+  }
+  return PressForBack(BackBtn.Get());
 }
 
 }  // namespace game

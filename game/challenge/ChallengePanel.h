@@ -84,6 +84,8 @@ class ChallengePanel : public BaseUIManager {
   void CountDownTime();
   /// Leaves the panel (and a challenge or boss level for the normal level).
   void OnBackBtnPress();
+  /// Escape closes the add-life window when it is open, else leaves as the back button does.
+  bool Back() override;
   /// Shows the easy tab.
   void OnNormalModeClick();
   /// Shows the hard tab and its lock.

@@ -9,6 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/BindableValue.h"
 #include "game/progression/CreatePlayerData.h"
@@ -28,9 +30,15 @@ constexpr const char* kRunParameter = "Run";
 void PlayerDragMove::Awake() {
   aniCon = GetNode().GetComponent<PlayerAniCon>();
   animator = GetNode().GetComponent<engine::Animator>();
+  body_ = GetNode().GetComponent<engine::BoxCollider>();
 }
 
 void PlayerDragMove::Start() {
+  // The scene's solid boxes, its own aside; zones and pickups are triggers and let it pass.
+  walls_.clear();
+  if (engine::Engine* running = GetEngine())
+    for (engine::BoxCollider* box : running->GetScene().FindComponents<engine::BoxCollider>())
+      if (!box->isTrigger && &box->GetNode() != &GetNode()) walls_.emplace_back(box);
   const UpgradeController* upgrades = UpgradeController::Instance();
   if (!upgrades) return;
   engine::BindableValue<int>* level =
@@ -107,6 +115,37 @@ void PlayerDragMove::Update() {
   const float delta = engine::DeltaAngle(currentYaw, targetYaw);
   const float step = std::clamp(delta, -turnSpeed * dt, turnSpeed * dt);
   node.SetRotation(engine::QuatFromEuler({0.0f, currentYaw + step, 0.0f}));
+  KeepOutOfWalls();
+}
+
+void PlayerDragMove::KeepOutOfWalls() {
+  engine::Node& node = GetNode();
+  if (const engine::BoxCollider* body = body_.Get()) {
+    for (const auto& wall : walls_) {
+      const engine::BoxCollider* box = wall.Get();
+      if (!box || !box->IsActiveAndEnabled()) continue;
+      const engine::ColliderShape::Bounds mine = body->WorldShape().GetBounds();
+      const engine::ColliderShape::Bounds theirs = box->WorldShape().GetBounds();
+      if (!mine.Overlaps(theirs)) continue;
+      // Out along the ground axis that needs the shorter step, away from the box's middle.
+      const float pushX = mine.max.x + mine.min.x < theirs.max.x + theirs.min.x
+                              ? theirs.min.x - mine.max.x
+                              : theirs.max.x - mine.min.x;
+      const float pushZ = mine.max.z + mine.min.z < theirs.max.z + theirs.min.z
+                              ? theirs.min.z - mine.max.z
+                              : theirs.max.z - mine.min.z;
+      engine::Vec3 at = node.Position();
+      if (std::abs(pushX) <= std::abs(pushZ))
+        at.x += pushX;
+      else
+        at.z += pushZ;
+      node.SetPosition(at);
+    }
+  }
+  engine::Vec3 at = node.Position();
+  const float x = std::clamp(at.x, areaMin.x, std::max(areaMin.x, areaMax.x));
+  const float z = std::clamp(at.z, areaMin.y, std::max(areaMin.y, areaMax.y));
+  if (x != at.x || z != at.z) node.SetPosition(engine::Vec3(x, at.y, z));
 }
 
 void PlayerDragMove::SetRunning(bool running) {

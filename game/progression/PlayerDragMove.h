@@ -7,7 +7,12 @@
 // upgrade tables the configured speed stays. A press the interface takes never
 // moves the character. While the character walks, the player's animator
 // wrapper (PlayerAniCon) beside it is told to run; without one, an animator
-// beside it gets the Bool "Run" directly.
+// beside it gets the Bool "Run" directly. Solid box colliders of the scene
+// (walls) stop the character's own collider, and it never leaves its walking
+// area (the board), so a long drag cannot carry it off the stage.
+
+#include <limits>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -15,7 +20,8 @@
 
 namespace engine {
 class Animator;
-}
+class BoxCollider;
+}  // namespace engine
 
 namespace game {
 
@@ -31,6 +37,10 @@ class PlayerDragMove : public engine::Component {
   float deadZone = 12.0f;
   /// Degrees per second the character turns towards where it walks.
   float turnSpeed = 720.0f;
+  /// The lowest world x (in x) and z (in y) the character's position may take.
+  engine::Vec2 areaMin{std::numeric_limits<float>::lowest()};
+  /// The highest world x (in x) and z (in y) the character's position may take.
+  engine::Vec2 areaMax{std::numeric_limits<float>::max()};
   /// The animator that shows walking, found beside this component at creation.
   engine::Ref<engine::Animator> animator;
   /// The player's animator wrapper, found beside this component at creation; preferred.
@@ -52,11 +62,15 @@ class PlayerDragMove : public engine::Component {
 
  private:
   void ApplySpeedLevel(int level);
+  // Pushes the character out of every solid box it walked into, then into its area.
+  void KeepOutOfWalls();
   void SetRunning(bool running);
 
   bool dragging_ = false;
   bool running_ = false;
   engine::Vec2 pressPoint_{0.0f};
+  engine::Ref<engine::BoxCollider> body_;
+  std::vector<engine::Ref<engine::BoxCollider>> walls_;
 };
 
 }  // namespace game

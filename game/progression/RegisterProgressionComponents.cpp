@@ -58,6 +58,8 @@ void RegisterProgressionComponents(engine::ComponentRegistry& registry) {
   registry.Register<PlayerDragMove>()
       .Field("speed", &PlayerDragMove::speed)
       .Field("deadZone", &PlayerDragMove::deadZone)
+      .Field("areaMin", &PlayerDragMove::areaMin)
+      .Field("areaMax", &PlayerDragMove::areaMax)
       .Field("turnSpeed", &PlayerDragMove::turnSpeed);
 
   CreatePlayerData::RegisterPackageKind();

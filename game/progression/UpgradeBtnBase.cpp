@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -24,6 +26,9 @@ std::string FloatText(float value) {
   out << value;
   return out.str();
 }
+
+// What the price label shows while the track's tables are missing.
+constexpr std::string_view kUnavailable = "Not available";
 
 void ShowLabel(const engine::Ref<engine::Text>& label, bool shown) {
   if (label) label->GetNode().SetActive(shown);
@@ -137,7 +142,15 @@ void UpgradeBtnBase::UpdateUI(UpdateAllUIEvent& /*record*/) {
 
 void UpgradeBtnBase::RefreshUI() {
   const DataMessage* entry = EntryAtLevel();
-  if (!entry) return;
+  if (!entry) {
+    // Without the track's tables there is no price to pay and nothing to buy: the button
+    // says so instead of taking presses that do nothing.
+    if (m_Btn) m_Btn->SetInteractable(false);
+    if (m_NeedMoneyText) m_NeedMoneyText->text = std::string(kUnavailable);
+    ShowLabel(m_NeedMoneyText, true);
+    ShowLabel(m_MaxText, false);
+    return;
+  }
   const int entries = static_cast<int>(m_DataMessages->size());
   const int level = std::clamp(m_Level->Value(), 0, entries - 1);
   if (m_FillImage)

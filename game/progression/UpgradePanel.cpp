@@ -44,4 +44,11 @@ void UpgradePanel::LHide() {
   engine::WidgetTweens::AnchorPosX(*panelRect, endPos, 0.5f).SetEase(engine::Ease::OutCubic);
 }
 
+bool UpgradePanel::Back() {
+  // The panel stays active off screen: only a panel slid out is open.
+  if (!ShowIng) return false;
+  Hide();
+  return true;
+}
+
 }  // namespace game

@@ -29,6 +29,8 @@ class UpgradePanel : public BaseUIManager {
   void LShow() override;
   /// Vibrates and slides the panel out over 0.5 s.
   void LHide() override;
+  /// Escape slides the panel away while it is out.
+  bool Back() override;
 };
 
 }  // namespace game

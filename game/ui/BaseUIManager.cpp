@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -60,6 +61,16 @@ void BaseUIManager::LHide() {
 void BaseUIManager::Adapt() {
   if (const auto* rectTransform = GetNode().GetComponent<engine::RectTransform>())
     rect = rectTransform->GetRect();
+}
+
+bool BaseUIManager::Back() {
+  // Bars and effects are not dialogs: the key passes to what lies below them.
+  return false;
+}
+
+bool BaseUIManager::PressForBack(engine::Button* button) {
+  if (button && button->IsInteractable()) button->onClick.Invoke();
+  return true;
 }
 
 void BaseUIManager::UIToScale(const engine::Vec3& scale, const std::string& except) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Rect.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -40,6 +41,9 @@ class BaseUIManager : public engine::Component {
   virtual void LHide();
   /// Layout hook: stores the panel's canvas rectangle.
   virtual void Adapt();
+  /// The back key (Escape) reached this panel, topmost first: closes it the way its own
+  /// button would and answers true, or answers false when it is not open as a dialog.
+  virtual bool Back();
 
   void UIToScale(const engine::Vec3& scale, const std::string& except);
   void UIToScaleTween(const engine::Vec3& scale, float timer, const std::string& except,
@@ -49,6 +53,10 @@ class BaseUIManager : public engine::Component {
                       std::function<void()> complete = {});
 
  protected:
+  /// Back-key helper: clicks the panel's way-on button when it takes clicks (a button
+  /// already spent waits for the panel's own leaving) and answers true, the key taken.
+  static bool PressForBack(engine::Button* button);
+
   BaseUIManager() = default;
   BaseUIManager(const BaseUIManager&) = default;
 };

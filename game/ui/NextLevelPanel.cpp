@@ -5,10 +5,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/events/EventBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/coins/CoinManager.h"
 #include "game/common/ExtendTools.h"
+#include "game/core/SceneReset.h"
 #include "game/levels/LevelManager.h"
 #include "game/ui/Star.h"
 #include "game/ui/UiSounds.h"
@@ -52,9 +55,17 @@ void NextLevelPanel::ShowStar(int count) {
 void NextLevelPanel::NextLevel() {
   if (nextLevelBtn) nextLevelBtn->SetInteractable(false);
   UiSounds::Click();
-  auto loadNext = [] {
-    ExtendTools::TweenForDelay(kWaitAfterFlight, 1, [] {
-      if (LevelManager* levels = LevelManager::Instance()) levels->NextLevel();
+  const engine::Ref<NextLevelPanel> self(this);
+  auto loadNext = [self] {
+    ExtendTools::TweenForDelay(kWaitAfterFlight, 1, [self] {
+      if (LevelManager* levels = LevelManager::Instance()) {
+        levels->NextLevel();
+        return;
+      }
+      // A scene laid out by hand has no next level: the panel gives the scene back.
+      engine::Log::Info("NextLevelPanel: no LevelManager is live; the scene resets itself");
+      if (NextLevelPanel* panel = self.Get()) panel->Hide();
+      if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(SceneReset());
     });
   };
   if (CoinManager* wallet = CoinManager::Instance()) {
@@ -63,6 +74,10 @@ void NextLevelPanel::NextLevel() {
   }
   engine::Log::Error("NextLevelPanel: no CoinManager in the scene; the reward is not paid");
   loadNext();
+}
+
+bool NextLevelPanel::Back() {
+  return PressForBack(nextLevelBtn.Get());
 }
 
 }  // namespace game

@@ -37,6 +37,8 @@ class NextLevelPanel : public BaseUIManager {
   void ShowStar(int count);
   /// Flies the reward into the balance, then loads the next level.
   void NextLevel();
+  /// Escape takes the panel's way on, as its button would.
+  bool Back() override;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/ui/RestartPanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/events/EventBus.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneReset.h"
 #include "game/levels/LevelManager.h"
 
 namespace game {
@@ -15,7 +17,14 @@ void RestartPanel::Restart() {
     levels->ReStartLevel();
     return;
   }
-  engine::Log::Error("RestartPanel: no LevelManager in the scene; nothing to restart");
+  // A scene laid out by hand restarts itself: the panel gives the scene back.
+  engine::Log::Info("RestartPanel: no LevelManager in the scene; the scene resets itself");
+  Hide();
+  if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(SceneReset());
+}
+
+bool RestartPanel::Back() {
+  return PressForBack(restartBtn.Get());
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ class RestartPanel : public BaseUIManager {
 
   /// Loads the current level again.
   void Restart();
+  /// Escape takes the panel's way on, as its button would.
+  bool Back() override;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
@@ -93,6 +94,12 @@ void SettingBtn::VibratorSwitch() {
   if (!audioManager) return;
   audioManager->vibratorSwitch(1 - audioManager->vibratorSwitch());
   ShowIcon(vibratorIcon.Get(), vibratorSprites, audioManager->vibratorSwitch(), "vibrator");
+}
+
+bool SettingBtn::Back() {
+  if (!Panel || !Panel->ActiveInHierarchy()) return false;
+  ClosePanel();
+  return true;
 }
 
 }  // namespace game

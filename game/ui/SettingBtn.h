@@ -54,6 +54,8 @@ class SettingBtn : public BaseUIManager {
   void HidePanel();
   /// Closes the window with a click sound.
   void ClosePanel();
+  /// Escape closes the settings window while it is open; the gear itself is no dialog.
+  bool Back() override;
   /// Turns sound on or off and shows the matching icon.
   void SoundSwitch();
   /// Turns vibration on or off and shows the matching icon.

@@ -29,7 +29,14 @@ void Star::Awake() {
 }
 
 void Star::Start() {
-  Init();
+  // A row shown and lit in one go starts after its lighting began: the stars are
+  // dimmed as at every start, but the lighting goes on.
+  if (!lighting_->IsRunning()) {
+    Init();
+    return;
+  }
+  for (const auto& star : stars)
+    if (star) star->SetColor(kDimmed);
 }
 
 void Star::Init() {

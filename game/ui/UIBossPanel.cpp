@@ -60,4 +60,8 @@ void UIBossPanel::Nothanks() {
   if (levels) levels->ReStartLevel();
 }
 
+bool UIBossPanel::Back() {
+  return PressForBack(nothanksBtn.Get());
+}
+
 }  // namespace game

@@ -32,6 +32,8 @@ class UIBossPanel : public BaseUIManager {
   void Play();
   /// Passes the boss level by and goes on with the current normal level.
   void Nothanks();
+  /// Escape takes the panel's way on, as its button would.
+  bool Back() override;
 
  private:
   void SetButtons(bool interactable);

@@ -1,8 +1,10 @@
 #include "game/ui/UILevelFail.h"
 
 #include "engine/core/Log.h"
+#include "engine/events/EventBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneReset.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/plug/PlugManager.h"
@@ -43,13 +45,17 @@ void UILevelFail::Restart() {
   UiSounds::Click();
   LevelManager* levels = LevelManager::Instance();
   if (!levels) {
-    // Nothing can restart the level: give the button back rather than leave
-    // the player on a dead panel.
-    engine::Log::Error("UILevelFail: no LevelManager is live; the level cannot restart");
-    if (continueBtn) continueBtn->SetInteractable(true);
+    // A scene laid out by hand restarts itself: the panel gives the scene back.
+    engine::Log::Info("UILevelFail: no LevelManager is live; the scene resets itself");
+    Hide();
+    if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(SceneReset());
     return;
   }
   levels->ReStartLevel();
+}
+
+bool UILevelFail::Back() {
+  return PressForBack(continueBtn.Get());
 }
 
 }  // namespace game

@@ -33,6 +33,8 @@ class UILevelFail : public BaseUIManager {
   void LShow() override;
   /// Restarts the level.
   virtual void Restart();
+  /// Escape takes the panel's way on, as its button would.
+  bool Back() override;
 
  protected:
   /// Makes the panel visible with its button live, the HUD's props hidden and the loss sound.

@@ -203,4 +203,8 @@ void UILevelSuccess::LeaveLevel() {
     engine::Log::Error("UILevelSuccess: no LevelManager is live; the next level cannot load");
 }
 
+bool UILevelSuccess::Back() {
+  return PressForBack(nextLevelBtn.Get());
+}
+
 }  // namespace game

@@ -43,6 +43,8 @@ class UILevelSuccess : public BaseUIManager {
 
   /// Takes the coins and goes on.
   virtual void NextLevel();
+  /// Escape takes the panel's way on, as its button would.
+  bool Back() override;
   /// Watches a rewarded video for twice the coins and goes on.
   void NextLevelAD();
   /// The coin flight has landed: its sound, then the leave step a moment later.

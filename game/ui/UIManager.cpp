@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -38,6 +40,20 @@ void UIManager::Start() {
   HidePanel<UILevelFail>();
   HidePanel<UILevelSuccess>();
   HidePanel<UILevelTimeSlider>();
+}
+
+void UIManager::Update() {
+  const engine::Engine* running = GetEngine();
+  if (running && running->input.GetKeyDown(engine::KeyCode::Escape)) CloseTopmostPanel();
+}
+
+bool UIManager::CloseTopmostPanel() {
+  // Depth-first order is drawing order under one canvas: the last open panel is on top.
+  for (auto it = UIList.rbegin(); it != UIList.rend(); ++it) {
+    BaseUIManager* panel = it->Get();
+    if (panel && panel->GetNode().ActiveInHierarchy() && panel->Back()) return true;
+  }
+  return false;
 }
 
 engine::Vec3 UIManager::WorldToScreen(const engine::Vec3& worldPos) {

@@ -31,6 +31,11 @@ class UIManager : public SingletonManager<UIManager> {
 
   void Awake() override;
   void Start() override;
+  /// Escape closes the topmost open panel.
+  void Update() override;
+  /// Hands the back key to the open panels, topmost first, until one closes; answers
+  /// whether one did.
+  bool CloseTopmostPanel();
 
   /// The registered panel of class T, or null (an error line names the class).
   template <class T>
