@@ -56,11 +56,18 @@ for ((kill = 1; kill <= kills; kill++)); do
   kill -9 $pid 2>/dev/null
   wait $pid 2>/dev/null
   rc=$?
-  if [ $rc -ne 0 ] && [ $rc -ne 137 ]; then
+  # A script that aims at a plug of a level it did not expect (a boss offer came in
+  # between, say) ends with exit 2 and, by design, takes back its own writes: its
+  # dumps are then no record of what stays, so only the file's health is checked.
+  stale=0
+  # (The kill may land while it takes them back, so the error line decides, not the exit code.)
+  if grep -q "unknown path" "$work/play.err"; then stale=1; fi
+  if [ $rc -ne 0 ] && [ $rc -ne 137 ] && [ $stale -eq 0 ]; then
     echo "kill $kill: the game failed on its own (exit $rc):"; tail -5 "$work/play.err"; exit 1
   fi
   integrity=$(sqlite3 "$prefs" "PRAGMA integrity_check" 2>&1)
   if [ "$integrity" != "ok" ]; then echo "kill $kill: integrity check says: $integrity"; exit 1; fi
+  [ $stale -eq 1 ] && continue
   last=$(grep '^dump ' "$work/play.out" | tail -n 1)
   if [ -n "$last" ]; then
     level=$(grep -o '"num":[0-9]*' <<< "$last" | head -n 1 | cut -d: -f2)
