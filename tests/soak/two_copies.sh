@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two copies of the game on one prefs file, both earning (the Q key's thousand
-# coins, won levels) and buying (the skip prop) at interleaved moments: nothing
+# coins) and buying (the skip prop) at interleaved moments: nothing
 # either earned may be lost. Each round starts on a fresh file; a copy's earnings
 # are its last dumped balance minus its first (what it loaded at start), and the
 # file must end holding exactly the sum of both.
@@ -10,7 +10,6 @@ app=${1:?game binary}
 work=${2:?work folder}
 rounds=${3:-3}
 seed=${4:-1}
-content=$(cd "$(dirname "$0")/../../content" && pwd)
 mkdir -p "$work"
 RANDOM=$seed
 lost_total=0
@@ -26,9 +25,7 @@ script_for() {  # a seeded script: coins earned and spent at random moments
       echo "key Q"
       echo "frames 1"
     done
-    cat "$content/levels/Level01.solution.txt"
-    echo "click UI/UILevelSuccess/Window/NextLevelBtn"
-    echo "wait 2.5"
+    # No plug is aimed at: the other copy may have moved the stored level meanwhile.
     echo "wait 30.5"
     echo "click UI/UILevelPanel/PropPanel/NextLevelBtn"
     echo "wait 1.5"
