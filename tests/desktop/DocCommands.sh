@@ -45,9 +45,10 @@ blocks() {
 # A shown command as this build runs it.
 rewrite() {
   local cmd=$1
+  # Scratch files first, so that a checkout or build that itself lies under /tmp keeps its path.
+  cmd=${cmd//\/tmp\//$WORK/tmp/}
   cmd=${cmd//.\/build\/release\//$BUILD/}
   cmd=${cmd//.\/build\/test\//$BUILD/}
-  cmd=${cmd//\/tmp\//$WORK/tmp/}
   if [[ $cmd =~ ^make\ play\ ARGS=\"([^\"]*)\"(.*)$ ]]; then
     cmd="$BUILD/plugpuzzle ${BASH_REMATCH[1]}${BASH_REMATCH[2]}"
   elif [[ $cmd =~ ^make\ play(.*)$ ]]; then
