@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnRun.h"
 #include "ReferencePicture.h"
 #include "app/gl/PngImage.h"
 #include "app/headless/HeadlessRunner.h"
@@ -51,10 +52,7 @@ const std::vector<std::string> kParts = {"Lamp1/Shade", "Radio2/Dial",   "Kettle
 class DeviceLookRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::temp_directory_path() / ("plugs-device-look-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = testsupport::PictureFolder("plugs-device-look");
     const auto shot = [](const char* name) {
       return "screenshot " + (dir_ / name).string() + "\n";
     };
@@ -79,21 +77,10 @@ class DeviceLookRenderTest : public ::testing::Test {
            << shot("lamp.png");
     std::ofstream(dir_ / "devices.txt") << script.str();
 
-    app::RunnerOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.prefsPath = (dir_ / "prefs.db").string();
-    options.scriptPath = (dir_ / "devices.txt").string();
-    options.dt = 1.0 / 60.0;
-    app::RenderedRun surface(options);
+    const app::RunnerOptions options =
+        testsupport::DrawnRunOptions(kWidth, kHeight, dir_ / "prefs.db", dir_ / "devices.txt");
     std::ostringstream out, err;
-    {
-      app::HeadlessRunner runner(options, out, err);
-      runner.SetFrontEnd(
-          [&surface](engine::Engine& e, std::string& why) { return surface.Install(e, why); });
-      exitCode_ = runner.Run();
-      if (engine::Engine* e = runner.GetEngine()) ReadScene(*e);
-    }
+    exitCode_ = testsupport::RunDrawn(options, out, err, [](engine::Engine& e) { ReadScene(e); });
     output_ = new std::string(out.str());
     errors_ = new std::string(err.str());
     std::istringstream lines(*output_);
@@ -109,17 +96,11 @@ class DeviceLookRenderTest : public ::testing::Test {
   // Where each checked part is on the screen, through the camera the last frame drew with,
   // and what the devices' looks say at the end.
   static void ReadScene(engine::Engine& e) {
-    const engine::RenderFrame& frame = e.Service<engine::RenderService>().LastFrame();
-    if (frame.cameras.empty()) return;
-    const engine::CameraView& view = frame.cameras.front();
     for (const std::string& part : kParts) {
       const engine::Node* node = e.GetScene().Find(std::string(kLevel) + "/Devices/" + part);
       if (!node) continue;
-      const engine::Vec4 clip = view.projection * view.view * engine::Vec4(node->Position(), 1.0f);
-      const engine::Vec2 ndc = engine::Vec2(clip) / clip.w;
-      points_[part] = {
-          view.pixelRect.x + (ndc.x * 0.5f + 0.5f) * view.pixelRect.width,
-          kHeight - (view.pixelRect.y + (ndc.y * 0.5f + 0.5f) * view.pixelRect.height)};
+      if (const auto point = testsupport::PicturePointOf(e, node->Position(), kHeight))
+        points_[part] = {point->x, point->y};
     }
     if (const engine::Node* fan = e.GetScene().Find(std::string(kLevel) + "/Devices/Fan6"))
       if (const auto* look = fan->GetComponent<game::DeviceLook>()) fanSpin_ = look->SpinRate();

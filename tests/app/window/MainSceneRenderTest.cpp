@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnRun.h"
 #include "ReferencePicture.h"
 #include "app/gl/PngImage.h"
 #include "app/headless/HeadlessRunner.h"
@@ -48,10 +49,7 @@ struct Rgb {
 class MainSceneRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::temp_directory_path() / ("plugs-main-scene-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = testsupport::PictureFolder("plugs-main-scene");
     const auto shot = [](const char* name) {
       return "screenshot " + (dir_ / name).string() + "\n";
     };
@@ -60,34 +58,15 @@ class MainSceneRenderTest : public ::testing::Test {
                                        << kSocket << " 0.4\nwait 0.5\ndump\n"
                                        << shot("held.png") << "release\nwait 3.9\ndump\n"
                                        << shot("success.png");
-    app::RunnerOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.prefsPath = (dir_ / "prefs.db").string();
-    options.scriptPath = (dir_ / "level1.txt").string();
-    options.dt = 1.0 / 60.0;
-    app::RenderedRun surface(options);
+    const app::RunnerOptions options =
+        testsupport::DrawnRunOptions(kWidth, kHeight, dir_ / "prefs.db", dir_ / "level1.txt");
     std::ostringstream out, err;
-    {
-      app::HeadlessRunner runner(options, out, err);
-      runner.SetFrontEnd(
-          [&surface](engine::Engine& e, std::string& why) { return surface.Install(e, why); });
-      exitCode_ = runner.Run();
+    exitCode_ = testsupport::RunDrawn(options, out, err, [](engine::Engine& e) {
       // The socket does not move: its screen point through the camera the last frame drew with.
-      if (engine::Engine* e = runner.GetEngine())
-        if (const engine::Node* socket = e->GetScene().Find(kSocketFace)) {
-          const engine::RenderFrame& frame = e->Service<engine::RenderService>().LastFrame();
-          if (!frame.cameras.empty()) {
-            const engine::CameraView& view = frame.cameras.front();
-            const engine::Vec4 clip =
-                view.projection * view.view * engine::Vec4(socket->Position(), 1.0f);
-            const engine::Vec2 ndc = engine::Vec2(clip) / clip.w;
-            socketPoint_ = {
-                view.pixelRect.x + (ndc.x * 0.5f + 0.5f) * view.pixelRect.width,
-                kHeight - (view.pixelRect.y + (ndc.y * 0.5f + 0.5f) * view.pixelRect.height)};
-          }
-        }
-    }
+      if (const engine::Node* socket = e.GetScene().Find(kSocketFace))
+        if (const auto point = testsupport::PicturePointOf(e, socket->Position(), kHeight))
+          socketPoint_ = {point->x, point->y};
+    });
     output_ = new std::string(out.str());
     errors_ = new std::string(err.str());
     std::istringstream lines(*output_);

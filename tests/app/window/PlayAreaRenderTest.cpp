@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnRun.h"
 #include "app/gl/PngImage.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/RenderedRun.h"
@@ -79,10 +80,7 @@ Rgb PixelOf(const app::PngImage& image, double x, double y) {
 class PlayAreaRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::temp_directory_path() / ("plugs-play-area-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = testsupport::PictureFolder("plugs-play-area");
     runs_ = new std::map<std::string, Drawn>();
     for (const Size& size : kSizes) (*runs_)[size.Name()] = RunAt(size);
   }
@@ -103,31 +101,21 @@ class PlayAreaRenderTest : public ::testing::Test {
              << "key U\nkey Q\nkey K\nwait 0.5\nclick UI/UILevelPanel/ChallengeBtn\nwait 0.5\n"
              << "dump\nscreenshot " << (folder / "challenge.png").string() << "\n";
     }
-    app::RunnerOptions options;
-    options.width = size.width;
-    options.height = size.height;
-    options.prefsPath = (folder / "prefs.db").string();
-    options.scriptPath = (folder / "script.txt").string();
-    options.dt = 1.0 / 60.0;
-    app::RenderedRun surface(options);
+    const app::RunnerOptions options = testsupport::DrawnRunOptions(
+        size.width, size.height, folder / "prefs.db", folder / "script.txt");
     std::ostringstream out, err;
     Drawn run;
-    {
-      app::HeadlessRunner runner(options, out, err);
-      runner.SetFrontEnd(
-          [&surface](engine::Engine& e, std::string& why) { return surface.Install(e, why); });
-      run.exitCode = runner.Run();
-      if (engine::Engine* e = runner.GetEngine())
-        for (const char* root : {"UI/ChallengePanel", "UI/UILevelPanel"})
-          if (const engine::Node* panel = e->GetScene().Find(root))
-            for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>()) {
-              const engine::RectTransform* rect = engine::RectTransform::Of(button->GetNode());
-              if (!rect) continue;
-              const engine::Rect r = engine::UiSpace::RectToScreen(*rect);
-              run.buttons[button->GetNode().Path()] =
-                  Box{r.x, size.height - (r.y + r.height), r.x + r.width, size.height - r.y};
-            }
-    }
+    run.exitCode = testsupport::RunDrawn(options, out, err, [&](engine::Engine& e) {
+      for (const char* root : {"UI/ChallengePanel", "UI/UILevelPanel"})
+        if (const engine::Node* panel = e.GetScene().Find(root))
+          for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>()) {
+            const engine::RectTransform* rect = engine::RectTransform::Of(button->GetNode());
+            if (!rect) continue;
+            const engine::Rect r = engine::UiSpace::RectToScreen(*rect);
+            run.buttons[button->GetNode().Path()] =
+                Box{r.x, size.height - (r.y + r.height), r.x + r.width, size.height - r.y};
+          }
+    });
     run.errors = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)

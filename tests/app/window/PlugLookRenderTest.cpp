@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnRun.h"
 #include "ReferencePicture.h"
 #include "app/gl/PngImage.h"
 #include "app/headless/HeadlessRunner.h"
@@ -43,10 +44,7 @@ using Patch = std::vector<float>;
 class PlugLookRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::temp_directory_path() / ("plugs-plug-look-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = testsupport::PictureFolder("plugs-plug-look");
     const std::string level = kLevel;
     const auto shot = [](const char* name) { return "screenshot " + (dir_ / name).string(); };
     std::ostringstream script;
@@ -73,20 +71,10 @@ class PlugLookRenderTest : public ::testing::Test {
            << "click UI/UILevelPanel/PropPanel/UndoBtn\nwait 0.5\ndump\n"
            << shot("undone.png") << "\n";
     std::ofstream(dir_ / "looks.txt") << script.str();
-    app::RunnerOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.prefsPath = (dir_ / "prefs.db").string();
-    options.scriptPath = (dir_ / "looks.txt").string();
-    options.dt = 1.0 / 60.0;
-    app::RenderedRun surface(options);
+    const app::RunnerOptions options =
+        testsupport::DrawnRunOptions(kWidth, kHeight, dir_ / "prefs.db", dir_ / "looks.txt");
     std::ostringstream out, err;
-    {
-      app::HeadlessRunner runner(options, out, err);
-      runner.SetFrontEnd(
-          [&surface](engine::Engine& e, std::string& why) { return surface.Install(e, why); });
-      exitCode_ = runner.Run();
-    }
+    exitCode_ = testsupport::RunDrawn(options, out, err);
     output_ = new std::string(out.str());
     errors_ = new std::string(err.str());
     std::istringstream lines(*output_);

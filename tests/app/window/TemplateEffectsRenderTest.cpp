@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnRun.h"
 #include "app/gl/PngImage.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/RenderedRun.h"
@@ -56,12 +57,7 @@ struct Drawn {
 
 class TemplateEffectsRenderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::temp_directory_path() / ("plugs-template-effects-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
+  static void SetUpTestSuite() { dir_ = testsupport::PictureFolder("plugs-template-effects"); }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   static fs::path Scene() { return fs::path(PLUGS_CONTENT_DIR) / "scenes" / "template.json"; }
@@ -100,43 +96,23 @@ class TemplateEffectsRenderTest : public ::testing::Test {
     }
     const fs::path scriptPath = dir_ / "script.txt";
     std::ofstream(scriptPath) << expanded.str();
-    app::RunnerOptions options;
-    options.width = width;
-    options.height = height;
-    options.prefsPath = (dir_ / ("prefs-" + std::to_string(variants_++) + ".db")).string();
-    options.scriptPath = scriptPath.string();
+    app::RunnerOptions options = testsupport::DrawnRunOptions(
+        width, height, dir_ / ("prefs-" + std::to_string(variants_++) + ".db"), scriptPath);
     options.scenePath = scene.string();
-    options.dt = 1.0 / 60.0;
-    app::RenderedRun surface(options);
     std::ostringstream out, err;
-    {
-      app::HeadlessRunner runner(options, out, err);
-      runner.SetFrontEnd(
-          [&surface](engine::Engine& e, std::string& why) { return surface.Install(e, why); });
-      run.exitCode = runner.Run();
-      if (engine::Engine* e = runner.GetEngine()) {
-        const engine::RenderFrame& frame = e->Service<engine::RenderService>().LastFrame();
-        for (const std::string& path : nodes) {
-          const engine::Node* node = e->GetScene().Find(path);
-          if (!node) continue;
-          if (const engine::RectTransform* rect = engine::RectTransform::Of(*node)) {
-            const engine::Vec2 p =
-                engine::UiSpace::LocalToScreenPoint(*rect, rect->GetRect().Center());
-            run.points[path] = engine::Vec2(p.x, static_cast<float>(height) - p.y);
-            continue;
-          }
-          if (frame.cameras.empty()) continue;
-          const engine::CameraView& view = frame.cameras.front();
-          const engine::Vec4 clip =
-              view.projection * view.view * engine::Vec4(node->Position(), 1.0f);
-          const engine::Vec2 ndc = engine::Vec2(clip) / clip.w;
-          run.points[path] =
-              engine::Vec2(view.pixelRect.x + (ndc.x * 0.5f + 0.5f) * view.pixelRect.width,
-                           static_cast<float>(height) -
-                               (view.pixelRect.y + (ndc.y * 0.5f + 0.5f) * view.pixelRect.height));
+    run.exitCode = testsupport::RunDrawn(options, out, err, [&](engine::Engine& e) {
+      for (const std::string& path : nodes) {
+        const engine::Node* node = e.GetScene().Find(path);
+        if (!node) continue;
+        if (const engine::RectTransform* rect = engine::RectTransform::Of(*node)) {
+          const engine::Vec2 p =
+              engine::UiSpace::LocalToScreenPoint(*rect, rect->GetRect().Center());
+          run.points[path] = engine::Vec2(p.x, static_cast<float>(height) - p.y);
+        } else if (const auto point = testsupport::PicturePointOf(e, node->Position(), height)) {
+          run.points[path] = *point;
         }
       }
-    }
+    });
     run.errors = err.str();
     for (const std::string& name : names) {
       std::string error;

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "DrawnRun.h"
 #include "ReferencePicture.h"
 #include "app/gl/PngImage.h"
 #include "app/headless/HeadlessRunner.h"
@@ -43,43 +44,23 @@ struct Rgb {
 class TemplateSceneRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = fs::temp_directory_path() / ("plugs-template-scene-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = testsupport::PictureFolder("plugs-template-scene");
     std::ofstream(dir_ / "look.txt")
         << "wait 2\nscreenshot " << (dir_ / "start.png").string() << "\n";
-    app::RunnerOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.prefsPath = (dir_ / "prefs.db").string();
-    options.scriptPath = (dir_ / "look.txt").string();
+    app::RunnerOptions options =
+        testsupport::DrawnRunOptions(kWidth, kHeight, dir_ / "prefs.db", dir_ / "look.txt");
     options.scenePath = (fs::path(PLUGS_CONTENT_DIR) / "scenes" / "template.json").string();
-    options.dt = 1.0 / 60.0;
-    app::RenderedRun surface(options);
     std::ostringstream out, err;
-    {
-      app::HeadlessRunner runner(options, out, err);
-      runner.SetFrontEnd(
-          [&surface](engine::Engine& e, std::string& why) { return surface.Install(e, why); });
-      exitCode_ = runner.Run();
-      if (engine::Engine* e = runner.GetEngine()) {
-        const engine::RenderFrame& frame = e->Service<engine::RenderService>().LastFrame();
-        for (const char* path : {kPlayerBody, kCoin}) {
-          const engine::Node* node = e->GetScene().Find(path);
-          if (!node || frame.cameras.empty()) continue;
-          const engine::CameraView& view = frame.cameras.front();
-          const engine::Vec4 clip =
-              view.projection * view.view * engine::Vec4(node->Position(), 1.0f);
-          const engine::Vec2 ndc = engine::Vec2(clip) / clip.w;
-          points_[path] = {
-              view.pixelRect.x + (ndc.x * 0.5f + 0.5f) * view.pixelRect.width,
-              kHeight - (view.pixelRect.y + (ndc.y * 0.5f + 0.5f) * view.pixelRect.height)};
-        }
-        if (const engine::Camera* camera = engine::Camera::Main())
-          background_ = camera->backgroundColor;
+    exitCode_ = testsupport::RunDrawn(options, out, err, [](engine::Engine& e) {
+      for (const char* path : {kPlayerBody, kCoin}) {
+        const engine::Node* node = e.GetScene().Find(path);
+        if (!node) continue;
+        if (const auto point = testsupport::PicturePointOf(e, node->Position(), kHeight))
+          points_[path] = {point->x, point->y};
       }
-    }
+      if (const engine::Camera* camera = engine::Camera::Main())
+        background_ = camera->backgroundColor;
+    });
     errors_ = new std::string(err.str());
   }
   static void TearDownTestSuite() {
