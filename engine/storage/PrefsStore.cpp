@@ -143,10 +143,7 @@ bool PrefsStore::AddFloat(std::string_view key, double delta, float valueIfAbsen
   add.BindText(2, PrefsTypeName(PrefsType::Float));
   add.BindDouble(3, valueIfAbsent);
   add.BindDouble(4, delta);
-  if (add.Step() == SQLITE_DONE) return true;
-  Log::Error("could not add to the preference \"" + std::string(key) + "\" in " + db_->Location() +
-             ": " + db_->LastError() + "; the change was not saved");
-  return false;
+  return db_->StepWrite(add, "the preference \"" + std::string(key) + "\"");
 }
 
 bool PrefsStore::AddInt(std::string_view key, int delta, int valueIfAbsent, int min, int max) {

@@ -5,16 +5,32 @@
 # committed is read from the run's own dumps: a dump shows the level and coins
 # after their writes returned, so the file must hold at least that level and at
 # least those coins (the soak only earns: wins, the Q key's thousand, J's skips).
-#   kill_soak.sh APP WORK_DIR [KILLS] [SEED]
+# With DISK_KB the prefs file lives on a tmpfs of that size (root only), so the
+# disk fills up during play: writes then fail by design, so the dumps are no
+# record of what was committed, and what is checked is that the file stays whole
+# and the game starts on it.
+#   kill_soak.sh APP WORK_DIR [KILLS] [SEED] [DISK_KB]
 set -uo pipefail
 app=${1:?game binary}
 work=${2:?work folder}
 kills=${3:-20}
 seed=${4:-1}
+disk_kb=${5:-}
 content=$(cd "$(dirname "$0")/../../content" && pwd)
 mkdir -p "$work"
 RANDOM=$seed
 prefs="$work/kill-soak.db"
+if [ -n "$disk_kb" ]; then
+  if [ "$(id -u)" -ne 0 ]; then echo "kill soak: a full disk needs root (a tmpfs); skipped"; exit 0; fi
+  mkdir -p "$work/disk"
+  mountpoint -q "$work/disk" && umount "$work/disk"
+  mount -t tmpfs -o size="${disk_kb}k" tmpfs "$work/disk" || exit 1
+  trap 'umount "$work/disk"' EXIT
+  # Room for the file, its log index and a few pages of log: the disk fills during play.
+  head -c $(( (disk_kb - 64) * 1024 )) /dev/zero > "$work/disk/filler" 2>/dev/null
+  prefs="$work/disk/kill-soak.db"
+fi
+full_writes=0
 rm -f "$prefs" "$prefs"-wal "$prefs"-shm
 checked=0
 lost=0
@@ -68,6 +84,10 @@ for ((kill = 1; kill <= kills; kill++)); do
   integrity=$(sqlite3 "$prefs" "PRAGMA integrity_check" 2>&1)
   if [ "$integrity" != "ok" ]; then echo "kill $kill: integrity check says: $integrity"; exit 1; fi
   [ $stale -eq 1 ] && continue
+  if [ -n "$disk_kb" ]; then
+    grep -q "progress is not saved" "$work/play.out" && full_writes=$((full_writes + 1))
+    continue
+  fi
   last=$(grep '^dump ' "$work/play.out" | tail -n 1)
   if [ -n "$last" ]; then
     level=$(grep -o '"num":[0-9]*' <<< "$last" | head -n 1 | cut -d: -f2)
@@ -88,6 +108,10 @@ done
 printf 'wait 0.5\ndump\nquit\n' > "$work/start.txt"
 if ! "$app" --headless --prefs "$prefs" --script "$work/start.txt" > "$work/start.out" 2>&1; then
   echo "the game does not start on the file after the kills:"; tail -5 "$work/start.out"; exit 1
+fi
+if [ -n "$disk_kb" ]; then
+  echo "kill soak on a ${disk_kb} KB disk: $kills kills, $full_writes runs saw writes fail, the file whole and the game starting after each"
+  exit 0
 fi
 echo "kill soak: $kills kills, $checked values checked, $lost lost"
 [ $lost -eq 0 ]

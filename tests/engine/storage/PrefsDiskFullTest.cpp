@@ -69,6 +69,8 @@ TEST(PrefsDiskFullDuringPlay, SavingStopsIsToldOnceAndComesBack) {
   vfs.Arm(FullDiskVfs::Failure::WriteFull);
   for (int level = 5; level < 15; ++level) EXPECT_FALSE(store->SetInt("LevelNum", level));
   EXPECT_FALSE(store->File().SaveInt("Stars", 3));
+  EXPECT_FALSE(store->AddFloat("TotalMoney", 5.0, 5.0f));  // a coin reward, saved as its change
+  EXPECT_FALSE(store->AddInt("LifeStr", -1, 2, 0, 5));
   EXPECT_TRUE(store->SavingBlocked());
   int errors = 0;
   for (const auto& line : log.Lines()) errors += line.level == engine::LogLevel::Error;
