@@ -83,9 +83,7 @@ class DeviceLookRenderTest : public ::testing::Test {
     exitCode_ = testsupport::RunDrawn(options, out, err, [](engine::Engine& e) { ReadScene(e); });
     output_ = new std::string(out.str());
     errors_ = new std::string(err.str());
-    std::istringstream lines(*output_);
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("dump ", 0) == 0) dumps_.push_back(json::parse(line.substr(5)));
+    dumps_ = testsupport::DumpsIn(*output_);
   }
   static void TearDownTestSuite() {
     delete output_;

@@ -11,6 +11,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/RunnerOptions.h"
 #include "app/headless/HeadlessRunner.h"
@@ -55,6 +58,15 @@ inline int RunDrawn(const app::RunnerOptions& options, std::ostringstream& out,
   const int code = runner.Run();
   if (engine::Engine* e = runner.GetEngine(); e && inspect) inspect(*e);
   return code;
+}
+
+/// The runner's `dump` lines in `output`, parsed, in order.
+inline std::vector<nlohmann::json> DumpsIn(const std::string& output) {
+  std::vector<nlohmann::json> dumps;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("dump ", 0) == 0) dumps.push_back(nlohmann::json::parse(line.substr(5)));
+  return dumps;
 }
 
 /// Where `world` lands in the picture (origin top-left, `height` pixels tall) through the

@@ -117,9 +117,7 @@ class PlayAreaRenderTest : public ::testing::Test {
           }
     });
     run.errors = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("dump ", 0) == 0) run.dumps.push_back(json::parse(line.substr(5)));
+    run.dumps = testsupport::DumpsIn(out.str());
     std::string error;
     app::PngImage::Load((folder / "board.png").string(), run.board, error);
     app::PngImage::Load((folder / "challenge.png").string(), run.challenge, error);
