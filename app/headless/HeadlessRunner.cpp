@@ -9,6 +9,7 @@
 #include "app/GameContent.h"
 #include "app/LaunchSettingsLoader.h"
 #include "app/headless/ChallengeDump.h"
+#include "app/headless/DumpExpectation.h"
 #include "app/headless/GameStateDump.h"
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptLineReader.h"
@@ -335,6 +336,17 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       return std::nullopt;
     case CommandKind::Screenshot:
       return Screenshot(c.path);
+    case CommandKind::Expect:
+    case CommandKind::Absent: {
+      std::string problem;
+      const auto expectation =
+          c.kind == CommandKind::Absent ? DumpExpectation::ParseAbsent(c.path, problem)
+          : c.tolerance.empty()
+              ? DumpExpectation::Parse(c.path, c.value, problem)
+              : DumpExpectation::ParseWithin(c.path, c.value, c.tolerance, problem);
+      if (!expectation) return problem;
+      return expectation->Check(Dump());
+    }
     case CommandKind::Pause:
       engine_->SendApplicationPause(true);
       engine::PrefsStore::Current().SyncToDisk();

@@ -22,6 +22,8 @@ enum class CommandKind {
   Resume,      // resume
   Quit,        // quit
   Screenshot,  // screenshot PATH
+  Expect,      // expect KEY.PATH VALUE
+  Absent,      // absent KEY.PATH
 };
 
 struct ScriptCommand {
@@ -32,7 +34,9 @@ struct ScriptCommand {
   engine::KeyCode key = engine::KeyCode::None;
   double x = 0.0;  // pointer
   double y = 0.0;
-  std::string path;  // press, drag, tap, click; the picture file of screenshot
+  std::string path;       // press, drag, tap, click; the picture file of screenshot; expect's keys
+  std::string value;      // expect: the value as written
+  std::string tolerance;  // expect: the tolerance as written, empty for none
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/headless/DumpExpectation.h"
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptTiming.h"
 
@@ -246,6 +247,27 @@ ParsedLine ScriptParser::Parse(std::string_view line, long long lineNumber) cons
     c.path = words[1];
     return Done(c);
   }
+  if (name == "expect") {
+    if (auto e = wantArgs(2, 3, "expect KEY.PATH VALUE [TOLERANCE]"); !e.empty()) return Fail(e);
+    std::string problem;
+    const bool parsed =
+        args == 3 ? DumpExpectation::ParseWithin(words[1], words[2], words[3], problem).has_value()
+                  : DumpExpectation::Parse(words[1], words[2], problem).has_value();
+    if (!parsed) return Fail(problem);
+    c.kind = CommandKind::Expect;
+    c.path = words[1];
+    c.value = words[2];
+    if (args == 3) c.tolerance = words[3];
+    return Done(c);
+  }
+  if (name == "absent") {
+    if (auto e = wantArgs(1, 1, "absent KEY.PATH"); !e.empty()) return Fail(e);
+    std::string problem;
+    if (!DumpExpectation::ParseAbsent(words[1], problem)) return Fail(problem);
+    c.kind = CommandKind::Absent;
+    c.path = words[1];
+    return Done(c);
+  }
   const struct {
     const char* word;
     CommandKind kind;
@@ -262,7 +284,7 @@ ParsedLine ScriptParser::Parse(std::string_view line, long long lineNumber) cons
   }
   return Fail("unknown command " + MessageText::Quoted(name) +
               " (frames, wait, key, pointer, press, drag, release, tap, click, dump, pause, "
-              "resume, quit, screenshot)");
+              "resume, quit, screenshot, expect, absent)");
 }
 
 }  // namespace app

@@ -63,8 +63,17 @@ TEST(ScriptParserTest, RefusesMalformedLinesWithAReason) {
   const Case cases[] = {
       {"jump 3",
        "unknown command 'jump' (frames, wait, key, pointer, press, drag, release, tap, click, "
-       "dump, pause, resume, quit, screenshot)"},
+       "dump, pause, resume, quit, screenshot, expect, absent)"},
       {"frames", "usage: frames N"},
+      {"expect coins", "usage: expect KEY.PATH VALUE [TOLERANCE]"},
+      {"expect time 1.5 soon",
+       "expect with a tolerance needs two numbers, the tolerance 0 or more, got '1.5' 'soon'"},
+      {"expect gameState Playing 1",
+       "expect with a tolerance needs two numbers, the tolerance 0 or more, got 'Playing' '1'"},
+      {"expect level..num 3", "expect needs keys joined by single dots, got 'level..num'"},
+      {"expect .coins 3", "expect needs keys joined by single dots, got '.coins'"},
+      {"absent", "usage: absent KEY.PATH"},
+      {"absent ui. 1", "usage: absent KEY.PATH"},
       {"frames -1", "frames needs a whole number of frames, 0 or more, got '-1'"},
       {"frames 2.5", "frames needs a whole number of frames, 0 or more, got '2.5'"},
       {"wait soon", "wait needs seconds, 0 or more, got 'soon'"},
@@ -207,7 +216,7 @@ TEST(ScriptParserTest, ShowsLongOrUnprintableWordsSafely) {
   const std::string error = parser.Parse(longWord + " 1", 1).error;
   EXPECT_EQ(error, "unknown command '" + std::string(80, 'x') +
                        "...' (frames, wait, key, pointer, press, drag, release, tap, click, dump, "
-                       "pause, resume, quit, screenshot)");
+                       "pause, resume, quit, screenshot, expect, absent)");
   EXPECT_EQ(parser.Parse("key \x1b[2J", 1).error,
             "unknown key '\\x1B[2J' (A-Z, 0-9, Space, Escape, Return, F1-F12)");
 }

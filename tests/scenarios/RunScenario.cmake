@@ -1,8 +1,14 @@
-# Runs one scenario script through the headless runner with a fresh prefs file
-# and compares what it printed with the .expected file beside the script (when
-# there is one). Extra runner flags may stand on the script's first line as
-# "# flags: --seed 3 --trace-events"; @CONTENT@ in them stands for the content
-# folder, so "--scene @CONTENT@/scenes/demo.json" picks another scene.
+# Runs one scenario script through the headless runner with a fresh prefs file.
+# A scenario says what it checks with `expect KEY.PATH VALUE` lines (a failed one
+# fails the run), and the .expected file beside it (when there is one) holds the
+# lines it printed: the log lines, events and notices, but not its `dump` lines,
+# whose screen points and timers are beside the point. A scenario whose whole
+# output is the point (that the runner is deterministic, byte for byte) says so on
+# a line "# golden: REASON", and then its dumps are compared too.
+#
+# Extra runner flags may stand on the script's first line as "# flags: --seed 3
+# --trace-events"; @CONTENT@ in them stands for the content folder, so
+# "--scene @CONTENT@/scenes/demo.json" picks another scene.
 #
 # A line "# include: FILE" is replaced by that file's lines before the run
 # (FILE beside the script, or @CONTENT@/...), so a scenario can play a level
@@ -104,6 +110,11 @@ foreach(line ${masks})
   string(REGEX REPLACE "^# mask: *" "" pattern "${line}")
   string(REGEX REPLACE "${pattern}" "<masked>" out "${out}")
 endforeach()
+
+file(STRINGS ${SCRIPT} golden REGEX "^# golden: ")
+if(NOT golden)
+  string(REGEX REPLACE "(^|\n)dump [^\n]*" "\\1<dump>" out "${out}")
+endif()
 
 if(EXISTS ${dir}/${stem}.expected)
   file(READ ${dir}/${stem}.expected expected)

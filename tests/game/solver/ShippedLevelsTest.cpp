@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetLibrary.h"
 #include "game/GameComponents.h"
@@ -36,6 +39,15 @@ const std::map<std::string, int>& MarginByLevel() {
   return margins;
 }
 
+// How many levels each list ships, numbered from 01 without gaps: a list lost from the
+// content, or a level dropped from the middle of one, fails here rather than passing
+// with fewer levels proven.
+const std::map<std::string, int>& ShippedByList() {
+  static const std::map<std::string, int> counts = {
+      {"Level", 40}, {"ChallengeEasy", 12}, {"ChallengeHard", 12}, {"Boss", 3}};
+  return counts;
+}
+
 int MarginOf(const std::string& name, int listMargin) {
   const auto own = MarginByLevel().find(name);
   return own == MarginByLevel().end() ? listMargin : own->second;
@@ -55,12 +67,12 @@ TEST(ShippedLevelsTest, EveryLimitIsAtLeastTheFewestMovesAndWithinItsMargin) {
   const auto content = std::filesystem::path(PLUGS_TEST_DATA_DIR) / ".." / ".." / "content";
   const engine::ContentLoadReport report = library.LoadContent(content);
   ASSERT_TRUE(report.Ok()) << report.errors.front();
-  int levels = 0;
+  std::map<std::string, std::vector<int>> numbersByList;
   for (const std::string& name : library.PrefabNames()) {
     const auto margin = MarginByList().find(ListOf(name));
     if (margin == MarginByList().end() || name.size() != margin->first.size() + 2) continue;
     SCOPED_TRACE(name);
-    ++levels;
+    numbersByList[margin->first].push_back(std::stoi(name.substr(margin->first.size())));
     const engine::Node* prefab = library.FindPrefab(name);
     ASSERT_NE(prefab, nullptr);
     const game::LevelModel model = game::LevelModel::FromTemplate(*prefab);
@@ -72,7 +84,13 @@ TEST(ShippedLevelsTest, EveryLimitIsAtLeastTheFewestMovesAndWithinItsMargin) {
     EXPECT_LE(model.movesLeft, result.fewestMoves + MarginOf(name, margin->second))
         << "the limit leaves more spare moves than its list allows";
   }
-  EXPECT_GE(levels, 43) << "the normal, challenge and boss levels were not all found";
+  for (const auto& [list, count] : ShippedByList()) {
+    std::vector<int> numbers = numbersByList[list];
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<int> wanted(static_cast<std::size_t>(count));
+    std::iota(wanted.begin(), wanted.end(), 1);
+    EXPECT_EQ(numbers, wanted) << "the " << list << " list does not ship levels 01 to " << count;
+  }
 }
 
 }  // namespace
