@@ -10,6 +10,7 @@
 #include "game/ui/LevelHint.h"
 #include "game/ui/SaveWarning.h"
 #include "game/ui/NextLevelPanel.h"
+#include "game/ui/QuitConfirm.h"
 #include "game/ui/RestartPanel.h"
 #include "game/ui/ScrollViewController.h"
 #include "game/ui/SettingBtn.h"
@@ -73,6 +74,9 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("hintText", &LevelHint::hintText)
       .Field("noWinText", &LevelHint::noWinText);
   registry.Register<SaveWarning>().Field("warning", &SaveWarning::warning);
+  registry.Register<QuitConfirm>()
+      .Field("quitBtn", &QuitConfirm::quitBtn)
+      .Field("stayBtn", &QuitConfirm::stayBtn);
   SuccessFields(registry.Register<UILevelSuccess>());
   SuccessFields(registry.Register<UIChallengeSuccess>());
   FailFields(registry.Register<UILevelFail>())
