@@ -319,9 +319,8 @@ void GameStateDump::AddTo(json& dump, int screenHeight) {
   if (const game::BoardCursor* cursor = game::BoardCursor::Instance(); cursor && cursor->Shown()) {
     const engine::Component* selected = cursor->Selected();
     const game::PlugCtrl* held = cursor->Held();
-    dump["cursor"] = {
-        {"selected", selected ? json(selected->GetNode().Path()) : json(nullptr)},
-        {"held", held ? json(held->GetNode().Path()) : json(nullptr)}};
+    dump["cursor"] = {{"selected", selected ? json(selected->GetNode().Path()) : json(nullptr)},
+                      {"held", held ? json(held->GetNode().Path()) : json(nullptr)}};
   }
 }
 

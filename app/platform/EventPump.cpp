@@ -160,8 +160,6 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
         if (key == SDLK_F11 || altEnter) notices.toggleFullscreen = true;
         if (key == SDLK_F12) notices.screenshot = true;
       }
-      // Alt+Enter is the window's: the game would take the Enter as a cursor action.
-      if (altEnter && down) break;
       const engine::KeyCode mapped = KeyMapping::FromSdl(key);
       if (mapped != engine::KeyCode::None) input_.SetKeyState(mapped, down);
       break;

@@ -4,8 +4,7 @@
 // a touch screen is the pointer too (other fingers are ignored, and the mouse
 // events SDL makes up from touches are dropped so a tap is not counted
 // twice), keys by KeyMapping. Window matters come back as notices for the
-// frame loop: quit, fullscreen toggle (F11, Alt+Enter; the Enter of that
-// chord does not reach the game), screenshot (F12),
+// frame loop: quit, fullscreen toggle (F11, Alt+Enter), screenshot (F12),
 // focus and minimising. Pointer positions are turned into drawable pixels
 // from the bottom-left, as the engine counts them. Losing focus lets go of
 // every held key and button, so nothing sticks while the game is away. Game

@@ -29,11 +29,12 @@ using engine::Vec3;
 
 namespace {
 
-// World widths the frames span: a plug's body is 0.8 across, a socket's hole 0.6.
-constexpr float kPlugSpan = 1.05f;
-constexpr float kSocketSpan = 0.8f;
+// World widths the frames span: a plug's body is 0.8 across, a socket's hole 0.6 (and
+// sockets stand 1 apart, so a socket's frame stays clear of its neighbours').
+constexpr float kPlugSpan = 1.45f;
+constexpr float kSocketSpan = 1.1f;
 // A frame is never smaller than this many pixels, so it reads on a small window.
-constexpr float kLeastFramePixels = 28.0f;
+constexpr float kLeastFramePixels = 44.0f;
 // Extra pixels around a button's rectangle.
 constexpr float kButtonMargin = 14.0f;
 // A socket with a plug's centre this close (world units across the table) is the plug's spot.
@@ -89,8 +90,7 @@ bool BoardCursor::SpotOf(engine::Component* target, Spot& spot) {
 
 Vec2 BoardCursor::AimOf(const PlugCtrl& plug, const PlugSocket& socket) {
   // A held plug rides `offsetZ` ahead of the point under the pointer.
-  const Vec3 aim =
-      socket.GetNode().Position() + Vec3(0.0f, kHeldOverSocket, -plug.offsetZ);
+  const Vec3 aim = socket.GetNode().Position() + Vec3(0.0f, kHeldOverSocket, -plug.offsetZ);
   const engine::Camera* camera = engine::Camera::Main();
   const auto screen = camera ? ScreenOf(*camera, aim) : std::nullopt;
   return screen.value_or(Vec2(0.0f));
@@ -110,8 +110,7 @@ void BoardCursor::Update() {
   if (gesture_.Busy()) {
     PlugCtrl* plug = carried_.Get();
     PlugSocket* socket = carriedTo_.Get();
-    const Vec2 target =
-        plug && socket ? AimOf(*plug, *socket) : input.PendingPointerPosition();
+    const Vec2 target = plug && socket ? AimOf(*plug, *socket) : input.PendingPointerPosition();
     gesture_.Step(input, running->time.UnscaledDeltaTime(), target);
     if (!gesture_.Busy() && plug) SelectionOf(Group::Board) = plug;
   }
@@ -310,13 +309,16 @@ void BoardCursor::Place(engine::Node* picture, const Spot* spot) {
 void BoardCursor::LateUpdate() {
   Spot selected;
   Spot held;
-  if (shown_) {
-    // A panel may have opened or closed without a key: the frame goes where the keys now act.
+  // A panel may have opened or closed without a key: the frame goes where the keys now act.
+  // While a gesture plays, the board is changing under it, so the frames stay on their
+  // marks and the blue one rides on the plug carried.
+  if (shown_ && !gesture_.Busy()) {
     const Group group = Gather();
     if (!spots_.empty()) Current(group);
   }
+  PlugCtrl* marked = gesture_.Carrying() ? carried_.Get() : held_.Get();
   const bool showSelected = shown_ && SpotOf(Selected(), selected);
-  const bool showHeld = shown_ && group_ == Group::Board && SpotOf(held_.Get(), held);
+  const bool showHeld = shown_ && group_ == Group::Board && SpotOf(marked, held);
   Place(frame.Get(), showSelected ? &selected : nullptr);
   Place(heldFrame.Get(), showHeld ? &held : nullptr);
 }

@@ -30,8 +30,7 @@ constexpr float kMostSideways = 2.5f;
 }  // namespace
 
 std::optional<std::size_t> CursorNavigation::Nearest(const std::vector<engine::Vec2>& points,
-                                                     std::size_t from,
-                                                     CursorDirection direction) {
+                                                     std::size_t from, CursorDirection direction) {
   if (from >= points.size()) return std::nullopt;
   const engine::Vec2 unit = Unit(direction);
   std::optional<std::size_t> best;

@@ -52,11 +52,11 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
   EXPECT_EQ(parser.Parse("key 7", 1).command->key, engine::KeyCode::Alpha7);
   // The keys of keyboard and controller play.
   const std::pair<const char*, engine::KeyCode> named[] = {
-      {"key Left", engine::KeyCode::LeftArrow},   {"key Right", engine::KeyCode::RightArrow},
-      {"key Up", engine::KeyCode::UpArrow},       {"key Down", engine::KeyCode::DownArrow},
-      {"key Tab", engine::KeyCode::Tab},          {"key Backspace", engine::KeyCode::Backspace},
-      {"key PadA", engine::KeyCode::PadA},        {"key PadB", engine::KeyCode::PadB},
-      {"key PadX", engine::KeyCode::PadX},        {"key PadStart", engine::KeyCode::PadStart},
+      {"key Left", engine::KeyCode::LeftArrow}, {"key Right", engine::KeyCode::RightArrow},
+      {"key Up", engine::KeyCode::UpArrow},     {"key Down", engine::KeyCode::DownArrow},
+      {"key Tab", engine::KeyCode::Tab},        {"key Backspace", engine::KeyCode::Backspace},
+      {"key PadA", engine::KeyCode::PadA},      {"key PadB", engine::KeyCode::PadB},
+      {"key PadX", engine::KeyCode::PadX},      {"key PadStart", engine::KeyCode::PadStart},
   };
   for (const auto& [line, key] : named) EXPECT_EQ(parser.Parse(line, 1).command->key, key) << line;
   EXPECT_EQ(parser.Parse("screenshot \"my shots/1.png\"", 1).command->path, "my shots/1.png");

@@ -140,9 +140,9 @@ void WidgetArt::CursorFrame(Canvas& canvas) {
   // Dark edges on both sides of the ring keep it readable on the light table and
   // on dark panels alike; the picture's tint colours the white ring.
   canvas.SetUnits({canvas.Width() / 2.0f, canvas.Height() / 2.0f}, 1.0f);
-  const Shape box = Sdf::RoundedBox({0, 0}, {40, 40}, 22);
-  canvas.Fill(Sdf::Outline(Sdf::Grow(box, -6.0f), 13.0f), Palette::kInk);
-  canvas.Fill(Sdf::Outline(Sdf::Grow(box, -6.0f), 7.0f), Palette::kWhite);
+  const Shape ring = Sdf::RoundedBox({0, 0}, {35, 35}, 18);
+  canvas.Fill(Sdf::Outline(ring, 20.0f), Palette::kInk);
+  canvas.Fill(Sdf::Outline(ring, 12.0f), Palette::kWhite);
 }
 
 void WidgetArt::RainbowGlow(Canvas& canvas) {
