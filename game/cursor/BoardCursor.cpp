@@ -300,9 +300,11 @@ void BoardCursor::Place(engine::Node* picture, const Spot* spot) {
     return;
   }
   engine::RectTransform& rect = engine::RectTransform::Require(*picture);
-  rect.SetAnchoredPosition(*centre);
   const Vec2 half = *corner - *centre;
-  rect.SetSizeDelta(Vec2(std::abs(half.x) * 2.0f, std::abs(half.y) * 2.0f));
+  const Vec2 size(std::abs(half.x) * 2.0f, std::abs(half.y) * 2.0f);
+  // Laid anew only when it moved, so a still board with the cursor on it stays a still picture.
+  if (rect.AnchoredPosition() != *centre) rect.SetAnchoredPosition(*centre);
+  if (rect.SizeDelta() != size) rect.SetSizeDelta(size);
   if (!picture->ActiveSelf()) picture->SetActive(true);
 }
 
