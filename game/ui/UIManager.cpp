@@ -57,14 +57,14 @@ void UIManager::Update() {
     if (cursor && cursor->PutBack()) return;
     if (CloseTopmostPanel()) return;
     if (escape && running->application.canQuit)
-      if (QuitConfirm* confirm = GetPanel<QuitConfirm>()) confirm->Ask();
+      if (QuitConfirm* confirm = Quietly<QuitConfirm>()) confirm->Ask();
     return;
   }
   if (input.GetKeyDown(engine::KeyCode::PadStart)) OpenSettings();
 }
 
 void UIManager::OpenSettings() {
-  SettingBtn* settings = GetPanel<SettingBtn>();
+  SettingBtn* settings = Quietly<SettingBtn>();
   engine::Node* window = settings ? settings->Panel.Get() : nullptr;
   if (window && !window->ActiveInHierarchy()) settings->ShowPanel();
 }

@@ -63,6 +63,13 @@ class UIManager : public SingletonManager<UIManager> {
 
  private:
   static BaseUIManager* FindPanel(std::string_view className);
+  /// The registered panel of class T, or null without a word: a scene may leave it out.
+  template <class T>
+  T* Quietly() const {
+    for (const auto& panel : UIList)
+      if (T* found = dynamic_cast<T*>(panel.Get())) return found;
+    return nullptr;
+  }
 };
 
 }  // namespace game
