@@ -149,8 +149,10 @@ void BoardCursor::Update() {
     PutBack();
   } else if (!gesture_.Busy()) {
     // A new action waits for the gesture under way to end.
-    if (pick) Activate(input, group, spots_[at]);
-    if (turn && group == Group::Board) Turn(input, spots_[at]);
+    if (pick)
+      Activate(input, group, spots_[at]);
+    else if (turn && group == Group::Board)
+      Turn(input, spots_[at]);
   }
 }
 
