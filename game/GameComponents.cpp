@@ -11,6 +11,7 @@
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/cursor/RegisterCursorComponents.h"
 #include "game/guide/RegisterGuideComponents.h"
 #include "game/levels/RegisterLevelsComponents.h"
 #include "game/plug/RegisterPlugComponents.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterChallengeComponents(registry);
   RegisterCoinsComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterCursorComponents(registry);
   RegisterGuideComponents(registry);
   RegisterLevelsComponents(registry);
   RegisterPlugComponents(registry);

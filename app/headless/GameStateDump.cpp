@@ -18,6 +18,7 @@
 #include "game/coins/CoinManager.h"
 #include "game/common/NameCode.h"
 #include "game/core/GameManager.h"
+#include "game/cursor/BoardCursor.h"
 #include "game/guide/GuideHand.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideStep.h"
@@ -314,6 +315,13 @@ void GameStateDump::AddTo(json& dump, int screenHeight) {
   dump["plugs"] = Plugs(screenHeight);
   dump["sockets"] = Sockets(screenHeight);
   dump["guide"] = Guide(screenHeight);
+  // Only once a cursor key has shown the cursor, so mouse-played dumps stay as they were.
+  if (const game::BoardCursor* cursor = game::BoardCursor::Instance(); cursor && cursor->Shown()) {
+    const engine::Component* selected = cursor->Selected();
+    const game::PlugCtrl* held = cursor->Held();
+    dump["cursor"] = {{"selected", selected ? json(selected->GetNode().Path()) : json(nullptr)},
+                      {"held", held ? json(held->GetNode().Path()) : json(nullptr)}};
+  }
 }
 
 }  // namespace app

@@ -132,7 +132,9 @@ const char* ScriptParser::CommandHelp() {
          "  wait SECONDS          run frames until SECONDS have passed, rounded up to whole "
          "frames\n"
          "  key NAME              hold a key for one frame (A-Z, 0-9, Space, Escape, Return, "
-         "F1-F12)\n"
+         "F1-F12,\n"
+         "                        Left, Right, Up, Down, Tab, Backspace; a controller's PadA, "
+         "PadB, PadX, PadStart)\n"
          "  pointer X Y           move the pointer to screen pixels X, Y (origin top-left)\n"
          "  press PATH            press the primary button over node PATH\n"
          "  drag PATH [SECONDS]   move the held pointer to node PATH over SECONDS (default "
@@ -195,7 +197,8 @@ ParsedLine ScriptParser::Parse(std::string_view line, long long lineNumber) cons
     const auto key = engine::Input::KeyFromName(words[1]);
     if (!key)
       return Fail("unknown key " + MessageText::Quoted(words[1]) +
-                  " (A-Z, 0-9, Space, Escape, Return, F1-F12)");
+                  " (A-Z, 0-9, Space, Escape, Return, F1-F12, Left, Right, Up, Down, Tab, "
+                  "Backspace, PadA, PadB, PadX, PadStart)");
     c.kind = CommandKind::Key;
     c.key = *key;
     return Done(c);

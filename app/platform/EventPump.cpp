@@ -71,6 +71,7 @@ void EventPump::ReleaseEverything() {
   for (int k = 0; k < static_cast<int>(engine::KeyCode::Count); ++k)
     input_.SetKeyState(static_cast<engine::KeyCode>(k), false);
   for (int b = 0; b < engine::Input::kMouseButtons; ++b) input_.SetMouseButtonState(b, false);
+  controllers_.ReleaseEverything();
   finger_.reset();
 }
 
@@ -153,10 +154,10 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
       const bool down = event.type == SDL_KEYDOWN;
       notices.input = true;
       const SDL_Keycode key = event.key.keysym.sym;
+      const bool altEnter =
+          (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
       if (down && !event.key.repeat) {
-        if (key == SDLK_F11 ||
-            ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT)))
-          notices.toggleFullscreen = true;
+        if (key == SDLK_F11 || altEnter) notices.toggleFullscreen = true;
         if (key == SDLK_F12) notices.screenshot = true;
       }
       const engine::KeyCode mapped = KeyMapping::FromSdl(key);
@@ -164,10 +165,21 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
+      controllers_.DeviceAdded(event.cdevice.which);
       if (rumble_) rumble_->DeviceAdded(event.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
+      controllers_.DeviceRemoved(event.cdevice.which);
       if (rumble_) rumble_->DeviceRemoved(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      notices.input = true;
+      controllers_.Button(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      notices.input = true;
+      controllers_.Axis(event.caxis.axis, event.caxis.value);
       break;
     default:
       break;

@@ -7,11 +7,14 @@
 // frame loop: quit, fullscreen toggle (F11, Alt+Enter), screenshot (F12),
 // focus and minimising. Pointer positions are turned into drawable pixels
 // from the bottom-left, as the engine counts them. Losing focus lets go of
-// every held key and button, so nothing sticks while the game is away.
+// every held key and button, so nothing sticks while the game is away. Game
+// controllers come and go through ControllerInput, which opens each one and
+// turns its D-pad, stick and buttons into keys.
 
 #include <cstdint>
 #include <optional>
 
+#include "app/platform/ControllerInput.h"
 #include "engine/core/Input.h"
 
 union SDL_Event;
@@ -42,7 +45,7 @@ struct WindowNotices {
 
 class EventPump {
  public:
-  explicit EventPump(engine::Input& input) : input_(input) {}
+  explicit EventPump(engine::Input& input) : input_(input), controllers_(input) {}
 
   /// Controllers coming and going are handed to this (may be null).
   void SetRumble(ControllerRumble* rumble) { rumble_ = rumble; }
@@ -53,6 +56,8 @@ class EventPump {
   /// Handles one event (Pump's step; tests feed events here directly).
   void Handle(const SDL_Event& event, const PointerSpace& space, WindowNotices& notices);
 
+  /// The controllers as keys.
+  const ControllerInput& Controllers() const { return controllers_; }
   /// Whether the window has the keyboard focus.
   bool Focused() const { return focused_; }
   /// Whether the window is minimised or hidden.
@@ -65,6 +70,7 @@ class EventPump {
   void ReleaseEverything();
 
   engine::Input& input_;
+  ControllerInput controllers_;
   ControllerRumble* rumble_ = nullptr;
   std::optional<std::int64_t> finger_;
   bool focused_ = true;

@@ -19,6 +19,8 @@ bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
   const auto content = GameContent::ContentFolder(options_.contentDir);
   if (!GameContent::Check(content, GameContent::ScenePath(content, options_.scenePath), error))
     return false;
+  // A drawn run is a window, as the game's is: Escape on the bare board asks to quit.
+  engine.application.canQuit = true;
   GlWindowSettings settings;
   settings.width = options_.width;
   settings.height = options_.height;

@@ -85,6 +85,7 @@ bool WindowedGame::Start(std::string& error) {
   config.screenWidth = options_.runner.width;
   config.screenHeight = options_.runner.height;
   engine_ = std::make_unique<engine::Engine>(config);
+  engine_->application.canQuit = true;
   engine::StandardEngine::Install(*engine_);
   // What can be checked without a window is, so a bad start shows no empty window first.
   const auto content = GameContent::ContentFolder(options_.runner.contentDir);

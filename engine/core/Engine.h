@@ -43,6 +43,9 @@ struct Application {
   int targetFrameRate = -1;
   /// Set when the game asked to quit.
   bool quitRequested = false;
+  /// The front end is a window the player may close, so the game may offer to quit
+  /// (a phone's app or the headless runner leaves it off).
+  bool canQuit = false;
 };
 
 class Engine {

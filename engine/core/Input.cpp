@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -38,9 +39,17 @@ std::optional<KeyCode> Input::KeyFromName(std::string_view name) {
       return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
     return std::nullopt;
   }
-  if (name == "Space") return KeyCode::Space;
-  if (name == "Escape") return KeyCode::Escape;
-  if (name == "Return") return KeyCode::Return;
+  static constexpr std::pair<std::string_view, KeyCode> kNamed[] = {
+      {"Space", KeyCode::Space},       {"Escape", KeyCode::Escape},
+      {"Return", KeyCode::Return},     {"Left", KeyCode::LeftArrow},
+      {"Right", KeyCode::RightArrow},  {"Up", KeyCode::UpArrow},
+      {"Down", KeyCode::DownArrow},    {"Backspace", KeyCode::Backspace},
+      {"Tab", KeyCode::Tab},           {"PadA", KeyCode::PadA},
+      {"PadB", KeyCode::PadB},         {"PadX", KeyCode::PadX},
+      {"PadStart", KeyCode::PadStart},
+  };
+  for (const auto& [named, key] : kNamed)
+    if (name == named) return key;
   if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
     int n = 0;
     for (std::size_t i = 1; i < name.size(); ++i) {

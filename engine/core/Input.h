@@ -72,6 +72,12 @@ enum class KeyCode {
   DownArrow,
   Backspace,
   Tab,
+  // A game controller's buttons that no keyboard key stands for: the face
+  // buttons by their place (A below, B right, X left) and Start.
+  PadA,
+  PadB,
+  PadX,
+  PadStart,
   Count
 };
 
@@ -112,7 +118,7 @@ class Input {
   /// Whether the interface owns the current press.
   bool PointerPressClaimed() const { return pressClaimed_; }
 
-  /// A key by its script name ("A", "7", "Space", "F1", ...).
+  /// A key by its script name ("A", "7", "Space", "F1", "Left", "Tab", "PadA", ...).
   static std::optional<KeyCode> KeyFromName(std::string_view name);
 
   /// Latches the fed state as this frame's state (the engine calls it).

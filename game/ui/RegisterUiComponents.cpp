@@ -8,9 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/LevelHint.h"
-#include "game/ui/SaveWarning.h"
 #include "game/ui/NextLevelPanel.h"
+#include "game/ui/QuitConfirm.h"
 #include "game/ui/RestartPanel.h"
+#include "game/ui/SaveWarning.h"
 #include "game/ui/ScrollViewController.h"
 #include "game/ui/SettingBtn.h"
 #include "game/ui/Star.h"
@@ -73,6 +74,9 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("hintText", &LevelHint::hintText)
       .Field("noWinText", &LevelHint::noWinText);
   registry.Register<SaveWarning>().Field("warning", &SaveWarning::warning);
+  registry.Register<QuitConfirm>()
+      .Field("quitBtn", &QuitConfirm::quitBtn)
+      .Field("stayBtn", &QuitConfirm::stayBtn);
   SuccessFields(registry.Register<UILevelSuccess>());
   SuccessFields(registry.Register<UIChallengeSuccess>());
   FailFields(registry.Register<UILevelFail>())

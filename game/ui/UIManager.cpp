@@ -7,6 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
+#include "game/cursor/BoardCursor.h"
+#include "game/ui/QuitConfirm.h"
+#include "game/ui/SettingBtn.h"
 #include "game/ui/UILevelFail.h"
 #include "game/ui/UILevelSuccess.h"
 #include "game/ui/UILevelTimeSlider.h"
@@ -44,7 +47,26 @@ void UIManager::Start() {
 
 void UIManager::Update() {
   const engine::Engine* running = GetEngine();
-  if (running && running->input.GetKeyDown(engine::KeyCode::Escape)) CloseTopmostPanel();
+  if (!running) return;
+  const engine::Input& input = running->input;
+  const bool escape = input.GetKeyDown(engine::KeyCode::Escape);
+  if (escape || input.GetKeyDown(engine::KeyCode::PadB)) {
+    // A plug taken up by the cursor goes back first, then the topmost panel closes;
+    // on the bare board Escape asks whether to quit where the window may close.
+    BoardCursor* cursor = BoardCursor::Instance();
+    if (cursor && cursor->PutBack()) return;
+    if (CloseTopmostPanel()) return;
+    if (escape && running->application.canQuit)
+      if (QuitConfirm* confirm = Quietly<QuitConfirm>()) confirm->Ask();
+    return;
+  }
+  if (input.GetKeyDown(engine::KeyCode::PadStart)) OpenSettings();
+}
+
+void UIManager::OpenSettings() {
+  SettingBtn* settings = Quietly<SettingBtn>();
+  engine::Node* window = settings ? settings->Panel.Get() : nullptr;
+  if (window && !window->ActiveInHierarchy()) settings->ShowPanel();
 }
 
 bool UIManager::CloseTopmostPanel() {

@@ -31,8 +31,11 @@ class UIManager : public SingletonManager<UIManager> {
 
   void Awake() override;
   void Start() override;
-  /// Escape closes the topmost open panel.
+  /// Escape (a controller's B) gives up a plug the cursor holds, else closes the topmost
+  /// open panel, else (Escape, in a window) asks whether to quit; Start opens the settings.
   void Update() override;
+  /// Opens the settings window unless it is open.
+  void OpenSettings();
   /// Hands the back key to the open panels, topmost first, until one closes; answers
   /// whether one did.
   bool CloseTopmostPanel();
@@ -60,6 +63,13 @@ class UIManager : public SingletonManager<UIManager> {
 
  private:
   static BaseUIManager* FindPanel(std::string_view className);
+  /// The registered panel of class T, or null without a word: a scene may leave it out.
+  template <class T>
+  T* Quietly() const {
+    for (const auto& panel : UIList)
+      if (T* found = dynamic_cast<T*>(panel.Get())) return found;
+    return nullptr;
+  }
 };
 
 }  // namespace game

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "app/headless/ScriptParser.h"
 
 namespace {
+
+// The key names an unknown key's message lists.
+constexpr const char* kKeyNames =
+    "(A-Z, 0-9, Space, Escape, Return, F1-F12, Left, Right, Up, Down, Tab, Backspace, PadA, "
+    "PadB, PadX, PadStart)";
 
 using app::CommandKind;
 using app::ScriptParser;
@@ -42,6 +50,15 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
   EXPECT_DOUBLE_EQ(parser.Parse("drag A", 1).command->seconds, 0.3);
   EXPECT_EQ(parser.Parse("key F12", 1).command->key, engine::KeyCode::F12);
   EXPECT_EQ(parser.Parse("key 7", 1).command->key, engine::KeyCode::Alpha7);
+  // The keys of keyboard and controller play.
+  const std::pair<const char*, engine::KeyCode> named[] = {
+      {"key Left", engine::KeyCode::LeftArrow}, {"key Right", engine::KeyCode::RightArrow},
+      {"key Up", engine::KeyCode::UpArrow},     {"key Down", engine::KeyCode::DownArrow},
+      {"key Tab", engine::KeyCode::Tab},        {"key Backspace", engine::KeyCode::Backspace},
+      {"key PadA", engine::KeyCode::PadA},      {"key PadB", engine::KeyCode::PadB},
+      {"key PadX", engine::KeyCode::PadX},      {"key PadStart", engine::KeyCode::PadStart},
+  };
+  for (const auto& [line, key] : named) EXPECT_EQ(parser.Parse(line, 1).command->key, key) << line;
   EXPECT_EQ(parser.Parse("screenshot \"my shots/1.png\"", 1).command->path, "my shots/1.png");
   EXPECT_FALSE(parser.Parse("screenshot", 1).Ok());
   EXPECT_FALSE(parser.Parse("screenshot a.png b.png", 1).Ok());
@@ -58,7 +75,7 @@ TEST(ScriptParserTest, SkipsBlankAndCommentLines) {
 TEST(ScriptParserTest, RefusesMalformedLinesWithAReason) {
   struct Case {
     const char* line;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {"jump 3",
@@ -77,9 +94,9 @@ TEST(ScriptParserTest, RefusesMalformedLinesWithAReason) {
       {"frames -1", "frames needs a whole number of frames, 0 or more, got '-1'"},
       {"frames 2.5", "frames needs a whole number of frames, 0 or more, got '2.5'"},
       {"wait soon", "wait needs seconds, 0 or more, got 'soon'"},
-      {"key Shift", "unknown key 'Shift' (A-Z, 0-9, Space, Escape, Return, F1-F12)"},
-      {"key a", "unknown key 'a' (A-Z, 0-9, Space, Escape, Return, F1-F12)"},
-      {"key F13", "unknown key 'F13' (A-Z, 0-9, Space, Escape, Return, F1-F12)"},
+      {"key Shift", std::string("unknown key 'Shift' ") + kKeyNames},
+      {"key a", std::string("unknown key 'a' ") + kKeyNames},
+      {"key F13", std::string("unknown key 'F13' ") + kKeyNames},
       {"pointer 1", "usage: pointer X Y"},
       {"drag A B C", "usage: drag PATH [SECONDS]"},
       {"release now", "release takes no arguments"},
@@ -218,7 +235,7 @@ TEST(ScriptParserTest, ShowsLongOrUnprintableWordsSafely) {
                        "...' (frames, wait, key, pointer, press, drag, release, tap, click, dump, "
                        "pause, resume, quit, screenshot, expect, absent)");
   EXPECT_EQ(parser.Parse("key \x1b[2J", 1).error,
-            "unknown key '\\x1B[2J' (A-Z, 0-9, Space, Escape, Return, F1-F12)");
+            std::string("unknown key '\\x1B[2J' ") + kKeyNames);
 }
 
 TEST(ScriptParserTest, KeepsLineNumbersBeyondTwoBillion) {

@@ -30,6 +30,7 @@ const std::vector<SpriteRecipe>& SpriteCatalogue::All() {
       {"IconCheck", 128, 128, {}, &IconArt::Check},
       {"RedDot", 48, 48, {}, &WidgetArt::RedDot},
       {"GlowCircle", 64, 64, {}, &WidgetArt::GlowCircle},
+      {"CursorFrame", 96, 96, {34, 34, 34, 34}, &WidgetArt::CursorFrame},
       {"RainbowGlow", 128, 128, {}, &WidgetArt::RainbowGlow},
   };
   return defs;

@@ -136,6 +136,15 @@ void WidgetArt::GlowCircle(Canvas& canvas) {
   });
 }
 
+void WidgetArt::CursorFrame(Canvas& canvas) {
+  // Dark edges on both sides of the ring keep it readable on the light table and
+  // on dark panels alike; the picture's tint colours the white ring.
+  canvas.SetUnits({canvas.Width() / 2.0f, canvas.Height() / 2.0f}, 1.0f);
+  const Shape ring = Sdf::RoundedBox({0, 0}, {35, 35}, 18);
+  canvas.Fill(Sdf::Outline(ring, 20.0f), Palette::kInk);
+  canvas.Fill(Sdf::Outline(ring, 12.0f), Palette::kWhite);
+}
+
 void WidgetArt::RainbowGlow(Canvas& canvas) {
   canvas.Fill(Sdf::Circle({0, 0}, 1.0f), [](glm::vec2 p) {
     const float r = glm::length(p);

@@ -25,6 +25,8 @@ class WidgetArt {
   static void RedDot(Canvas& canvas);
   /// A white circle fading out from its middle, for tinted particles.
   static void GlowCircle(Canvas& canvas);
+  /// The keyboard cursor's frame: a white ring between two dark edges, hollow, for slicing.
+  static void CursorFrame(Canvas& canvas);
   /// A soft ring running through the rainbow, for celebration particles.
   static void RainbowGlow(Canvas& canvas);
 };

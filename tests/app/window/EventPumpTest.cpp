@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "app/platform/EventPump.h"
 #include "app/platform/KeyMapping.h"
 
@@ -146,6 +148,62 @@ TEST_F(EventPumpTest, LosingFocusPausesAndLetsGoOfHeldKeys) {
   EXPECT_TRUE(Feed(Window(SDL_WINDOWEVENT_CLOSE)).quit);
 }
 
+// A controller's D-pad and left stick are the arrows, its A, B, X and Start the pad keys;
+// the stick presses past half way and lets go under a third; unplugging lets go of all.
+TEST_F(EventPumpTest, ControllerButtonsAndTheStickBecomeKeys) {
+  const auto button = [&](Uint8 which, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = which;
+    return Feed(e);
+  };
+  const auto axis = [&](Uint8 which, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = which;
+    e.caxis.value = value;
+    return Feed(e);
+  };
+  const std::pair<Uint8, engine::KeyCode> buttons[] = {
+      {SDL_CONTROLLER_BUTTON_A, engine::KeyCode::PadA},
+      {SDL_CONTROLLER_BUTTON_B, engine::KeyCode::PadB},
+      {SDL_CONTROLLER_BUTTON_X, engine::KeyCode::PadX},
+      {SDL_CONTROLLER_BUTTON_START, engine::KeyCode::PadStart},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, engine::KeyCode::LeftArrow},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, engine::KeyCode::RightArrow},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, engine::KeyCode::UpArrow},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, engine::KeyCode::DownArrow},
+  };
+  for (const auto& [sdl, key] : buttons) {
+    SCOPED_TRACE(static_cast<int>(sdl));
+    EXPECT_TRUE(button(sdl, true).input);
+    EXPECT_TRUE(input_.GetKeyDown(key));
+    button(sdl, false);
+    EXPECT_TRUE(input_.GetKeyUp(key));
+  }
+  EXPECT_EQ(app::ControllerInput::KeyOf(SDL_CONTROLLER_BUTTON_Y), engine::KeyCode::None);
+
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -15000);
+  EXPECT_FALSE(input_.GetKey(engine::KeyCode::UpArrow)) << "under half way: nothing";
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -20000);
+  EXPECT_TRUE(input_.GetKeyDown(engine::KeyCode::UpArrow));
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -12000);
+  EXPECT_TRUE(input_.GetKey(engine::KeyCode::UpArrow)) << "held until under a third";
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -9000);
+  EXPECT_TRUE(input_.GetKeyUp(engine::KeyCode::UpArrow));
+  axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  EXPECT_TRUE(input_.GetKeyDown(engine::KeyCode::RightArrow));
+  // The D-pad and the stick on the same arrow: it stays down until both let go.
+  button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  EXPECT_TRUE(input_.GetKey(engine::KeyCode::RightArrow));
+  SDL_Event gone{};
+  gone.type = SDL_CONTROLLERDEVICEREMOVED;
+  gone.cdevice.which = 7;
+  Feed(gone);
+  EXPECT_FALSE(input_.GetKey(engine::KeyCode::RightArrow)) << "a controller gone lets go";
+}
+
 TEST(KeyMappingTest, MapsTheKeysTheGameReads) {
   struct Case {
     SDL_Keycode sdl;
@@ -160,6 +218,9 @@ TEST(KeyMappingTest, MapsTheKeysTheGameReads) {
                         {SDLK_F12, engine::KeyCode::F12},
                         {SDLK_ESCAPE, engine::KeyCode::Escape},
                         {SDLK_LEFT, engine::KeyCode::LeftArrow},
+                        {SDLK_TAB, engine::KeyCode::Tab},
+                        {SDLK_BACKSPACE, engine::KeyCode::Backspace},
+                        {SDLK_KP_ENTER, engine::KeyCode::Return},
                         {SDLK_LSHIFT, engine::KeyCode::None}};
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.sdl));
