@@ -110,7 +110,7 @@ void GlFrameTargets::Release() {
   if (drawDepth_) glDeleteRenderbuffers(1, &drawDepth_);
   if (pictureColor_) glDeleteTextures(1, &pictureColor_);
   drawFramebuffer_ = pictureFramebuffer_ = drawColor_ = drawDepth_ = pictureColor_ = 0;
-  pictureCurrent_ = pictureHoldsPrevious_ = false;
+  pictureCurrent_ = pictureHoldsPrevious_ = scaledRaw_ = false;
   width_ = height_ = 0;
 }
 
@@ -217,6 +217,7 @@ void GlFrameTargets::FinishPicture(const TargetBox* changed) {
 
 void GlFrameTargets::Present(int windowWidth, int windowHeight, const TargetBox* changed) {
   const bool sameSize = windowWidth == width_ && windowHeight == height_;
+  scaledRaw_ = false;
   if (sameSize && samples_ == 0) {
     // The drawn texture, smoothed on its way to the window: no copy between.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -236,15 +237,30 @@ void GlFrameTargets::Present(int windowWidth, int windowHeight, const TargetBox*
     if (glGetError() == GL_NO_ERROR) return;
     directResolveFailed_ = true;
   }
-  // A larger window: the finished picture, scaled up smoothly. A textured
-  // quad rather than a framebuffer blit: software drivers copy a plain
-  // sampled draw on their fast path, and scale it as smoothly.
+  if (samples_ == 0) {
+    // A larger window, no samples: the drawn texture scaled up smoothly as it
+    // is. The scaling's own filter softens the stair-steps the smoothing pass
+    // would have evened out, and that pass, over every drawn pixel, with a
+    // picture of its own to hold its result, cost more than it gave there.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawFullScreen(present_, drawColor_, windowWidth, windowHeight);
+    scaledRaw_ = true;
+    return;
+  }
+  // A larger window with samples: the resolved picture, scaled up smoothly. A
+  // textured quad rather than a framebuffer blit: software drivers copy a
+  // plain sampled draw on their fast path, and scale it as smoothly.
   FinishPicture(changed);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawFullScreen(present_, pictureColor_, windowWidth, windowHeight);
 }
 
 void GlFrameTargets::BindForReading() {
+  // What the window was given: the drawn texture itself when it was scaled up unsmoothed.
+  if (scaledRaw_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+    return;
+  }
   FinishPicture();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
 }
