@@ -135,9 +135,18 @@ bool GlFrameTargets::Ensure(int width, int height, int samples) {
   }
   glGenRenderbuffers(1, &drawDepth_);
   glBindRenderbuffer(GL_RENDERBUFFER, drawDepth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            drawDepth_);
+  if (samples_ > 0) {
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              drawDepth_);
+  } else {
+    // Without samples (a software rasteriser) sixteen bits of depth and no
+    // stencil: nothing draws with a stencil, the orthographic table scene's
+    // hundred units of depth come in steps of 0.0015, and every depth test and
+    // clear moves half the bytes.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawDepth_);
+  }
   const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!ok) {
@@ -162,7 +171,7 @@ bool GlFrameTargets::MakePicture() {
 
 long long GlFrameTargets::Bytes() const {
   const long long pixels = static_cast<long long>(width_) * height_;
-  const long long drawn = pixels * 4 * 2 * std::max(samples_, 1);
+  const long long drawn = samples_ > 0 ? pixels * 4 * 2 * samples_ : pixels * (4 + 2);
   return drawn + (pictureColor_ ? pixels * 4 : 0);
 }
 

@@ -115,11 +115,6 @@ float Sunlight(float bias) {
   if (uShadows == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-#ifdef ONE_SHADOW_TAP
-  // One filtered tap of a coarser map: its 2x2 depth tests blended over a texel
-  // twice as wide give about the same soft edge as four taps of the fine map.
-  float lit = texture(uShadow, vec3(p.xy, p.z - bias));
-#else
   // Four filtered taps a texel and a half apart: each tap already blends 2x2 depth tests,
   // so the edge is soft at a quarter of the cost of a wide kernel.
   float lit = 0.0;
@@ -127,9 +122,7 @@ float Sunlight(float bias) {
     for (int x = 0; x < 2; ++x)
       lit += texture(uShadow, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * uShadowTexel * 3.0,
                                    p.z - bias));
-  lit /= 4.0;
-#endif
-  return mix(uShadowFloor, 1.0, lit);
+  return mix(uShadowFloor, 1.0, lit / 4.0);
 }
 
 void main() {
@@ -280,12 +273,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
 bool GlRenderer::Init(std::string& error) {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool software = IsSoftwareRasterizer(name ? name : "");
-  // Every pixel's shadow taps cost CPU on a software rasteriser: there one tap
-  // of a map half as fine, which softens the edge as much.
-  const std::string taps = software ? "#define ONE_SHADOW_TAP 1\n" : "";
-  if (!meshProgram_.Build("mesh", taps + kMeshVertex, taps + kMeshFragment, settings_.gles, error))
-    return false;
-  const std::string vertexLit = taps + "#define VERTEX_LIT 1\n";
+  if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, settings_.gles, error)) return false;
+  const std::string vertexLit = "#define VERTEX_LIT 1\n";
   if (!vertexLitProgram_.Build("vertex-lit mesh", vertexLit + kMeshVertex,
                                vertexLit + kMeshFragment, settings_.gles, error))
     return false;
@@ -295,8 +284,7 @@ bool GlRenderer::Init(std::string& error) {
   if (!targets_.Init(settings_.gles, error)) return false;
   textures_.Init();
   samples_ = settings_.samples >= 0 ? settings_.samples : software ? 0 : 4;
-  shadowsReady_ =
-      shadow_.Init(software ? std::max(settings_.shadowMapSize / 2, 64) : settings_.shadowMapSize);
+  shadowsReady_ = shadow_.Init(settings_.shadowMapSize);
   if (!shadowsReady_) engine::Log::Error("shadows are off: the driver refused the shadow map");
   return true;
 }
