@@ -74,8 +74,10 @@ void TweenPool::Give(void* block, std::size_t bytes) {
   free->next = lists.heads[list];
   lists.heads[list] = free;
   ++lists.waiting;
-  // A tween read through a handle after its block was given back shows up under the sanitizer.
-  PLUGS_POISON(block, (list + 1) * kStep);
+  // A tween read after its block was given back shows up under the sanitizer.
+  // The link to the next block stays readable: the leak checker follows only
+  // readable memory, and would take the blocks behind it for lost.
+  PLUGS_POISON(static_cast<char*>(block) + kStep, list * kStep);
 }
 
 std::size_t TweenPool::Waiting() {

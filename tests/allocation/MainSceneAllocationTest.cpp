@@ -17,6 +17,8 @@
 #include "engine/core/Node.h"
 #include "engine/standard/StandardEngine.h"
 #include "game/core/GameManager.h"
+#include "game/guide/GuideHand.h"
+#include "game/guide/GuideManager.h"
 #include "game/levels/LevelManager.h"
 
 namespace {
@@ -66,6 +68,11 @@ TEST(MainSceneAllocationTest, ASettledLevelOfTheGameAllocatesNothing) {
     // and the guide hand has pointed a few rounds.
     for (int i = 0; i < 600; ++i) engine.Frame(kFrame);
     ASSERT_EQ(game::GameManager::gameState, game::GameState::Playing);
+    if (level == kFirst) {
+      const game::GuideManager* guide = game::GuideManager::Instance();
+      const game::GuideHand* hand = guide ? guide->guidHand.Get() : nullptr;
+      ASSERT_TRUE(hand && hand->GetNode().ActiveInHierarchy()) << "the guide hand should point";
+    }
     const long before = alloctest::AllocationCount();
     // Six seconds: more than one round of the hand's loop.
     for (int i = 0; i < 360; ++i) engine.Frame(kFrame);
