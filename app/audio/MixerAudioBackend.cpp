@@ -35,6 +35,9 @@ MixerAudioBackend::MixerAudioBackend() {
 MixerAudioBackend::~MixerAudioBackend() {
   if (open_) {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [clip, music] : music_)
+      if (music) Mix_FreeMusic(music);
     for (auto& [clip, entry] : clips_)
       if (entry.chunk) Mix_FreeChunk(entry.chunk);
     Mix_CloseAudio();
@@ -74,9 +77,24 @@ void MixerAudioBackend::ForgetChannel(int channel) {
   }
 }
 
+bool MixerAudioBackend::StartMusic(const engine::AudioVoice& voice) {
+  const engine::AudioClip& clip = *voice.clip;
+  if (!voice.loop || voice.oneShot || clip.file.empty() || musicVoice_ != 0) return false;
+  auto it = music_.find(&clip);
+  if (it == music_.end()) it = music_.emplace(&clip, Mix_LoadMUS(clip.file.c_str())).first;
+  // A file the stream cannot open is decoded whole instead, as any other clip.
+  if (!it->second || Mix_PlayMusic(it->second, -1) != 0) return false;
+  musicVoice_ = voice.id;
+  musicPaused_ = voice.paused;
+  Mix_VolumeMusic(MixerVolume(voice.volume));
+  if (voice.paused) Mix_PauseMusic();
+  return true;
+}
+
 void MixerAudioBackend::StartVoice(const engine::AudioVoice& voice) {
   if (!open_ || !voice.clip) return;
   held_.emplace(voice.clip.get(), voice.clip);
+  if (StartMusic(voice)) return;
   Mix_Chunk* chunk = ChunkFor(*voice.clip);
   if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
@@ -94,6 +112,17 @@ void MixerAudioBackend::StartVoice(const engine::AudioVoice& voice) {
 }
 
 void MixerAudioBackend::UpdateVoice(const engine::AudioVoice& voice) {
+  if (voice.id == musicVoice_ && musicVoice_ != 0) {
+    Mix_VolumeMusic(MixerVolume(voice.volume));
+    if (voice.paused != musicPaused_) {
+      if (voice.paused)
+        Mix_PauseMusic();
+      else
+        Mix_ResumeMusic();
+      musicPaused_ = voice.paused;
+    }
+    return;
+  }
   const auto it = channelOf_.find(voice.id);
   if (it == channelOf_.end()) return;
   const int channel = it->second;
@@ -104,13 +133,22 @@ void MixerAudioBackend::UpdateVoice(const engine::AudioVoice& voice) {
 
 void MixerAudioBackend::PauseAll(bool paused) {
   if (!open_) return;
-  if (paused)
+  if (paused) {
     Mix_Pause(-1);
-  else
+    Mix_PauseMusic();
+  } else {
     Mix_Resume(-1);
+    if (!musicPaused_) Mix_ResumeMusic();
+  }
 }
 
 void MixerAudioBackend::StopVoice(std::uint64_t voiceId) {
+  if (voiceId == musicVoice_ && musicVoice_ != 0) {
+    Mix_HaltMusic();
+    musicVoice_ = 0;
+    musicPaused_ = false;
+    return;
+  }
   const auto it = channelOf_.find(voiceId);
   if (it == channelOf_.end()) return;
   const int channel = it->second;

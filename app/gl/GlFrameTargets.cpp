@@ -110,7 +110,7 @@ void GlFrameTargets::Release() {
   if (drawDepth_) glDeleteRenderbuffers(1, &drawDepth_);
   if (pictureColor_) glDeleteTextures(1, &pictureColor_);
   drawFramebuffer_ = pictureFramebuffer_ = drawColor_ = drawDepth_ = pictureColor_ = 0;
-  pictureCurrent_ = pictureHoldsPrevious_ = false;
+  pictureCurrent_ = pictureHoldsPrevious_ = scaledRaw_ = false;
   width_ = height_ = 0;
 }
 
@@ -135,9 +135,18 @@ bool GlFrameTargets::Ensure(int width, int height, int samples) {
   }
   glGenRenderbuffers(1, &drawDepth_);
   glBindRenderbuffer(GL_RENDERBUFFER, drawDepth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            drawDepth_);
+  if (samples_ > 0) {
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              drawDepth_);
+  } else {
+    // Without samples (a software rasteriser) sixteen bits of depth and no
+    // stencil: nothing draws with a stencil, the orthographic table scene's
+    // hundred units of depth come in steps of 0.0015, and every depth test and
+    // clear moves half the bytes.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawDepth_);
+  }
   const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!ok) {
@@ -162,7 +171,7 @@ bool GlFrameTargets::MakePicture() {
 
 long long GlFrameTargets::Bytes() const {
   const long long pixels = static_cast<long long>(width_) * height_;
-  const long long drawn = pixels * 4 * 2 * std::max(samples_, 1);
+  const long long drawn = samples_ > 0 ? pixels * 4 * 2 * samples_ : pixels * (4 + 2);
   return drawn + (pictureColor_ ? pixels * 4 : 0);
 }
 
@@ -217,6 +226,7 @@ void GlFrameTargets::FinishPicture(const TargetBox* changed) {
 
 void GlFrameTargets::Present(int windowWidth, int windowHeight, const TargetBox* changed) {
   const bool sameSize = windowWidth == width_ && windowHeight == height_;
+  scaledRaw_ = false;
   if (sameSize && samples_ == 0) {
     // The drawn texture, smoothed on its way to the window: no copy between.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -236,15 +246,30 @@ void GlFrameTargets::Present(int windowWidth, int windowHeight, const TargetBox*
     if (glGetError() == GL_NO_ERROR) return;
     directResolveFailed_ = true;
   }
-  // A larger window: the finished picture, scaled up smoothly. A textured
-  // quad rather than a framebuffer blit: software drivers copy a plain
-  // sampled draw on their fast path, and scale it as smoothly.
+  if (samples_ == 0) {
+    // A larger window, no samples: the drawn texture scaled up smoothly as it
+    // is. The scaling's own filter softens the stair-steps the smoothing pass
+    // would have evened out, and that pass, over every drawn pixel, with a
+    // picture of its own to hold its result, cost more than it gave there.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawFullScreen(present_, drawColor_, windowWidth, windowHeight);
+    scaledRaw_ = true;
+    return;
+  }
+  // A larger window with samples: the resolved picture, scaled up smoothly. A
+  // textured quad rather than a framebuffer blit: software drivers copy a
+  // plain sampled draw on their fast path, and scale it as smoothly.
   FinishPicture(changed);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawFullScreen(present_, pictureColor_, windowWidth, windowHeight);
 }
 
 void GlFrameTargets::BindForReading() {
+  // What the window was given: the drawn texture itself when it was scaled up unsmoothed.
+  if (scaledRaw_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+    return;
+  }
   FinishPicture();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
 }

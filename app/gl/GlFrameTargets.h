@@ -4,11 +4,12 @@
 // depth target that is resolved: straight into the window's framebuffer when
 // the window is the drawn size, else into a plain picture scaled up to the
 // window. Without samples (a software renderer, where every sample costs CPU)
-// the scene goes into a plain texture that the present pass samples directly,
-// through an edge-aware smoothing filter that softens stair-stepped edges for
-// a fraction of what multisampling costs. The picture at the drawn size, which
-// screen captures read, is only made when the present went straight to the
-// window and a capture asks for it.
+// the scene goes into a plain texture that the present pass samples directly:
+// at the window's size through an edge-aware smoothing filter that softens
+// stair-stepped edges for a fraction of what multisampling costs, into a
+// larger window scaled up as it is (the scaling softens the edges). The
+// smoothed picture at the drawn size, which screen captures read, is only made
+// when the present went straight to the window and a capture asks for it.
 
 #include <string>
 
@@ -71,6 +72,8 @@ class GlFrameTargets {
   bool pictureCurrent_ = false;
   // The picture holds the frame drawn before this one (so a part can be renewed).
   bool pictureHoldsPrevious_ = false;
+  // The last present scaled the drawn texture up unsmoothed: captures read it as it is.
+  bool scaledRaw_ = false;
   // Resolving into the window's own framebuffer failed once (formats apart): not tried again.
   bool directResolveFailed_ = false;
   bool gles_ = false;

@@ -271,6 +271,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
 }
 
 bool GlRenderer::Init(std::string& error) {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = IsSoftwareRasterizer(name ? name : "");
   if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, settings_.gles, error)) return false;
   const std::string vertexLit = "#define VERTEX_LIT 1\n";
   if (!vertexLitProgram_.Build("vertex-lit mesh", vertexLit + kMeshVertex,
@@ -281,10 +283,7 @@ bool GlRenderer::Init(std::string& error) {
   if (!sprites_.Init(settings_.gles, error)) return false;
   if (!targets_.Init(settings_.gles, error)) return false;
   textures_.Init();
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  samples_ = settings_.samples >= 0                   ? settings_.samples
-             : IsSoftwareRasterizer(name ? name : "") ? 0
-                                                      : 4;
+  samples_ = settings_.samples >= 0 ? settings_.samples : software ? 0 : 4;
   shadowsReady_ = shadow_.Init(settings_.shadowMapSize);
   if (!shadowsReady_) engine::Log::Error("shadows are off: the driver refused the shadow map");
   return true;
@@ -490,21 +489,63 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
   currentProgram_ = &meshProgram_;
   shadow_.BindForSampling(kShadowUnit);
 
-  // Opaque meshes in frame order, writing depth.
+  // The part of the target this camera's meshes can reach: its viewport, or
+  // less when only a box of the frame is drawn anew.
+  const engine::ViewRect& r = camera.pixelRect;
+  const float vx = r.x * drawScale_, vy = r.y * drawScale_;
+  const float vw = r.width * drawScale_, vh = r.height * drawScale_;
+  float reachX0 = vx, reachY0 = vy, reachX1 = vx + vw, reachY1 = vy + vh;
+  if (clipping_) {
+    reachX0 = std::max(reachX0, static_cast<float>(clip_.x));
+    reachY0 = std::max(reachY0, static_cast<float>(clip_.y));
+    reachX1 = std::min(reachX1, static_cast<float>(clip_.x + clip_.width));
+    reachY1 = std::min(reachY1, static_cast<float>(clip_.y + clip_.height));
+  }
+  // Whether a mesh's box, seen by this camera, lies wholly outside that part
+  // (a corner behind the eye keeps it: its picture cannot be bounded so).
+  const auto outside = [&](const engine::Bounds& world) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int c = 0; c < 8; ++c) {
+      const engine::Vec4 clip =
+          viewProjection * engine::Vec4((c & 1) ? world.max.x : world.min.x,
+                                        (c & 2) ? world.max.y : world.min.y,
+                                        (c & 4) ? world.max.z : world.min.z, 1.0f);
+      if (clip.w <= 1e-4f) return false;
+      const float px = vx + (clip.x / clip.w * 0.5f + 0.5f) * vw;
+      const float py = vy + (clip.y / clip.w * 0.5f + 0.5f) * vh;
+      x0 = std::min(x0, px);
+      x1 = std::max(x1, px);
+      y0 = std::min(y0, py);
+      y1 = std::max(y1, py);
+    }
+    return x1 < reachX0 - 1.0f || x0 > reachX1 + 1.0f || y1 < reachY0 - 1.0f || y0 > reachY1 + 1.0f;
+  };
+
+  // Opaque meshes nearest first, writing depth: the table under everything is
+  // drawn last, and the driver skips its pixels hidden by the pieces on it.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   transparent_.clear();
+  opaque_.clear();
   for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
     const engine::MeshDraw& draw = frame.meshes[i];
     if (!Visible(camera, draw.layer)) continue;
+    const GlMesh* mesh = meshes_.Get(draw.mesh);
+    if (!mesh) continue;
+    const engine::Bounds world = WorldBounds(mesh->bounds, draw.localToWorld);
+    if (outside(world)) continue;
     if (Opacity(draw.material.get()) < 0.999f) {
       transparent_.push_back(i);
       continue;
     }
-    DrawMesh(draw);
+    const engine::Vec3 center = 0.5f * (world.min + world.max);
+    opaque_.emplace_back(-(camera.view * engine::Vec4(center, 1.0f)).z, i);
   }
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, i] : opaque_) DrawMesh(frame.meshes[i]);
 
   // See-through meshes from back to front, higher sorting orders on top.
   const auto distance = [&](std::size_t i) {

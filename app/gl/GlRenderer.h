@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/gl/FrameFingerprint.h"
@@ -199,6 +200,8 @@ class GlRenderer : public engine::RenderBackend {
 
   // Kept between frames so a steady frame allocates nothing.
   std::vector<std::size_t> transparent_;
+  // Opaque meshes of a camera with their depth in its view, nearest first.
+  std::vector<std::pair<float, std::size_t>> opaque_;
   // What the shadow map was last drawn from (every mesh, for the light's fit).
   struct ShadowCaster {
     const GlMesh* mesh = nullptr;

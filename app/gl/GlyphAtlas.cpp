@@ -39,9 +39,13 @@ bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::strin
   ascent_ = static_cast<float>(ascent) * scale;
   descent_ = static_cast<float>(-descent) * scale;
 
-  // Grow the picture until every glyph fits.
-  for (width_ = 256; width_ <= 4096; width_ *= 2) {
-    height_ = width_;
+  // Grow the picture until every glyph fits: at each width half the height
+  // first, then all of it. The packer fills rows from the top, so a half that
+  // holds every glyph holds them where the square would: only the square's
+  // empty rows (4 MB at 2048 for the largest raster) are never made.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    width_ = 256 << (attempt / 2);
+    height_ = attempt % 2 == 0 ? width_ / 2 : width_;
     bitmap_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
     stbtt_pack_context pack;
     if (!stbtt_PackBegin(&pack, bitmap_.data(), width_, height_, 0, 2, nullptr)) continue;

@@ -21,27 +21,34 @@ int AxisIndex(Axis axis) {
 
 // Getters and setters reach the node through a weak handle: a tween never
 // touches a node that is gone.
-std::function<Vec3()> GetPosition(Ref<Node> node) {
+auto GetPosition(Ref<Node> node) {
   return [node] {
     const Node* n = node.Get();
     return n ? n->Position() : Vec3(0.0f);
   };
 }
-std::function<void(Vec3)> SetPosition(Ref<Node> node) {
+auto SetPosition(Ref<Node> node) {
   return [node](Vec3 v) {
     if (Node* n = node.Get()) n->SetPosition(v);
   };
 }
-std::function<Vec3()> GetLocalPosition(Ref<Node> node) {
+auto GetLocalPosition(Ref<Node> node) {
   return [node] {
     const Node* n = node.Get();
     return n ? n->LocalPosition() : Vec3(0.0f);
   };
 }
-std::function<void(Vec3)> SetLocalPosition(Ref<Node> node) {
+auto SetLocalPosition(Ref<Node> node) {
   return [node](Vec3 v) {
     if (Node* n = node.Get()) n->SetLocalPosition(v);
   };
+}
+
+// A value tween keeping its getter and setter as they are, in a pooled block.
+template <class T, class Getter, class Setter>
+std::shared_ptr<TweenCore> MakeValue(Getter getter, Setter setter, T end, float duration) {
+  return TweenPool::Make<ValueTween<T, Getter, Setter>>(std::move(getter), std::move(setter), end,
+                                                        duration);
 }
 
 }  // namespace
@@ -65,14 +72,11 @@ TweenHandle TweenEngine::Register(std::shared_ptr<TweenCore> tween, Node* target
 // --- node tweens ----------------------------------------------------------------
 
 TweenHandle TweenEngine::Move(Node& node, const Vec3& to, float duration) {
-  return Register(
-      std::make_shared<ValueTween<Vec3>>(GetPosition(&node), SetPosition(&node), to, duration),
-      &node);
+  return Register(MakeValue<Vec3>(GetPosition(&node), SetPosition(&node), to, duration), &node);
 }
 
 TweenHandle TweenEngine::MoveLocal(Node& node, const Vec3& to, float duration) {
-  return Register(std::make_shared<ValueTween<Vec3>>(GetLocalPosition(&node),
-                                                     SetLocalPosition(&node), to, duration),
+  return Register(MakeValue<Vec3>(GetLocalPosition(&node), SetLocalPosition(&node), to, duration),
                   &node);
 }
 
@@ -90,7 +94,7 @@ TweenHandle TweenEngine::MoveAxis(Node& node, Axis axis, float to, float duratio
       n->SetPosition(p);
     }
   };
-  return Register(std::make_shared<ValueTween<float>>(getter, setter, to, duration), &node);
+  return Register(MakeValue<float>(getter, setter, to, duration), &node);
 }
 
 TweenHandle TweenEngine::MoveLocalAxis(Node& node, Axis axis, float to, float duration) {
@@ -107,7 +111,7 @@ TweenHandle TweenEngine::MoveLocalAxis(Node& node, Axis axis, float to, float du
       n->SetLocalPosition(p);
     }
   };
-  return Register(std::make_shared<ValueTween<float>>(getter, setter, to, duration), &node);
+  return Register(MakeValue<float>(getter, setter, to, duration), &node);
 }
 
 TweenHandle TweenEngine::Rotate(Node& node, const Vec3& euler, float duration, RotateMode mode) {
@@ -120,7 +124,7 @@ TweenHandle TweenEngine::Rotate(Node& node, const Vec3& euler, float duration, R
     auto setter = [ref](Quat q) {
       if (Node* n = ref.Get()) n->SetRotation(q);
     };
-    return Register(std::make_shared<RotationTween>(getter, setter, euler, duration), &node);
+    return Register(TweenPool::Make<RotationTween>(getter, setter, euler, duration), &node);
   }
   auto getter = [ref] {
     const Node* n = ref.Get();
@@ -129,7 +133,7 @@ TweenHandle TweenEngine::Rotate(Node& node, const Vec3& euler, float duration, R
   auto setter = [ref](Vec3 e) {
     if (Node* n = ref.Get()) n->SetEulerAngles(e);
   };
-  return Register(std::make_shared<ValueTween<Vec3>>(getter, setter, euler, duration), &node);
+  return Register(MakeValue<Vec3>(getter, setter, euler, duration), &node);
 }
 
 TweenHandle TweenEngine::RotateLocal(Node& node, const Vec3& euler, float duration,
@@ -143,7 +147,7 @@ TweenHandle TweenEngine::RotateLocal(Node& node, const Vec3& euler, float durati
     auto setter = [ref](Quat q) {
       if (Node* n = ref.Get()) n->SetLocalRotation(q);
     };
-    return Register(std::make_shared<RotationTween>(getter, setter, euler, duration), &node);
+    return Register(TweenPool::Make<RotationTween>(getter, setter, euler, duration), &node);
   }
   auto getter = [ref] {
     const Node* n = ref.Get();
@@ -152,7 +156,7 @@ TweenHandle TweenEngine::RotateLocal(Node& node, const Vec3& euler, float durati
   auto setter = [ref](Vec3 e) {
     if (Node* n = ref.Get()) n->SetLocalEulerAngles(e);
   };
-  return Register(std::make_shared<ValueTween<Vec3>>(getter, setter, euler, duration), &node);
+  return Register(MakeValue<Vec3>(getter, setter, euler, duration), &node);
 }
 
 TweenHandle TweenEngine::Scale(Node& node, const Vec3& to, float duration) {
@@ -164,7 +168,7 @@ TweenHandle TweenEngine::Scale(Node& node, const Vec3& to, float duration) {
   auto setter = [ref](Vec3 s) {
     if (Node* n = ref.Get()) n->SetLocalScale(s);
   };
-  return Register(std::make_shared<ValueTween<Vec3>>(getter, setter, to, duration), &node);
+  return Register(MakeValue<Vec3>(getter, setter, to, duration), &node);
 }
 
 TweenHandle TweenEngine::Scale(Node& node, float to, float duration) {
@@ -174,9 +178,14 @@ TweenHandle TweenEngine::Scale(Node& node, float to, float duration) {
 TweenHandle TweenEngine::MovePath(Node& node, std::vector<Vec3> points, float duration,
                                   PathOptions options) {
   const Ref<Node> ref(&node);
-  auto getter = options.local ? GetLocalPosition(ref) : GetPosition(ref);
-  auto setter = options.local ? SetLocalPosition(ref) : SetPosition(ref);
-  return Register(std::make_shared<PathTween>(getter, setter, std::move(points), duration, options),
+  std::function<Vec3()> getter = GetPosition(ref);
+  std::function<void(Vec3)> setter = SetPosition(ref);
+  if (options.local) {
+    getter = GetLocalPosition(ref);
+    setter = SetLocalPosition(ref);
+  }
+  return Register(TweenPool::Make<PathTween>(std::move(getter), std::move(setter),
+                                             std::move(points), duration, options),
                   &node);
 }
 
@@ -201,7 +210,7 @@ TweenHandle TweenEngine::PunchScale(Node& node, const Vec3& punch, float duratio
   auto apply = [c](const Vec3& offset) {
     if (Node* n = c.node.Get()) n->SetLocalScale(*c.start + offset);
   };
-  auto tween = std::make_shared<OffsetTween>(
+  auto tween = TweenPool::Make<OffsetTween>(
       capture, apply, OffsetTween::Punch(punch, vibrato, elasticity), duration);
   tween->settings.ease = Ease::Linear;
   return Register(std::move(tween), &node);
@@ -216,7 +225,7 @@ TweenHandle TweenEngine::PunchPosition(Node& node, const Vec3& punch, float dura
   auto apply = [c](const Vec3& offset) {
     if (Node* n = c.node.Get()) n->SetLocalPosition(*c.start + offset);
   };
-  auto tween = std::make_shared<OffsetTween>(
+  auto tween = TweenPool::Make<OffsetTween>(
       capture, apply, OffsetTween::Punch(punch, vibrato, elasticity), duration);
   tween->settings.ease = Ease::Linear;
   return Register(std::move(tween), &node);
@@ -237,7 +246,7 @@ TweenHandle TweenEngine::PunchRotation(Node& node, const Vec3& punch, float dura
     else
       n->SetLocalRotation(*start * QuatFromEuler(offset));
   };
-  auto tween = std::make_shared<OffsetTween>(
+  auto tween = TweenPool::Make<OffsetTween>(
       capture, apply, OffsetTween::Punch(punch, vibrato, elasticity), duration);
   tween->settings.ease = Ease::Linear;
   return Register(std::move(tween), &node);
@@ -253,7 +262,7 @@ TweenHandle TweenEngine::ShakeScale(Node& node, float duration, const Vec3& stre
     if (Node* n = c.node.Get()) n->SetLocalScale(*c.start + offset);
   };
   ++shakeCount_;
-  auto tween = std::make_shared<OffsetTween>(
+  auto tween = TweenPool::Make<OffsetTween>(
       capture, apply,
       OffsetTween::Shake(strength, vibrato, randomness, fadeOut, 0x5EEDull * shakeCount_),
       duration);
@@ -267,7 +276,7 @@ TweenHandle TweenEngine::ShakeScale(Node& node, float duration, float strength, 
 }
 
 SequenceHandle TweenEngine::Sequence() {
-  auto sequence = std::make_shared<SequenceTween>();
+  auto sequence = TweenPool::Make<SequenceTween>();
   SequenceHandle handle(sequence);
   Register(std::move(sequence), nullptr);
   return handle;

@@ -42,6 +42,7 @@
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenOptions.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/ValueTween.h"
 
 namespace engine {
@@ -101,16 +102,16 @@ class TweenEngine : public EngineService {
   // --- generic tweens ---------------------------------------------------------
   /// Any float, Vec2, Vec3 or Color: read with `getter` at the start, written
   /// with `setter` every advance; tied to `target` when one is given.
-  /// The value type comes from `end`: To(get, set, 1.0f, 0.3f) tweens a float.
-  template <class T>
-  TweenHandle To(std::type_identity_t<std::function<T()>> getter,
-                 std::type_identity_t<std::function<void(T)>> setter, T end, float duration,
+  /// The value type is named: To<float>(get, set, 1.0f, 0.3f) tweens a float.
+  template <class T, class Getter, class Setter>
+  TweenHandle To(Getter getter, Setter setter, std::type_identity_t<T> end, float duration,
                  Ref<Node> target = nullptr) {
-    auto tween =
-        std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
-    return Register(std::move(tween), target.Get());
+    static_assert(std::is_invocable_r_v<T, Getter&> && std::is_invocable_v<Setter&, T>,
+                  "a getter returns the tweened value and a setter takes it");
+    return Register(TweenPool::Make<ValueTween<T, Getter, Setter>>(
+                        std::move(getter), std::move(setter), end, duration),
+                    target.Get());
   }
-
   /// An empty sequence to append to.
   SequenceHandle Sequence();
 

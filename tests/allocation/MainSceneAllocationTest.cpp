@@ -1,8 +1,8 @@
 // The game's own main scene, every manager live: once a level has settled, its
-// frames must not touch the heap, on a small level and on the largest one (the
-// most plugs, cables and labels). The small one is level 4, the first the guide
-// hand leaves alone: the hand's loop starts new tweens every round, and making
-// a tween still allocates.
+// frames must not touch the heap, on the first level and on the largest one
+// (the most plugs, cables and labels). The first level shows the guide hand,
+// whose loop starts new tweens every round: their blocks come back from the
+// tween pool, so a round costs the heap nothing once the first has run.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include "engine/core/Node.h"
 #include "engine/standard/StandardEngine.h"
 #include "game/core/GameManager.h"
+#include "game/guide/GuideHand.h"
+#include "game/guide/GuideManager.h"
 #include "game/levels/LevelManager.h"
 
 namespace {
@@ -56,18 +58,25 @@ TEST(MainSceneAllocationTest, ASettledLevelOfTheGameAllocatesNothing) {
   game::LevelManager* levels = game::LevelManager::Instance();
   ASSERT_NE(levels, nullptr);
   const int largest = LargestLevel(*levels);
-  constexpr int kSmall = 4;
-  ASSERT_NE(largest, kSmall) << "level 4 should be a small one";
+  constexpr int kFirst = 1;
+  ASSERT_NE(largest, kFirst) << "the first level should be a small one";
 
-  for (const int level : {kSmall, largest}) {
+  for (const int level : {kFirst, largest}) {
     SCOPED_TRACE("level " + std::to_string(level));
     levels->LoadLevel(level);
-    // Ten seconds: the camera has framed the level and every start-up tween is over.
+    // Ten seconds: the camera has framed the level, every start-up tween is over
+    // and the guide hand has pointed a few rounds.
     for (int i = 0; i < 600; ++i) engine.Frame(kFrame);
     ASSERT_EQ(game::GameManager::gameState, game::GameState::Playing);
+    if (level == kFirst) {
+      const game::GuideManager* guide = game::GuideManager::Instance();
+      const game::GuideHand* hand = guide ? guide->guidHand.Get() : nullptr;
+      ASSERT_TRUE(hand && hand->GetNode().ActiveInHierarchy()) << "the guide hand should point";
+    }
     const long before = alloctest::AllocationCount();
-    for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
-    EXPECT_EQ(alloctest::AllocationCount() - before, 0) << "heap allocations in 120 settled frames";
+    // Six seconds: more than one round of the hand's loop.
+    for (int i = 0; i < 360; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(alloctest::AllocationCount() - before, 0) << "heap allocations in 360 settled frames";
   }
 }
 

@@ -151,6 +151,24 @@ TEST_F(GlRendererTest, MeshesFaceTheCameraAndSeeThroughOnesBlend) {
   EXPECT_EQ(renderer_->Stats().meshes, 2);
 }
 
+TEST_F(GlRendererTest, MeshesWhollyOutsideTheViewAreNotDrawnAndOnesReachingInAre) {
+  engine::RenderFrame frame = Frame();
+  const auto box =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Box(engine::Vec3(2.0f)));
+  auto material = std::make_shared<engine::Material>();
+  material->SetColor(engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+  // The view spans -5..5; each box is 2 wide.
+  for (const engine::Vec3 at :
+       {engine::Vec3(0, 0, 0), engine::Vec3(5.5f, 0, 0), engine::Vec3(0, -5.8f, 0),
+        engine::Vec3(6.5f, 0, 0), engine::Vec3(0, 7.0f, 0), engine::Vec3(-30.0f, 2.0f, 0)})
+    frame.meshes.push_back({box, material, glm::translate(engine::Mat4(1.0f), at)});
+  renderer_->DrawFrame(frame);
+  EXPECT_EQ(renderer_->Stats().meshes, 3) << "the three reaching into the view";
+  const app::PngImage image = renderer_->ReadFrame();
+  EXPECT_GT(At(image, 4.8f, 0.0f).b, 0.3f) << "the box straddling the right edge shows";
+  EXPECT_GT(At(image, 0.0f, -4.9f).b, 0.3f) << "the box straddling the bottom edge shows";
+}
+
 TEST_F(GlRendererTest, VertexLitSurfacesLookLikeStandardOnes) {
   // The cheaper way of lighting, for wide flat surfaces, gives the same face
   // the same colour as lighting every pixel does.

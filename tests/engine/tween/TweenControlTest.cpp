@@ -5,6 +5,7 @@
 
 #include "TweenTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/tween/TweenPool.h"
 #include "support/StandardTestEngine.h"
 
 namespace {
@@ -74,6 +75,27 @@ TEST_F(TweenControlTest, KilledTweenNeverCompletesAndItsHandleGoesQuiet) {
   Frames(5, 0.1);
   EXPECT_EQ(completes, 0);
   EXPECT_FALSE(TweenHandle().IsActive());
+}
+
+TEST_F(TweenControlTest, AFinishedTweensBlockGoesToTheNextOnlyOnceNoHandleHoldsIt) {
+  TweenHandle old = tweens.Scale(*node, 2.0f, 0.2f);
+  Frames(5, 0.1);
+  ASSERT_FALSE(old.IsActive());
+  // A handle still held keeps its block: the next tween gets another, and the
+  // old handle cannot reach it.
+  TweenHandle next = tweens.Scale(*node, 3.0f, 0.2f);
+  old.Kill();
+  EXPECT_TRUE(next.IsActive());
+  Frames(5, 0.1);
+  EXPECT_EQ(node->LocalScale(), Vec3(3.0f));
+  // With every handle gone the blocks wait in the pool, and new tweens take them.
+  old = TweenHandle();
+  next = TweenHandle();
+  const std::size_t waiting = engine::TweenPool::Waiting();
+  EXPECT_GE(waiting, 2u);
+  tweens.Scale(*node, 1.0f, 0.2f);
+  tweens.Scale(*node, 1.0f, 0.2f);
+  EXPECT_EQ(engine::TweenPool::Waiting(), waiting - 2);
 }
 
 TEST_F(TweenControlTest, CallbacksMayKillTheirOwnTween) {
