@@ -37,6 +37,8 @@ class GlyphAtlas {
   bool Load(const std::string& fontPath, float pixelHeight, std::string& error,
             const GlyphExtras& extras = {});
 
+  /// Whether the atlas holds the glyph of a code point.
+  bool Has(char32_t codePoint) const { return glyphs_.count(codePoint) != 0; }
   /// The glyph of a code point, or of '?' when the atlas lacks it.
   const GlyphMetrics& Find(char32_t codePoint) const;
   /// Pixels from the baseline up to the tallest glyph top.
