@@ -1,8 +1,14 @@
 #include "app/gl/GlyphAtlas.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
@@ -31,9 +37,39 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
                                     std::istreambuf_iterator<char>());
 }
 
+// A fallback font mapped rather than read: a collection of Chinese and Japanese faces is
+// twenty megabytes, of which the few letters rasterised touch a small part.
+class MappedFont {
+ public:
+  explicit MappedFont(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+      void* at =
+          ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (at != MAP_FAILED) {
+        data_ = static_cast<const unsigned char*>(at);
+        size_ = static_cast<std::size_t>(st.st_size);
+      }
+    }
+    ::close(fd);
+  }
+  ~MappedFont() {
+    if (data_) ::munmap(const_cast<unsigned char*>(data_), size_);
+  }
+  MappedFont(const MappedFont&) = delete;
+  MappedFont& operator=(const MappedFont&) = delete;
+  const unsigned char* Data() const { return data_; }
+
+ private:
+  const unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // A font's extra letters: which face, at what size, which code points.
 struct ExtraSet {
-  const std::vector<unsigned char>* data = nullptr;
+  const unsigned char* data = nullptr;
   int index = 0;
   float size = 0.0f;  // as stbtt_pack_range takes it (negative: em pixels)
   std::vector<int> codePoints;
@@ -63,15 +99,15 @@ bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::strin
 
   // The extra letters, each from the first face that has it; a fallback face is set to the
   // font's em so its letters stand as tall as the font's own.
-  std::vector<std::vector<unsigned char>> fallbackData;
+  std::vector<std::unique_ptr<MappedFont>> fallbackData;
   std::vector<ExtraSet> extraSets;
   if (!extras.codePoints.empty()) {
     std::vector<char32_t> wanted;
     for (char32_t cp : extras.codePoints)
       if (!InLatinRanges(cp)) wanted.push_back(cp);
-    const auto take = [&](const stbtt_fontinfo& face, const std::vector<unsigned char>& data,
-                          int index, float size) {
-      ExtraSet set{&data, index, size, {}, {}};
+    const auto take = [&](const stbtt_fontinfo& face, const unsigned char* data, int index,
+                          float size) {
+      ExtraSet set{data, index, size, {}, {}};
       std::erase_if(wanted, [&](char32_t cp) {
         if (stbtt_FindGlyphIndex(&face, static_cast<int>(cp)) == 0) return false;
         set.codePoints.push_back(static_cast<int>(cp));
@@ -79,16 +115,15 @@ bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::strin
       });
       if (!set.codePoints.empty()) extraSets.push_back(std::move(set));
     };
-    take(info, font, 0, pixelHeight);
+    take(info, font.data(), 0, pixelHeight);
     const float emPixels = scale / stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
-    fallbackData.reserve(extras.fallbacks.size());
     for (const FontFace& face : extras.fallbacks) {
       if (wanted.empty()) break;
-      fallbackData.push_back(ReadFile(face.file));
-      const std::vector<unsigned char>& data = fallbackData.back();
-      const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), face.index);
+      const unsigned char* data =
+          fallbackData.emplace_back(std::make_unique<MappedFont>(face.file))->Data();
+      const int offset = data ? stbtt_GetFontOffsetForIndex(data, face.index) : -1;
       stbtt_fontinfo fallback;
-      if (offset < 0 || !stbtt_InitFont(&fallback, data.data(), offset)) continue;
+      if (offset < 0 || !stbtt_InitFont(&fallback, data, offset)) continue;
       take(fallback, data, face.index, STBTT_POINT_SIZE(emPixels));
     }
   }
@@ -118,7 +153,7 @@ bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::strin
       range.array_of_unicode_codepoints = set.codePoints.data();
       range.num_chars = static_cast<int>(set.codePoints.size());
       range.chardata_for_range = set.packed.data();
-      fitted = stbtt_PackFontRanges(&pack, set.data->data(), set.index, &range, 1) != 0;
+      fitted = stbtt_PackFontRanges(&pack, set.data, set.index, &range, 1) != 0;
     }
     stbtt_PackEnd(&pack);
     if (!fitted) continue;
