@@ -13,6 +13,23 @@ namespace {
 
 constexpr std::size_t kMaxPlaceholders = 8;
 
+// A placeholder stands for a number as the game writes it ("12", "01:30", "-3", "4K",
+// "1.5M", "3/12"): a text with words where a number should be is another text, not this key
+// ("Level map" is not "Level {n}").
+bool IsNumberText(std::string_view value) {
+  bool digit = false;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c == 'K' || c == 'M' || c == 'B' || c == 'G') {
+      if (i + 1 != value.size() || !digit) return false;
+    } else if (c != '.' && c != ',' && c != ':' && c != '/' && c != '+' && c != '-')
+      return false;
+  }
+  return digit;
+}
+
 // Decodes UTF-8 leniently: the tables are checked when loaded, this only collects glyphs.
 void AddCodePoints(std::string_view text, std::set<char32_t>& out) {
   for (std::size_t i = 0; i < text.size();) {
@@ -115,6 +132,7 @@ bool TextCatalog::Match(const Pattern& pattern, std::string_view source, std::st
       if (end == std::string_view::npos) return false;
     }
     values[k] = source.substr(pos, end - pos);
+    if (!IsNumberText(values[k])) return false;
     pos = end + next.size();
   }
   out.clear();

@@ -3,9 +3,9 @@
 // source text, so scenes and code go on writing English and a label is put
 // into the language only as it is drawn: what the game reads back (a label's
 // text, the runner's dumps, a script's "press the button labelled ...") stays
-// the source. A key may hold named placeholders ("LEVEL {n} CLEAR!", see
-// TextFormat): a text that reads as that key with something in each
-// placeholder's place is shown as the translation with the same things put in.
+// the source. A key may hold named placeholders for numbers ("LEVEL {n}
+// CLEAR!", see TextFormat): a text that reads as that key with a number in each
+// placeholder's place is shown as the translation with the same numbers put in.
 // A text no table knows is shown as written, so English stands in for every
 // text not yet translated, and an English catalog is empty and costs nothing.
 

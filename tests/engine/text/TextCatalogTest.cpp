@@ -41,8 +41,19 @@ TEST(TextCatalogTest, TranslatesWholeTextsAndTextsReadingAsAKeyWithPlaceholders)
   catalog.Add("{a} of {b}", "{b}: {a}");
   catalog.Add("Tap this plug {n} times", "Diesen Stecker {n}-mal antippen");
   catalog.Add("Level {n}", "Level {n}");
+  catalog.Add("Level map", "Levelkarte");
   const Case cases[] = {
       {"Settings", "Einstellungen"},
+      {"Level 01", "Level 01"},
+      {"99 moves left", "noch 99 Züge"},
+      {"4K of 1.5M", "1.5M: 4K"},
+      {"01:30 of -3", "-3: 01:30"},
+      // A placeholder holds a number: words in its place make another text.
+      {"Level map", "Levelkarte"},
+      {"Level maps", "Level maps"},
+      {"Tap this plug many times", "Tap this plug many times"},
+      {"K Moves", "K Moves"},
+      {"4KB Moves", "4KB Moves"},
       {"LEVEL 12 CLEAR!", "LEVEL 12 GESCHAFFT!"},
       {"5 Moves", "5 Züge"},
       // The key with the most literal text wins over a shorter one it also reads as.
@@ -57,8 +68,6 @@ TEST(TextCatalogTest, TranslatesWholeTextsAndTextsReadingAsAKeyWithPlaceholders)
       {"A text no table knows", "A text no table knows"},
   };
   for (const Case& c : cases) EXPECT_EQ(catalog.Translate(c.shown), c.expected) << c.shown;
-  // A placeholder's value may hold the key's own words.
-  EXPECT_EQ(catalog.Translate("LEVEL 1 CLEAR! CLEAR!"), "LEVEL 1 CLEAR! GESCHAFFT!");
 }
 
 TEST(TextCatalogTest, AnEmptyCatalogShowsEveryTextAsWritten) {
