@@ -30,11 +30,11 @@ bool InLatinRanges(char32_t cp) {
   return false;
 }
 
-std::vector<unsigned char> ReadFile(const std::string& path) {
+bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) return {};
-  return std::vector<unsigned char>((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
+  if (!file) return false;
+  out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
 }
 
 // A fallback font mapped rather than read: a collection of Chinese and Japanese faces is
@@ -80,8 +80,8 @@ struct ExtraSet {
 
 bool GlyphAtlas::Load(const std::string& fontPath, float pixelHeight, std::string& error,
                       const GlyphExtras& extras) {
-  const std::vector<unsigned char> font = ReadFile(fontPath);
-  if (font.empty()) {
+  std::vector<unsigned char> font;
+  if (!ReadFile(fontPath, font)) {
     error = "cannot read the font '" + fontPath + "' (install fonts-dejavu-core)";
     return false;
   }
