@@ -93,10 +93,11 @@ TEST(StringTablesTest, EveryLetterCanBeDrawn) {
       if (!fallback.file.empty()) extras.fallbacks.push_back(fallback);
       app::GlyphAtlas atlas;
       ASSERT_TRUE(atlas.Load(bold ? faces.bold : faces.regular, 16.0f, error, extras)) << error;
-      for (char32_t cp : extras.codePoints)
-        if (cp != U'\n')
-          EXPECT_TRUE(atlas.Has(cp)) << "U+" << std::hex << static_cast<unsigned>(cp)
-                                     << (bold ? " bold" : "") << " (install fonts-noto-cjk)";
+      for (char32_t cp : extras.codePoints) {
+        if (cp == U'\n') continue;
+        EXPECT_TRUE(atlas.Has(cp)) << "U+" << std::hex << static_cast<unsigned>(cp)
+                                   << (bold ? " bold" : "") << " (install fonts-noto-cjk)";
+      }
     }
   }
 }

@@ -59,7 +59,7 @@ class TranslatedScreensRenderTest : public ::testing::TestWithParam<const char*>
         << "wait 0.5\npress LevelParent/Level01/PlugManager/Plug1\n"
            "drag LevelParent/Level01/Aims/Strip-1 0.4\nwait 0.5\nrelease\nwait 3.9\n"
         << shot("success.png")
-        << "click UI/UILevelSuccess/Window/NextLevelBtn\nwait 1.0\nkey J\nkey J\nwait 1.0\n"
+        << "click UI/UILevelSuccess/Window/NextLevelBtn\nwait 2.5\nkey J\nkey J\nwait 1.0\n"
            "click UI/UILevelPanel/SettingBtn\nwait 0.6\n"
         << shot("settings.png");
     app::RunnerOptions options =
@@ -109,8 +109,8 @@ TEST_P(TranslatedScreensRenderTest, ShowsTheScreensInTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreensRenderTest,
                          ::testing::Values("de", "fr", "es", "zh_CN", "ja"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                           return std::string(language.param);
                          });
 
 }  // namespace

@@ -80,11 +80,11 @@ TEST(TextCatalogTest, AnEmptyCatalogShowsEveryTextAsWritten) {
   EXPECT_TRUE(catalog.CodePoints().empty());
 }
 
-TEST(TextCatalogTest, CodePointsAreThoseOfTheTranslationsEachOnce) {
+TEST(TextCatalogTest, CodePointsAreThoseOfTheTranslationsEachOnceInOrder) {
   TextCatalog catalog;
   catalog.Add("Close", "关闭");
   catalog.Add("Back", "返回 关");
-  EXPECT_EQ(catalog.CodePoints(), std::u32string(U" 关返回闭"));
+  EXPECT_EQ(catalog.CodePoints(), std::u32string(U" \u5173\u56DE\u8FD4\u95ED"));
 }
 
 class TextCatalogFileTest : public ::testing::Test {
