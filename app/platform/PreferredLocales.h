@@ -1,6 +1,8 @@
 #pragma once
-// The player's preferred locales, best first, as SDL reads them from the
-// system (on Linux LANGUAGE, LC_ALL, LC_MESSAGES and LANG): "de_DE", "fr".
+// The player's preferred locales, best first: "de_DE", "fr". SDL reads them
+// from the system (on Linux LANG, then the LANGUAGE list); LC_ALL and
+// LC_MESSAGES, which SDL passes over, override LANG for a program's messages,
+// so when set they come first.
 
 #include <string>
 #include <vector>
