@@ -108,6 +108,20 @@ const ValueFlag kValueFlags[] = {
      [](const std::string& v, RunnerOptions& o, std::string& error) {
        return TakeModule("--ad", "None or MaxAd", {"None", "MaxAd"}, v, o.ad, error);
      }},
+    {"--lang", "CODE", "a language such as de, fr, es, ja or zh_CN",
+     "language of the game's texts: de, fr, es, ja, zh_CN, en (default: the locale)",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       const bool plain = !v.empty() && v.size() <= 32 &&
+                          v.find_first_not_of(
+                              "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                              "0123456789_-.@") == std::string::npos;
+       if (plain) {
+         o.language = v;
+         return true;
+       }
+       error = "--lang needs a language such as de or zh_CN, got " + MessageText::Quoted(v);
+       return false;
+     }},
     {"--frames", "N", "a whole number of frames above 0",
      "close the window by itself after N frames",
      [](const std::string& v, RunnerOptions& o, std::string& error) {

@@ -33,6 +33,9 @@ struct RunnerOptions {
   std::string sdk;
   /// Advert module (None, MaxAd); empty: settings.json beside the prefs, else the scene.
   std::string ad;
+  /// The language texts are shown in (a locale or string table code: de, zh_CN); empty: the
+  /// player's locales in a window, English for a script.
+  std::string language;
 
   /// Parses argv (without the program name); on a bad command line returns what was wrong in
   /// `error`.

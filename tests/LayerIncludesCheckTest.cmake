@@ -23,7 +23,7 @@ endif()
 set(MUST_NAME
     "engine/core/Engine.h: #include \"engine/render/Camera.h\": engine/core may include no other engine folder"
     "engine/fields/FieldCodec.h: #include \"engine/render/Mesh.h\": engine/fields may include core, not engine/render"
-    "engine/ui/Text.h: #include \"engine/assets/AssetLibrary.h\": engine/ui may include core, fields, render, tween, not engine/assets"
+    "engine/ui/Text.h: #include \"engine/assets/AssetLibrary.h\": engine/ui may include core, fields, render, tween, text, not engine/assets"
     "engine/render/Mesh.h: #include \"game/core/LevelStep.h\": the engine may not include game/ or app/"
     "engine/render/Mesh.cpp: #include \"app/GameContent.h\": the engine may not include game/ or app/"
     "engine/render/Mesh.cpp: #include <SDL2/SDL.h>: only app/ may include"

@@ -11,7 +11,7 @@ PLAY_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libcli11-dev libfontconfig-dev
-  fonts-dejavu-core fonts-comfortaa
+  fonts-dejavu-core fonts-comfortaa fonts-noto-cjk
 )
 # The tests, benchmarks and developer tools on top: test frameworks, a virtual display,
 # (with the X core fonts SDL's message box draws with there), the man page and metainfo tools

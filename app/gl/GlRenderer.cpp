@@ -250,6 +250,13 @@ GlRenderer::GlRenderer(const GlRendererSettings& settings)
   uiFonts_ = [this](const std::string& font, bool bold, float pixels) {
     return InterfaceFont(font, bold, pixels);
   };
+  if (!settings_.extraGlyphs.empty())
+    for (bool bold : {false, true}) {
+      GlyphExtras& extras = extras_[bold ? 1 : 0];
+      extras.codePoints = settings_.extraGlyphs;
+      const FontFace face = FontLocator::ForLanguage(settings_.language, bold);
+      if (!face.file.empty()) extras.fallbacks.push_back(face);
+    }
 }
 
 GlRenderer::~GlRenderer() {
@@ -677,7 +684,8 @@ UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixel
     it = fonts_.try_emplace(name).first;
     FontEntry& entry = it->second;
     std::string error;
-    entry.ok = entry.atlas.Load(file, size, error);
+    const bool boldFile = bold || face.find("Bold") != std::string::npos;
+    entry.ok = entry.atlas.Load(file, size, error, extras_[boldFile ? 1 : 0]);
     if (entry.ok) {
       entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
                                                      entry.atlas.Bitmap().data());
@@ -807,8 +815,8 @@ const GlyphAtlas* GlRenderer::AtlasFor(const std::string& font, unsigned int& te
     it = fonts_.try_emplace(font).first;
     FontEntry& entry = it->second;
     std::string error;
-    entry.ok =
-        entry.atlas.Load(FontFile(font, font.find("Bold") != std::string::npos), 64.0f, error);
+    const bool bold = font.find("Bold") != std::string::npos;
+    entry.ok = entry.atlas.Load(FontFile(font, bold), 64.0f, error, extras_[bold ? 1 : 0]);
     if (entry.ok) {
       entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
                                                      entry.atlas.Bitmap().data());

@@ -64,6 +64,11 @@ struct GlRendererSettings {
   std::filesystem::path textureFolder;
   /// The interface's font files; left empty, the renderer finds them (FontLocator).
   FontFaces fonts;
+  /// Letters past Latin-1 the texts shown use (those of the player's language), rasterised
+  /// with the rest; the ones the fonts lack come from a face for `language`.
+  std::u32string extraGlyphs;
+  /// The language the texts are shown in (a string table's code).
+  std::string language;
 };
 
 /// Counts of the frame drawn last.
@@ -195,6 +200,8 @@ class GlRenderer : public engine::RenderBackend {
     bool ok = false;
   };
   std::map<std::string, FontEntry, std::less<>> fonts_;
+  /// The extra letters and their fallback faces, regular and bold.
+  GlyphExtras extras_[2];
   /// Files of the fonts the content named, looked up once each (empty: not installed).
   std::map<std::string, std::string, std::less<>> namedFonts_;
 

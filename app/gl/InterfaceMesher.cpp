@@ -205,6 +205,9 @@ void InterfaceMesher::Label(const UiGraphicDraw& draw, const FontSource& fonts, 
   // World-space labels are seen at no fixed size: a middling raster serves them.
   const bool screenUnits = !draw.worldSpace;
 
+  // A text wider than its rectangle (a long translation) is set smaller until it fits,
+  // rather than running out of its box.
+  float fit = 1.0f;
   struct Cursor {
     std::size_t run = 0;
   };
@@ -213,7 +216,7 @@ void InterfaceMesher::Label(const UiGraphicDraw& draw, const FontSource& fonts, 
     return runs[c.run];
   };
   const auto fontOf = [&](const engine::RichTextRun& run) {
-    const float pixels = screenUnits ? run.size * kLineToEm * pixelsPerUnit : 64.0f;
+    const float pixels = screenUnits ? run.size * fit * kLineToEm * pixelsPerUnit : 64.0f;
     return fonts(draw.font, run.bold, pixels);
   };
   // Measures the line starting at `start`: its width, tallest size and end.
@@ -226,14 +229,26 @@ void InterfaceMesher::Label(const UiGraphicDraw& draw, const FontSource& fonts, 
       const engine::RichTextRun& run = runAt(i, c);
       const UiFont font = fontOf(run);
       const char32_t cp = TextLayout::NextCodePoint(text, i);
-      tallest = std::max(tallest, run.size);
+      tallest = std::max(tallest, run.size * fit);
       if (font.atlas && font.atlas->LineHeight() > 0.0f)
-        width += font.atlas->Find(cp).advance * run.size * kLineToEm / font.atlas->LineHeight();
+        width +=
+            font.atlas->Find(cp).advance * run.size * fit * kLineToEm / font.atlas->LineHeight();
     }
-    if (tallest == 0.0f) tallest = runAt(std::min(start, text.size()), c).size;
+    if (tallest == 0.0f) tallest = runAt(std::min(start, text.size()), c).size * fit;
     return i;
   };
 
+  if (draw.size.x > 0.0f) {
+    float widest = 0.0f;
+    for (std::size_t i = 0;;) {
+      float width = 0.0f, tallest = 0.0f;
+      const std::size_t end = measure(i, width, tallest);
+      widest = std::max(widest, width);
+      if (end >= text.size()) break;
+      i = end + 1;
+    }
+    if (widest > draw.size.x) fit = draw.size.x / widest;
+  }
   float blockHeight = 0.0f;
   for (std::size_t i = 0;;) {
     float width = 0.0f, tallest = 0.0f;
@@ -257,7 +272,7 @@ void InterfaceMesher::Label(const UiGraphicDraw& draw, const FontSource& fonts, 
       const UiFont font = fontOf(run);
       const char32_t cp = TextLayout::NextCodePoint(text, i);
       if (!font.atlas || font.atlas->LineHeight() <= 0.0f) continue;
-      const float scale = run.size * kLineToEm / font.atlas->LineHeight();
+      const float scale = run.size * fit * kLineToEm / font.atlas->LineHeight();
       const float baseline = lineTop - lineHeight + font.atlas->Descent() * scale;
       const GlyphMetrics& g = font.atlas->Find(cp);
       const float slant = run.italic ? kItalicSlant : 0.0f;
@@ -271,7 +286,7 @@ void InterfaceMesher::Label(const UiGraphicDraw& draw, const FontSource& fonts, 
                  run.color, font.texture, SpriteTexel::Coverage);
       }
       const float advance = g.advance * scale;
-      const float thickness = std::max(run.size * 0.06f, 1.0f / pixelsPerUnit);
+      const float thickness = std::max(run.size * fit * 0.06f, 1.0f / pixelsPerUnit);
       const auto rule = [&](float y) {
         PushQuad(out, at,
                  {Vec2(pen, y), Vec2(pen + advance, y), Vec2(pen + advance, y + thickness),
@@ -279,8 +294,8 @@ void InterfaceMesher::Label(const UiGraphicDraw& draw, const FontSource& fonts, 
                  {Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0.5f)}, run.color, white,
                  SpriteTexel::Color);
       };
-      if (run.underline) rule(baseline - run.size * 0.12f);
-      if (run.strikethrough) rule(baseline + run.size * 0.3f);
+      if (run.underline) rule(baseline - run.size * fit * 0.12f);
+      if (run.strikethrough) rule(baseline + run.size * fit * 0.3f);
       pen += advance;
     }
     lineTop -= lineHeight;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/GameContent.h"
+#include "app/GameLanguage.h"
 #include "app/LaunchSettingsLoader.h"
 #include "app/headless/ChallengeDump.h"
 #include "app/headless/DumpExpectation.h"
@@ -113,6 +114,11 @@ bool HeadlessRunner::Boot(std::string& error) {
         });
   }
 
+  // A script's run is in English unless told otherwise, whatever the machine's locale: its
+  // output must not depend on where it runs. The front end sees the language it draws.
+  if (!GameLanguage::Install(*engine_, GameContent::ContentFolder(options_.contentDir),
+                             options_.language, {}, error))
+    return false;
   if (frontEnd_ && !frontEnd_(*engine_, error)) return false;
   if (!LoadContent(error)) return false;
   out_.flush();

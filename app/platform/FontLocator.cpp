@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "app/platform/DriverLeakGuard.h"
@@ -72,6 +73,45 @@ std::string FontLocator::FindPostScript(const std::string& name) {
   const std::string file = Match(pattern, FC_POSTSCRIPT_NAME, name, bold);
   FcPatternDestroy(pattern);
   return file;
+}
+
+FontFace FontLocator::ForLanguage(const std::string& language, bool bold) {
+  // fontconfig spells languages in lower case with a hyphen ("zh-cn").
+  std::string lang = language;
+  for (char& c : lang)
+    c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  FontFace face;
+  DriverLeakGuard guard;
+  FcConfig* config = FcConfigGetCurrent();
+  FcPattern* pattern = FcPatternCreate();
+  if (!config || !pattern) {
+    if (pattern) FcPatternDestroy(pattern);
+    return face;
+  }
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return face;
+  // The nearest font is always some font: it serves only when it writes the language.
+  FcLangSet* langs = nullptr;
+  FcChar8* path = nullptr;
+  int index = 0;
+  if (result == FcResultMatch && FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+      FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang.c_str())) !=
+          FcLangDifferentLang &&
+      FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+    face.file = reinterpret_cast<const char*>(path);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+    if (!Readable(face.file)) face = FontFace{};
+  }
+  FcPatternDestroy(match);
+  return face;
 }
 
 bool FontLocator::InterfaceFaces(FontFaces& out, std::string& error) {

@@ -2,7 +2,9 @@
 // Finds the game's font files through fontconfig instead of assuming where a
 // distribution keeps them. The interface prefers a rounded display face
 // (Comfortaa) and falls back to DejaVu Sans; a named font is looked up by its
-// PostScript name ("DejaVuSans-Bold"). Nothing here throws.
+// PostScript name ("DejaVuSans-Bold"). Letters the interface's face lacks (Chinese,
+// Japanese) come from the face fontconfig gives for the player's language. Nothing
+// here throws.
 
 #include <string>
 
@@ -13,6 +15,12 @@ struct FontFaces {
   std::string family;
   std::string regular;
   std::string bold;
+};
+
+/// One face of a font file (a collection holds several).
+struct FontFace {
+  std::string file;
+  int index = 0;
 };
 
 class FontLocator {
@@ -28,6 +36,9 @@ class FontLocator {
   /// The interface's faces from the first installed family of kInterfaceFamilies (its regular
   /// face standing in for a missing bold one); false with `error` saying what to install.
   static bool InterfaceFaces(FontFaces& out, std::string& error);
+  /// The sans-serif face fontconfig chooses for writing `language` (a table code: "ja",
+  /// "zh_CN"), in regular or bold weight; an empty file when no installed face covers it.
+  static FontFace ForLanguage(const std::string& language, bool bold);
 };
 
 }  // namespace app

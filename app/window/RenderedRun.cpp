@@ -7,6 +7,7 @@
 #include "app/platform/GlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderService.h"
+#include "engine/text/TextCatalog.h"
 
 namespace app {
 
@@ -39,6 +40,10 @@ bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
   rendererSettings.gles = window_->IsGles();
   rendererSettings.maxDrawnPixels = kGameDrawnPixels;
   rendererSettings.textureFolder = content / "textures";
+  if (const auto* catalog = engine.FindService<engine::TextCatalog>()) {
+    rendererSettings.extraGlyphs = catalog->CodePoints();
+    rendererSettings.language = catalog->Language();
+  }
   std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(rendererSettings, error);
   if (!renderer) {
     error = "the renderer could not start: " + error + "; run the script with --headless";

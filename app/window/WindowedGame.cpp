@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "app/GameLanguage.h"
 #include "app/LaunchSettingsLoader.h"
 #include "app/audio/ControllerRumble.h"
 #include "app/audio/MixerAudioBackend.h"
@@ -21,6 +22,7 @@
 #include "app/platform/EventPump.h"
 #include "app/platform/FontLocator.h"
 #include "app/platform/GlWindow.h"
+#include "app/platform/PreferredLocales.h"
 #include "app/window/ScreenshotName.h"
 #include "app/window/WindowLayout.h"
 #include "engine/audio/AudioService.h"
@@ -32,6 +34,7 @@
 #include "engine/storage/PrefsLocation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/StorageError.h"
+#include "engine/text/TextCatalog.h"
 
 namespace app {
 
@@ -91,7 +94,13 @@ bool WindowedGame::Start(std::string& error) {
   const auto content = GameContent::ContentFolder(options_.runner.contentDir);
   const auto scene = GameContent::ScenePath(content, options_.runner.scenePath);
   if (!GameContent::Check(content, scene, error)) return false;
+  if (!GameLanguage::Install(*engine_, content, options_.runner.language, PreferredLocales::Get(),
+                             error))
+    return false;
   GlRendererSettings settings;
+  const auto& catalog = engine_->Service<engine::TextCatalog>();
+  settings.extraGlyphs = catalog.CodePoints();
+  settings.language = catalog.Language();
   if (!FontLocator::InterfaceFaces(settings.fonts, error)) return false;
   if (!OpenPrefs(error) || !OpenWindow(error)) return false;
 

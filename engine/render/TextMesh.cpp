@@ -1,14 +1,21 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/text/TextCatalog.h"
 
 namespace engine {
 
 void TextMesh::Gather(RenderFrame& frame) const {
   if (text.empty()) return;
   TextDraw draw;
-  draw.text = text;
+  const Engine* engine = GetNode().GetEngine();
+  const TextCatalog* catalog = engine ? engine->FindService<TextCatalog>() : nullptr;
+  if (catalog)
+    catalog->Translate(text, draw.text);
+  else
+    draw.text = text;
   draw.font = font;
   draw.fontSize = fontSize;
   draw.characterSize = characterSize;

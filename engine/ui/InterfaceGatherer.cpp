@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/text/TextCatalog.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -113,6 +114,8 @@ void InterfaceGatherer::Reclaim(RenderFrame& frame) {
 void InterfaceGatherer::ContributeTo(RenderFrame& frame,
                                      const std::vector<const Camera*>& cameras) {
   const std::uint64_t revision = engine_.GetScene().HierarchyRevision();
+  catalog_ = engine_.FindService<TextCatalog>();
+  if (catalog_ && catalog_->Empty()) catalog_ = nullptr;
   // Root canvases in draw order; insertion keeps hierarchy order among equals.
   canvasOrder_.clear();
   for (const Canvas* canvas : canvases_.InHierarchyOrder(revision)) {
@@ -236,7 +239,13 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const
   out.alignment = label->alignment;
   if (dynamic_cast<const RichText*>(label)) {
     out.kind = UiGraphicKind::RichText;
-    RichText::ParseMarkup(label->text, static_cast<float>(label->fontSize), out.color, out.text,
+    // The markup is part of the key: a translation carries its own.
+    const std::string* source = &label->text;
+    if (catalog_) {
+      catalog_->Translate(label->text, translated_);
+      source = &translated_;
+    }
+    RichText::ParseMarkup(*source, static_cast<float>(label->fontSize), out.color, out.text,
                           out.runs);
     // Colours from the markup still fade with the canvas groups above.
     const float groupAlpha = CanvasGroup::AlphaAt(graphic.GetNode());
@@ -244,7 +253,10 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const
       if (run.color != out.color) run.color.a *= groupAlpha;
   } else {
     out.kind = UiGraphicKind::Text;
-    out.text.assign(label->text);
+    if (catalog_)
+      catalog_->Translate(label->text, out.text);
+    else
+      out.text.assign(label->text);
   }
 }
 

@@ -9,10 +9,12 @@
 // searches the scene. A steady frame allocates nothing: last frame's records
 // are reused with their strings' storage. Pictures that would show nothing
 // (fully faded, empty text, a fill of zero, outside every canvas) are left out.
+// Labels are put into the player's language here (TextCatalog), as they are drawn.
 // Particle systems on an overlay canvas (a win's burst) are marked with it, so
 // they are drawn over the screen with its pictures rather than in a camera's view.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,7 @@ class Canvas;
 class Engine;
 class Graphic;
 class RenderService;
+class TextCatalog;
 
 class InterfaceGatherer : public FrameContributor {
  public:
@@ -69,6 +72,10 @@ class InterfaceGatherer : public FrameContributor {
   std::vector<const Canvas*> canvasOrder_;
   std::vector<std::pair<const Graphic*, const Canvas*>> graphicRoots_;
   std::vector<UiGraphicDraw> pool_;
+  // The language labels are shown in this frame (null: as written), and a rich text's
+  // translation before its markup is read.
+  const TextCatalog* catalog_ = nullptr;
+  mutable std::string translated_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Text.h"
 #include "game/challenge/ChallengeManager.h"
 #include "game/challenge/ChallengePanel.h"
@@ -24,16 +25,20 @@ void ChanMode_Hard_LevelBtn::Awake() {
 
 void ChanMode_Hard_LevelBtn::RefreshUI() {
   const ChallengeResultType state = ChallengeManager::GetChanHardLevelState(LevelID);
-  ShowState(state, "Reach Easy\nLevel " + std::to_string(LevelID),
+  ShowState(state,
+            engine::TextFormat::Fill("Reach Easy\nLevel {n}", {{"n", std::to_string(LevelID)}}),
             GameDataStatic::GetHardDataByID(LevelID).Reward);
   if (state != ChallengeResultType::Pass) return;
   // No time record (a level without a clock) shows no time rather than "00:00 left".
   if (RemainTxt) {
     const float best = ChallengeManager::HardLeastTime(LevelID);
-    RemainTxt->text = best > 0.0f ? ChallengePanel::FormatTime(best) + " left" : "";
+    RemainTxt->text = best > 0.0f ? engine::TextFormat::Fill(
+                                        "{time} left", {{"time", ChallengePanel::FormatTime(best)}})
+                                  : "";
   }
   if (RecordText)
-    RecordText->text = std::to_string(ChallengeManager::HardHighestStep(LevelID)) + " moves left";
+    RecordText->text = engine::TextFormat::Fill(
+        "{n} moves left", {{"n", std::to_string(ChallengeManager::HardHighestStep(LevelID))}});
 }
 
 void ChanMode_Hard_LevelBtn::OnCanLockBtnClick() {

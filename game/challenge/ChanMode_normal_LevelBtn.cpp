@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Text.h"
 #include "game/challenge/ChallengeManager.h"
 #include "game/challenge/ChallengePanel.h"
@@ -13,10 +14,12 @@ namespace game {
 
 void ChanMode_normal_LevelBtn::RefreshUI() {
   const ChallengeResultType state = ChallengeManager::GetChanNomalLevelState(LevelID);
-  ShowState(state, "Reach\nLevel " + std::to_string(LevelID * 10),
+  ShowState(state,
+            engine::TextFormat::Fill("Reach\nLevel {n}", {{"n", std::to_string(LevelID * 10)}}),
             GameDataStatic::GetEasyDataByID(LevelID).Reward);
   if (state == ChallengeResultType::Pass && RecordText)
-    RecordText->text = std::to_string(ChallengeManager::EasyHighestStep(LevelID)) + " moves left";
+    RecordText->text = engine::TextFormat::Fill(
+        "{n} moves left", {{"n", std::to_string(ChallengeManager::EasyHighestStep(LevelID))}});
 }
 
 void ChanMode_normal_LevelBtn::OnCanLockBtnClick() {

@@ -90,9 +90,9 @@ struct NameCode {
   static constexpr int LayerPlugCollision = 8;
   static constexpr int LayerDetectionHeight = 9;
 
-  // Level tips. TipsMoves starts with a blank: it follows the number of moves left.
+  // Level tips. TipsMoves holds the number of moves left as {n}.
   static constexpr const char* TipsOutOfMoves = "Out of moves!";
-  static constexpr const char* TipsMoves = " Moves";
+  static constexpr const char* TipsMoves = "{n} Moves";
   static constexpr const char* TipsTimeOut = "Time out!";
 
   // Sound names.

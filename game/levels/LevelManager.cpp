@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/VibratorManager.h"
@@ -245,10 +246,12 @@ void LevelManager::LoadBossLevel() {
 }
 
 std::string LevelManager::LevelTitle(LevelType type, int level) {
-  const char* prefix = type == LevelType::NormaLevel  ? "Level"
-                       : type == LevelType::BossLevel ? "Boss"
-                                                      : "Challenge";
-  return std::string(prefix) + (level < 10 ? " 0" : " ") + std::to_string(level);
+  const char* title = type == LevelType::NormaLevel  ? "Level {n}"
+                      : type == LevelType::BossLevel ? "Boss {n}"
+                                                     : "Challenge {n}";
+  std::string number = level < 10 ? "0" : "";
+  number += std::to_string(level);
+  return engine::TextFormat::Fill(title, {{"n", number}});
 }
 
 void LevelManager::SetLevelTitle(int level) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/render/Camera.h"
+#include "engine/text/TextFormat.h"
 #include "engine/tween/RoutineRunner.h"
 #include "engine/tween/Wait.h"
 #include "engine/ui/Button.h"
@@ -124,7 +125,8 @@ void LevelMessage::SetLevelStep(LevelStep& levelStep) {
   }
   UILevelPanel* hud = UILevelPanel::Instance();
   if (engine::Text* label = hud ? hud->stepNumText.Get() : nullptr)
-    label->text = std::to_string(levelData.step) + NameCode::TipsMoves;
+    label->text =
+        engine::TextFormat::Fill(NameCode::TipsMoves, {{"n", std::to_string(levelData.step)}});
   if (hud) hud->WarnLastMove(levelData.step == 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/guide/GuideHand.h"
@@ -29,24 +30,33 @@ GuideHand* Hand() {
   return guide ? guide->guidHand.Get() : nullptr;
 }
 
-// "once", "2 times": how a count of taps reads in a line.
-std::string Taps(int turns) {
-  return turns == 1 ? std::string("once") : std::to_string(turns) + " times";
-}
+// Each hint is one whole sentence per case, so every language words it its own way: the
+// thing to move (a plug or a power strip), the taps (once or {n} times), then where to.
+constexpr const char* kHints[2][3][3] = {
+    {{"", "Drag this plug where the hand points", "Pull this plug out where the hand points"},
+     {"Tap this plug once", "Tap this plug once, then drag it where the hand points",
+      "Tap this plug once, then pull it out where the hand points"},
+     {"Tap this plug {n} times", "Tap this plug {n} times, then drag it where the hand points",
+      "Tap this plug {n} times, then pull it out where the hand points"}},
+    {{"", "Drag this power strip where the hand points",
+      "Pull this power strip out where the hand points"},
+     {"Tap this power strip once", "Tap this power strip once, then drag it where the hand points",
+      "Tap this power strip once, then pull it out where the hand points"},
+     {"Tap this power strip {n} times",
+      "Tap this power strip {n} times, then drag it where the hand points",
+      "Tap this power strip {n} times, then pull it out where the hand points"}}};
 
 }  // namespace
 
 std::string LevelHint::TextFor(const SolverHint& hint, PlugType plugType) {
   // A strip carries its own sockets and what is plugged into them: the player
   // has to know it is the strip that moves, not one of the plugs on it.
-  const std::string what = plugType == PlugType::PowerStrip ? "this power strip" : "this plug";
+  const int what = plugType == PlugType::PowerStrip ? 1 : 0;
+  const int taps = hint.turns <= 0 ? 0 : hint.turns == 1 ? 1 : 2;
   const bool drag = hint.socket >= 0 || hint.sendHome;
-  const std::string where =
-      hint.sendHome ? "pull it out where the hand points" : "drag it where the hand points";
-  if (hint.turns > 0 && drag) return "Tap " + what + " " + Taps(hint.turns) + ", then " + where;
-  if (hint.turns > 0) return "Tap " + what + " " + Taps(hint.turns);
-  return hint.sendHome ? "Pull " + what + " out where the hand points"
-                       : "Drag " + what + " where the hand points";
+  // A hint without taps always moves the plug somewhere.
+  const int where = hint.sendHome ? 2 : drag || taps == 0 ? 1 : 0;
+  return engine::TextFormat::Fill(kHints[what][taps][where], {{"n", std::to_string(hint.turns)}});
 }
 
 void LevelHint::Awake() {

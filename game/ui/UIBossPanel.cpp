@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/levels/LevelManager.h"
@@ -28,7 +29,8 @@ void UIBossPanel::LShow() {
     hud->propPanel->SetActive(false);
   const LevelManager* levels = LevelManager::Instance();
   if (levelTitleText)
-    levelTitleText->text = "Boss Level " + std::to_string(levels ? levels->bossLevelNum() : 0);
+    levelTitleText->text = engine::TextFormat::Fill(
+        "Boss Level {n}", {{"n", std::to_string(levels ? levels->bossLevelNum() : 0)}});
   if (earnMoneyText) earnMoneyText->text = std::to_string(levelMoney);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/coins/CoinManager.h"
@@ -59,7 +60,9 @@ void UILevelSuccess::LShow() {
   ShowBase();
   LevelManager* levels = LevelManager::Instance();
   const std::int32_t levelNum = levels ? levels->levelNum : 0;
-  if (levelTitleText) levelTitleText->text = "LEVEL " + std::to_string(levelNum) + " CLEAR!";
+  if (levelTitleText)
+    levelTitleText->text =
+        engine::TextFormat::Fill("LEVEL {n} CLEAR!", {{"n", std::to_string(levelNum)}});
   UiSounds::Play(AudioClipType::VictoryCompleted, 0.2f);
 
   const LevelMessage* message = levels ? levels->levelMessage.Get() : nullptr;

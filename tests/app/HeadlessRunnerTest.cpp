@@ -208,6 +208,8 @@ TEST_F(HeadlessRunnerTest, RefusesWhatCannotBeRunBeforeRunningAnything) {
       {"", "dump\npointer 1e300 5\n", "error: line 2: pointer 1e300 5 is too far off the screen"},
       {"", "dump\ntap Plugs/Plug1/\n", "error: line 2: the path 'Plugs/Plug1/' ends with '/'"},
       {"--dt 1e-300", "dump\nwait 1\n", "error: --dt needs seconds from 0.0001 to 1"},
+      {"--lang nl_NL", "dump\n", "error: --lang nl_NL: no string table serves that language"},
+      {"--lang 'de DE'", "dump\n", "error: --lang needs a language such as de or zh_CN"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -218,6 +220,27 @@ TEST_F(HeadlessRunnerTest, RefusesWhatCannotBeRunBeforeRunningAnything) {
     EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << r.err;
     EXPECT_EQ(r.out.find("dump"), std::string::npos) << r.out;
   }
+}
+
+TEST_F(HeadlessRunnerTest, AScriptRunsInEnglishWhateverTheLocaleAndInTheLanguageAsked) {
+  // The labels are put into the language as they are drawn: what the runner reads back is
+  // the source text in every language, so a script's output is the same everywhere.
+  const auto script = Write("lang.txt", "wait 0.2\ndump\n");
+  const auto args = [&](const char* prefs) {
+    return "--prefs " + (dir_ / prefs).string() + " --script " + script.string();
+  };
+  const auto english = RunGame(args("en.db"));
+  ASSERT_EQ(english.exitCode, 0) << english.err;
+  EXPECT_NE(english.out.find("\"Level 01\""), std::string::npos);
+  ::setenv("LANG", "de_DE.UTF-8", 1);
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  const auto underGerman = RunGame(args("de.db"));
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LANG");
+  const auto asked = RunGame("--lang zh_CN " + args("zh.db"));
+  EXPECT_EQ(underGerman.out, english.out);
+  ASSERT_EQ(asked.exitCode, 0) << asked.err;
+  EXPECT_EQ(asked.out, english.out);
 }
 
 TEST_F(HeadlessRunnerTest, AFolderIsNoScript) {

@@ -88,7 +88,7 @@ TEST(RunnerOptionsTest, UsageNamesEveryOption) {
   const std::string usage = app::RunnerOptions::Usage();
   for (const char* flag :
        {"--headless", "--dt", "--seed", "--prefs", "--size", "--script", "--trace-events",
-        "--scene", "--content", "--sdk", "--ad", "--frames", "--version", "--help"}) {
+        "--scene", "--content", "--sdk", "--ad", "--lang", "--frames", "--version", "--help"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

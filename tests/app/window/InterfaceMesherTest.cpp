@@ -246,3 +246,31 @@ TEST_F(InterfaceLabelTest, RichRunsPickTheirFontSizeColourAndLines) {
 }
 
 }  // namespace
+
+TEST_F(InterfaceLabelTest, ATextTooWideForItsRectangleIsSetSmallerToFit) {
+  struct Case {
+    const char* text;
+    bool shrinks;
+  };
+  const Case cases[] = {{"Level 12", false}, {"LEVEL 12 GESCHAFFT AUF ANHIEB!", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    UiGraphicDraw d = Record(Vec2(100, 100), Vec2(400, 200));
+    d.kind = engine::UiGraphicKind::Text;
+    d.text = c.text;
+    d.fontSize = 40;
+    d.alignment = engine::TextAnchor::MiddleCenter;
+    const Box b = BoxOf(Lay(d));
+    EXPECT_GE(b.lo.x, 100.0f);
+    EXPECT_LE(b.hi.x, 400.0f);
+    // The first letter's height shows the size the line was set in.
+    const app::UiQuad first = Lay(d).front();
+    const float capital = first.corners[2].position.y - first.corners[0].position.y;
+    if (c.shrinks) {
+      EXPECT_GT(b.hi.x - b.lo.x, 280.0f);  // it fills the width it has
+      EXPECT_LT(capital, 26.0f);
+    } else {
+      EXPECT_GT(capital, 26.0f);
+    }
+  }
+}

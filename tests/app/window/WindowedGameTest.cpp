@@ -13,6 +13,7 @@
 #include "app/window/WindowedGame.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/text/TextCatalog.h"
 
 namespace {
 
@@ -72,6 +73,39 @@ TEST_F(WindowedGameTest, OutOfFocusThePauseHoldsTheFrames) {
   EXPECT_FALSE(game.Paused());
   ASSERT_TRUE(game.Step());
   EXPECT_GT(game.GetEngine().time.FrameCount(), framesWhenPaused);
+}
+
+TEST_F(WindowedGameTest, TheWindowSpeaksThePlayersLanguageUnlessToldAnother) {
+  options_.sizeGiven = true;
+  options_.runner.width = 180;
+  options_.runner.height = 320;
+  const struct {
+    const char* lang;
+    const char* flag;
+    const char* expected;
+  } cases[] = {{"de_DE.UTF-8", "", "de"},
+               {"ja_JP.UTF-8", "", "ja"},
+               {"nl_NL.UTF-8", "", "en"},
+               {"de_DE.UTF-8", "zh_CN", "zh_CN"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.flag);
+    ::unsetenv("LANGUAGE");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", c.lang, 1);
+    app::WindowOptions options = options_;
+    options.runner.language = c.flag;
+    app::WindowedGame game(options, err_);
+    std::string error;
+    ASSERT_TRUE(game.Start(error)) << error;
+    const auto& catalog = game.GetEngine().Service<engine::TextCatalog>();
+    EXPECT_EQ(catalog.Language(), c.expected);
+    if (std::string(c.expected) == "de") {
+      EXPECT_EQ(catalog.Translate("Settings"), "Einstellungen");
+    }
+    ASSERT_TRUE(game.Step());
+  }
+  ::unsetenv("LANG");
 }
 
 TEST_F(WindowedGameTest, ClosingTheWindowQuitsAndKeepsItsSize) {

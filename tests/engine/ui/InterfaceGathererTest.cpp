@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderService.h"
+#include "engine/text/TextCatalog.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichText.h"
@@ -196,6 +197,32 @@ TEST_F(InterfaceGathererTest, LabelsCarryTheirTextAndRichTextItsRuns) {
   ASSERT_EQ(frame.graphics[1].runs.size(), 2u);
   EXPECT_TRUE(frame.graphics[1].runs[1].bold);
   EXPECT_EQ(frame.graphics[1].runs[1].start, 4u);
+}
+
+TEST_F(InterfaceGathererTest, LabelsAreDrawnInTheCatalogsLanguageAndKeepTheirSourceText) {
+  auto* title = ui.Widget(ui.canvasNode, "Title", Vec2(0.0f), Vec2(300.0f, 80.0f), false)
+                    ->AddComponent<Text>();
+  title->text = "LEVEL 12 CLEAR!";
+  auto* rich = ui.Widget(ui.canvasNode, "Reward", Vec2(0.0f), Vec2(300.0f, 80.0f), false)
+                   ->AddComponent<RichText>();
+  rich->text = "Win <b>5</b>";
+  auto* other = ui.Widget(ui.canvasNode, "Other", Vec2(0.0f), Vec2(300.0f, 80.0f), false)
+                    ->AddComponent<Text>();
+  other->text = "Not in the table";
+  auto& catalog = ui.engine.EmplaceService<TextCatalog>();
+  catalog.Add("LEVEL {n} CLEAR!", "LEVEL {n} GESCHAFFT!");
+  catalog.Add("Win <b>5</b>", "<b>5</b> gewonnen");
+
+  const RenderFrame& frame = Frame();
+  ASSERT_EQ(frame.graphics.size(), 3u);
+  EXPECT_EQ(frame.graphics[0].text, "LEVEL 12 GESCHAFFT!");
+  EXPECT_EQ(frame.graphics[1].text, "5 gewonnen");
+  ASSERT_EQ(frame.graphics[1].runs.size(), 2u);
+  EXPECT_TRUE(frame.graphics[1].runs[0].bold);
+  EXPECT_EQ(frame.graphics[2].text, "Not in the table");
+  // What the game reads back stays the source.
+  EXPECT_EQ(title->text, "LEVEL 12 CLEAR!");
+  EXPECT_EQ(title->DisplayText(), "LEVEL 12 CLEAR!");
 }
 
 TEST_F(InterfaceGathererTest, DisabledPicturesAndCanvasesLeaveTheFrame) {
