@@ -43,6 +43,8 @@ struct Application {
   int targetFrameRate = -1;
   /// Set when the game asked to quit.
   bool quitRequested = false;
+  /// Whether the game asks to be shown full screen; a windowed front end follows it.
+  bool fullscreen = false;
 };
 
 class Engine {
