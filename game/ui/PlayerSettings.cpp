@@ -102,7 +102,7 @@ engine::Vec2 PlayerSettings::ReferenceFor(InterfaceSize size) {
     case InterfaceSize::Normal:
       return {1080.0f, 1920.0f};
     case InterfaceSize::Large:
-      return {960.0f, 1707.0f};
+      return {1000.0f, 1778.0f};
   }
   return {1080.0f, 1920.0f};
 }

@@ -147,6 +147,8 @@ TEST_F(CoinManagerTest, ReducedMotionLandsARewardFlightInLessThanHalfTheTime) {
   const int full = framesToLand();
   PlayerSettings::SetReducedMotion(true);
   const int reduced = framesToLand();
+  RecordProperty("framesAtFullMotion", full);
+  RecordProperty("framesReduced", reduced);
   EXPECT_LT(reduced * 2, full) << full << " frames at full motion, " << reduced << " reduced";
   EXPECT_GT(reduced, 0);
   EXPECT_EQ(coins.Coin(), 40.0f) << "both flights credit all their coins";
