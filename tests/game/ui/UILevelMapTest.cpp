@@ -20,9 +20,8 @@
 namespace {
 
 float StarAlpha(const engine::Node& panel, int level, int star) {
-  const engine::Node* node =
-      panel.Find("Body/Viewport/Content/Level" + std::to_string(level) + "/Stars/Star" +
-                 std::to_string(star));
+  const engine::Node* node = panel.Find("Body/Viewport/Content/Level" + std::to_string(level) +
+                                        "/Stars/Star" + std::to_string(star));
   const auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
   return image ? image->GetColor().a : -1.0f;
 }
