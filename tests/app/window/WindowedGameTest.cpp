@@ -184,3 +184,19 @@ TEST_F(WindowedGameTest, TheEffectsVolumeSettingReachesTheMixerChannel) {
       again.GetEngine().Service<engine::AudioService>().GroupVolume(engine::AudioGroup::Effects),
       0.25f);
 }
+
+// The full-screen setting is the F11 state: stored, a start opens the window in full screen.
+TEST_F(WindowedGameTest, AStoredFullScreenSettingOpensTheWindowInFullScreen) {
+  {
+    engine::Engine engine;
+    auto prefs = engine::PrefsStore::OpenFile(dir_ / "prefs.db");
+    prefs->SetInt("fullScreen", 1);
+  }
+  app::WindowedGame game(options_, err_);
+  std::string error;
+  ASSERT_TRUE(game.Start(error)) << error;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Step());
+  EXPECT_TRUE(game.GetEngine().application.fullscreen);
+  if (!game.Window().IsFullscreen()) GTEST_SKIP() << "this video driver has no full screen";
+  game.Shutdown();
+}
