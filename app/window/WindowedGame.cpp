@@ -35,6 +35,7 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/StorageError.h"
 #include "engine/text/TextCatalog.h"
+#include "game/ui/PlayerSettings.h"
 
 namespace app {
 
@@ -228,9 +229,15 @@ bool WindowedGame::Step() {
                            engine_->screen.height};
   const WindowNotices notices = pump_->Pump(space);
   if (notices.quit || engine_->application.quitRequested) return false;
-  if (notices.toggleFullscreen) {
+  // F11 changes the player's full-screen setting (stored, so the next start opens the same
+  // way); the window follows the game's request whenever it changes, from the settings
+  // window as well.
+  if (notices.toggleFullscreen)
+    game::PlayerSettings::SetFullScreen(*engine_, !engine_->application.fullscreen);
+  if (engine_->application.fullscreen != shownFullscreen_) {
+    shownFullscreen_ = engine_->application.fullscreen;
     NoteWindowedSize();
-    window_->SetFullscreen(!window_->IsFullscreen());
+    window_->SetFullscreen(shownFullscreen_);
   }
   if (notices.resized) {
     SyncScreenSize();

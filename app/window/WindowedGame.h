@@ -7,7 +7,8 @@
 // one on screen is not drawn, and the loop waits for input instead of
 // spinning (FramePacer::StillWait). Minimised or out of focus, the
 // game is paused (the application pause notice, no frames, the loop asleep
-// on the event queue). F11 and Alt+Enter toggle full screen, F12 saves a
+// on the event queue). F11 and Alt+Enter toggle full screen (the player's stored
+// setting, which the window follows from the settings window too), F12 saves a
 // screenshot beside the prefs. Closing the window sends the quit notice,
 // keeps the window size in the prefs (the last size it had as a plain window,
 // so one closed in full screen opens at that size again, and the next start
@@ -107,6 +108,7 @@ class WindowedGame {
   double stillSince_ = -1.0;  // when the picture last stopped changing (-1: it is changing)
   bool paused_ = false;
   bool shutDown_ = false;
+  bool shownFullscreen_ = false;  // the full-screen state last asked of the window
 };
 
 }  // namespace app

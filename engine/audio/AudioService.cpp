@@ -26,7 +26,13 @@ void AudioService::EndOfFramePhase() {
   const std::vector<AudioSource*>& sources =
       sources_.InHierarchyOrder(engine_.GetScene().HierarchyRevision());
   voices_.clear();
-  for (const AudioSource* source : sources) source->CollectVoices(voices_);
+  for (const AudioSource* source : sources) {
+    const std::size_t first = voices_.size();
+    source->CollectVoices(voices_);
+    const float scale = GroupVolume(source->group);
+    if (scale != 1.0f)
+      for (std::size_t i = first; i < voices_.size(); ++i) voices_[i].volume *= scale;
+  }
 
   // Stops first, so a mixer with few channels has them free for the starts.
   soundingIds_.clear();
@@ -54,6 +60,16 @@ void AudioService::EndOfFramePhase() {
 
   const float seconds = engine_.time.UnscaledDeltaTime();
   for (AudioSource* source : sources) source->Advance(seconds);
+}
+
+void AudioService::SetGroupVolume(AudioGroup group, float volume) {
+  // Not a number reads as silence rather than spreading into every voice.
+  groupVolume_[static_cast<int>(group) == 1 ? 1 : 0] =
+      volume == volume ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+float AudioService::GroupVolume(AudioGroup group) const {
+  return groupVolume_[static_cast<int>(group) == 1 ? 1 : 0];
 }
 
 void AudioService::Shutdown() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/EngineService.h"
 #include "engine/core/ServedList.h"
 
@@ -34,6 +35,11 @@ class AudioService : public EngineService {
   void SetBackend(std::unique_ptr<AudioBackend> backend);
   /// The backend in use.
   AudioBackend& Backend() const { return *backend_; }
+  /// Sets the volume (0..1) of a mixer group; its playing voices change on the next frame.
+  void SetGroupVolume(AudioGroup group, float volume);
+  /// The volume of a mixer group (1 until set).
+  float GroupVolume(AudioGroup group) const;
+
   /// Voices the backend is playing as far as the service knows.
   std::size_t ActiveVoiceCount() const { return sent_.size(); }
 
@@ -57,6 +63,7 @@ class AudioService : public EngineService {
   // Kept between frames for their storage.
   std::vector<AudioVoice> voices_;
   std::vector<std::uint64_t> soundingIds_;
+  float groupVolume_[2] = {1.0f, 1.0f};
 };
 
 }  // namespace engine

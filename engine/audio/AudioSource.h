@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Component.h"
 #include "engine/core/ResetOnCopy.h"
@@ -33,6 +34,8 @@ class AudioSource : public Component {
   /// Keeps playing (and counting time) without being heard.
   bool mute = false;
   bool playOnAwake = true;
+  /// The mixer group whose volume is laid over this source's voices.
+  AudioGroup group = AudioGroup::Effects;
 
   /// Plays `clip` from its start (restarting it when it already plays); nothing
   /// without a clip, and refused with a log line while the source is disabled.

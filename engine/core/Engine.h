@@ -46,6 +46,8 @@ struct Application {
   /// The front end is a window the player may close, so the game may offer to quit
   /// (a phone's app or the headless runner leaves it off).
   bool canQuit = false;
+  /// Whether the game asks to be shown full screen; a windowed front end follows it.
+  bool fullscreen = false;
 };
 
 class Engine {

@@ -37,6 +37,10 @@ void AudioManager::Awake() {
   bgmAudioSourceParent = CollectSources(GetNode(), NameCode::ObjBgmAudioSource, bgmAudioSources);
   effectAudioSourceParent =
       CollectSources(GetNode(), NameCode::ObjEffectAudioSource, effectAudioSources);
+  // The music volume setting reaches the music sources through their mixer group; copies
+  // made when the pool grows keep it.
+  for (const auto& ref : bgmAudioSources)
+    if (engine::AudioSource* source = ref.Get()) source->group = engine::AudioGroup::Music;
   audioRes = GetNode().GetComponent<AudioResource>();
   PlayBgm(AudioClipType::DefaultBgm, 0.5f, true);
 }

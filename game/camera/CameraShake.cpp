@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/ui/PlayerSettings.h"
 
 namespace game {
 
@@ -59,6 +60,8 @@ float CameraShake::CurrentFieldOfView() const {
 void CameraShake::Shake(const engine::Vec3& strength, float duration) {
   engine::CameraShakeEffect* effect = m_Effect.Get();
   if (!effect) return;
+  // The player asked for less motion: the view stays still.
+  if (PlayerSettings::ReducedMotion()) return;
   effect->strength = strength;
   effect->SetEnabled(true);
   engine::Ref<engine::CameraShakeEffect> ref(effect);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/coins/CoinTween.h"
+#include "game/ui/PlayerSettings.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void CoinTweenPanel::ShowCoins(const engine::Vec2& anchorPos, engine::Node* targ
 void CoinTweenPanel::ShowCoins(const engine::Vec3& startPos, engine::Node* targetTrans,
                                int coinAmount, int type, std::function<void()> onComplete,
                                float duration) {
+  duration = FlightSeconds(duration);
   const std::vector<CoinTween*>& list = GetTweenList(kRewardPictures);
   const int n = static_cast<int>(list.size());
   const int timeCoin = coinAmount / n;
@@ -77,6 +79,7 @@ CoinTween* CoinTweenPanel::ShowSingleCoin(const engine::Vec2& anchorPos, engine:
 CoinTween* CoinTweenPanel::ShowSingleCoin(const engine::Vec3& startPos, engine::Node* targetTrans,
                                           int coinAmount, int type, float acce,
                                           std::function<void()> onComplete, float duration) {
+  duration = FlightSeconds(duration);
   CoinTween* coin = GetTweenList(1).front();
   // A single picture is picture 0 of a flight of one: it credits all and closes it.
   coin->flightId = OpenFlight(coinAmount, 0, std::move(onComplete));
@@ -84,6 +87,12 @@ CoinTween* CoinTweenPanel::ShowSingleCoin(const engine::Vec3& startPos, engine::
       0, startPos, GetBezierPosByType(type), targetTrans, acce,
       [this, coin] { OnCoinLanded(*coin); }, duration);
   return coin;
+}
+
+float CoinTweenPanel::FlightSeconds(float duration) {
+  // Less motion for the player who asked for it: the coins get there sooner.
+  return PlayerSettings::ReducedMotion() ? duration * PlayerSettings::kReducedFlightScale
+                                         : duration;
 }
 
 void CoinTweenPanel::IncreaseCoin(int coin) {

@@ -67,6 +67,8 @@ class CoinTweenPanel : public engine::Component {
   /// One picture carrying `coinAmount`, from a world position.
   CoinTween* ShowSingleCoin(const engine::Vec3& startPos, engine::Node* targetTrans, int coinAmount,
                             int type, float acce, std::function<void()> onComplete, float duration);
+  /// The flight time a flight asked for `duration` takes: shorter under reduced motion.
+  static float FlightSeconds(float duration);
   /// Credits `coin` through onReceivedCoin, when set.
   void IncreaseCoin(int coin);
   /// Exactly `count` pictures: idle ones first, new copies for the rest. The list

@@ -23,6 +23,15 @@ struct NameCode {
   static constexpr const char* PreVibrator = "vibrator";
   /// The assists switch (undo and the other helps on the HUD), 1 on, 0 off; off when absent.
   static constexpr const char* PreAssists = "assists";
+  /// Music and effects volume, 0..1 (1 when absent); the sound switch still silences both.
+  static constexpr const char* PreMusicVolume = "musicVolume";
+  static constexpr const char* PreEffectsVolume = "effectsVolume";
+  /// Full screen, 1 on, 0 off (the F11 state); off when absent.
+  static constexpr const char* PreFullScreen = "fullScreen";
+  /// Reduced motion, 1 on: no camera shake, short coin flights, a still guide hand.
+  static constexpr const char* PreReducedMotion = "reducedMotion";
+  /// Interface size, 0 small, 1 normal, 2 large; normal when absent.
+  static constexpr const char* PreInterfaceSize = "interfaceSize";
   static constexpr const char* TotalMoney = "TotalMoney";
   static constexpr const char* ShowAppReview = "ShowAppReview";
   static constexpr const char* ShowAppReviewLevelCount = "ShowAppReviewLevelCount";
@@ -42,6 +51,10 @@ struct NameCode {
   static constexpr const char* PSonUnlock = "SonUnlock";
   static constexpr const char* PProcess = "Process";
   static constexpr const char* PreProcessID = "ProcessID";
+  /// Best stars of a normal level (0..3), "LevelStars" + level; they only rise.
+  static constexpr const char* LevelStarsStr = "LevelStars";
+  /// The template a level past the shipped ones was won on, "LevelStarsTemplate" + level.
+  static constexpr const char* LevelStarsTemplateStr = "LevelStarsTemplate";
 
   // Child and object names looked up in levels, plugs, sockets and panels.
   static constexpr const char* ObjPlugManager = "PlugManager";

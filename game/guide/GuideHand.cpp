@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTweens.h"
 #include "game/levels/LevelManager.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -41,6 +42,8 @@ void GuideHand::Awake() {
 void GuideHand::OnEnable() {
   SetOrigin();
   animation_.Stop();
+  // Under reduced motion the hand stays still on the plug it points at.
+  if (PlayerSettings::ReducedMotion()) return;
   animation_ = engine::StartRoutine(*this, Animate());
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelTypeEvent.h"
 #include "game/levels/LevelMessage.h"
+#include "game/records/LevelRecords.h"
 #include "game/sdk/SDKManager.h"
 #include "game/ui/UILevelFail.h"
 #include "game/ui/UILevelPanel.h"
@@ -111,6 +112,10 @@ void LevelManager::StartLevel() {
   }
   int index = levelNum;
   if (levelNum > count) index = ReplayIndex(count);
+  StartTemplate(index);
+}
+
+void LevelManager::StartTemplate(int index) {
   saveLevelIndex = index;
   LoadLevel(index);
   if (UILevelPanel* hud = UILevelPanel::Instance()) hud->nextLevelModel.Hide();
@@ -179,6 +184,11 @@ void LevelManager::ReStartLevel() {
 
 void LevelManager::NextLevel() {
   VibratorManager::Trigger(1);
+  // Going on from a replayed level leads back to the player's own, not past it.
+  if (Replaying()) {
+    EndReplay();
+    return;
+  }
   UIManager::HidePanel<UILevelSuccess>();
   levelNum += 1;
   if (engine::Node* level = currentLevel.Get()) level->SetActive(false);
@@ -188,11 +198,43 @@ void LevelManager::NextLevel() {
 
 void LevelManager::PreviousLevel() {
   VibratorManager::Trigger(1);
+  if (Replaying()) {
+    levelNum = replayReturn_;
+    replayReturn_ = 0;
+  }
   UIManager::HidePanel<UILevelSuccess>();
   // There is no level before the first: level 1 stays level 1.
   levelNum = std::max(1, levelNum - 1);
   if (engine::Node* level = currentLevel.Get()) level->SetActive(false);
   DataStorage::SaveInt(NameCode::LevelNum, levelNum);
+  StartLevel();
+}
+
+void LevelManager::ReplayLevel(int level) {
+  const int count = static_cast<int>(levels.size());
+  if (level < 1 || level >= PlayerLevelNum() || count == 0) {
+    EndReplay();
+    return;
+  }
+  if (!Replaying()) replayReturn_ = levelNum;
+  levelNum = level;
+  int index = level;
+  // Past the shipped templates the board it was won on comes back; one never won draws anew.
+  if (level > count) {
+    index = LevelRecords::TemplateOf(level, count);
+    if (index < 1) index = ReplayIndex(count);
+  }
+  UIManager::HidePanel<UILevelSuccess>();
+  if (engine::Node* current = currentLevel.Get()) current->SetActive(false);
+  StartTemplate(index);
+}
+
+void LevelManager::EndReplay() {
+  if (!Replaying()) return;
+  levelNum = replayReturn_;
+  replayReturn_ = 0;
+  UIManager::HidePanel<UILevelSuccess>();
+  if (engine::Node* current = currentLevel.Get()) current->SetActive(false);
   StartLevel();
 }
 
@@ -269,6 +311,8 @@ void LevelManager::DestroyCurrentLevel() {
 }
 
 void LevelManager::SetMaxLevelCount(int /*stars*/) {
+  // A replayed level lies behind the player's own: it records no progress.
+  if (Replaying()) return;
   if (levelNum >= DataStorage::GetInt(NameCode::PlayerPref_NormalMaxLevel, 1))
     DataStorage::SaveInt(NameCode::PlayerPref_NormalMaxLevel, levelNum + 1);
 }

@@ -71,6 +71,16 @@ class LevelManager : public SingletonManager<LevelManager> {
   void NextLevel();
   /// One level down, stored, started.
   void PreviousLevel();
+  /// Plays won level `level` again (from the level map) without touching the player's
+  /// place: the stored "LevelNum" keeps its meaning, `levelNum` holds the replayed number
+  /// until the replay ends. A level at or past the player's own only ends a replay.
+  void ReplayLevel(int level);
+  /// Whether a won level is being replayed.
+  bool Replaying() const { return replayReturn_ > 0; }
+  /// The normal level the player is on, also during a replay.
+  std::int32_t PlayerLevelNum() const { return Replaying() ? replayReturn_ : levelNum; }
+  /// Ends a replay and starts the player's own level again; nothing outside one.
+  void EndReplay();
   /// Loads easy challenge level `level` (stored as the easy number).
   void LoadChallengeLevel(int level);
   /// Loads hard challenge level `level` (stored as the hard number).
@@ -92,11 +102,15 @@ class LevelManager : public SingletonManager<LevelManager> {
 
  private:
   int ReplayIndex(int count);
+  void StartTemplate(int index);
   engine::Node* Template(const std::vector<engine::Ref<engine::Node>>& list, int number,
                          const char* listName) const;
   void Spawn(const engine::Node& original, int levelIndex);
 
   std::uint32_t loadCount_ = 0;
+  // The player's own level while a won one is replayed; 0 outside a replay. Never stored,
+  // so a restart or a kill during a replay comes back to the player's level.
+  std::int32_t replayReturn_ = 0;
   // Backing values of the stored numbers, refreshed on every read.
   mutable std::int32_t challengeLevelNum_ = 1;
   mutable std::int32_t challengeHardLevelNum_ = 1;

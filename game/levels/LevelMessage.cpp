@@ -111,6 +111,8 @@ int LevelMessage::PlugsStillOff() const {
 }
 
 void LevelMessage::SetLevelStep(LevelStep& levelStep) {
+  // Counted under every limit (the stars measure unlimited levels too); an undo gives one back.
+  movesMade_ = std::max(0, movesMade_ + levelStep.count);
   if (levelData.levelLimit != LevelLimit::Step) return;
   levelData.step -= levelStep.count;
   if (levelData.step <= 0) {

@@ -68,6 +68,8 @@ class LevelMessage : public engine::Component {
   void CancelMove();
   /// The moves that can still be put back, oldest first.
   const std::vector<MoveRecord>& Moves() const { return moves_; }
+  /// Moves made in this copy so far, whatever the limit, less those an undo gave back.
+  int MovesMade() const { return movesMade_; }
   /// No behaviour.
   void SetLastMoveCar();
   /// Steps the camera to the level's next part.
@@ -83,6 +85,7 @@ class LevelMessage : public engine::Component {
   void AnnounceLastMove();
 
   std::vector<MoveRecord> moves_;
+  int movesMade_ = 0;
 };
 
 }  // namespace game

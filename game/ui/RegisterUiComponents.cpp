@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/LevelHint.h"
 #include "game/ui/NextLevelPanel.h"
@@ -25,6 +26,7 @@
 #include "game/ui/UIFollowMouse.h"
 #include "game/ui/UIJumpCtrl.h"
 #include "game/ui/UILevelFail.h"
+#include "game/ui/UILevelMap.h"
 #include "game/ui/UILevelPanel.h"
 #include "game/ui/UILevelSuccess.h"
 #include "game/ui/UILevelTimeSlider.h"
@@ -42,7 +44,10 @@ void SuccessFields(engine::ComponentTypeBuilder<T> builder) {
       .Field("nextLevelADBtn", &UILevelSuccess::nextLevelADBtn)
       .Field("levelTitleText", &UILevelSuccess::levelTitleText)
       .Field("earnMoneyText", &UILevelSuccess::earnMoneyText)
-      .Field("rewardWaitTime", &UILevelSuccess::rewardWaitTime);
+      .Field("rewardWaitTime", &UILevelSuccess::rewardWaitTime)
+      .Field("starRow", &UILevelSuccess::starRow)
+      .Field("perfectText", &UILevelSuccess::perfectText)
+      .Field("replayText", &UILevelSuccess::replayText);
 }
 
 // The numbers of an interval timer, shared by the timer and the jumping button.
@@ -106,9 +111,19 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("assistsSprites", &SettingBtn::assistsSprites)
       .Field("assists", &SettingBtn::assists)
       .Field("assistsIcon", &SettingBtn::assistsIcon)
+      .Field("musicSlider", &SettingBtn::musicSlider)
+      .Field("effectsSlider", &SettingBtn::effectsSlider)
+      .Field("switchSprites", &SettingBtn::switchSprites)
+      .Field("fullScreen", &SettingBtn::fullScreen)
+      .Field("fullScreenIcon", &SettingBtn::fullScreenIcon)
+      .Field("reducedMotion", &SettingBtn::reducedMotion)
+      .Field("reducedMotionIcon", &SettingBtn::reducedMotionIcon)
+      .Field("interfaceSize", &SettingBtn::interfaceSize)
+      .Field("interfaceSizeText", &SettingBtn::interfaceSizeText)
       .Field("close", &SettingBtn::close)
       .Field("Panel", &SettingBtn::Panel);
   registry.Register<Star>();
+  registry.Register<UILevelMap>().Field("openBtn", &UILevelMap::openBtn);
   registry.Register<NextLevelPanel>()
       .Field("nextLevelBtn", &NextLevelPanel::nextLevelBtn)
       .Field("m_Star", &NextLevelPanel::m_Star)

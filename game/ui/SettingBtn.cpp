@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/VibratorManager.h"
 #include "game/core/FuncManager.h"
 #include "game/ui/AssistsSetting.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/UiSounds.h"
 
 namespace game {
@@ -39,6 +43,57 @@ void SettingBtn::Start() {
   if (assists) assists->onClick.AddListener(*this, [this] { AssistsSwitch(); });
   if (assistsIcon)
     ShowIcon(assistsIcon.Get(), assistsSprites, AssistsSetting::IsOn() ? 1 : 0, "assists");
+
+  if (engine::Engine* running = GetNode().GetEngine()) PlayerSettings::Apply(*running);
+  ShowSettings();
+  if (musicSlider)
+    musicSlider->onValueChanged.AddListener(*this, [this](float value) {
+      if (engine::Engine* running = GetNode().GetEngine())
+        PlayerSettings::SetMusicVolume(*running, value);
+    });
+  if (effectsSlider)
+    effectsSlider->onValueChanged.AddListener(*this, [this](float value) {
+      if (engine::Engine* running = GetNode().GetEngine())
+        PlayerSettings::SetEffectsVolume(*running, value);
+    });
+  if (fullScreen) fullScreen->onClick.AddListener(*this, [this] { FullScreenSwitch(); });
+  if (reducedMotion) reducedMotion->onClick.AddListener(*this, [this] { ReducedMotionSwitch(); });
+  if (interfaceSize) interfaceSize->onClick.AddListener(*this, [this] { InterfaceSizeSwitch(); });
+}
+
+void SettingBtn::ShowSettings() {
+  if (musicSlider) musicSlider->SetValueWithoutNotify(PlayerSettings::MusicVolume());
+  if (effectsSlider) effectsSlider->SetValueWithoutNotify(PlayerSettings::EffectsVolume());
+  const engine::Engine* running = GetNode().GetEngine();
+  const bool full = running ? running->application.fullscreen : PlayerSettings::FullScreen();
+  if (fullScreenIcon) ShowIcon(fullScreenIcon.Get(), switchSprites, full ? 1 : 0, "full screen");
+  if (reducedMotionIcon)
+    ShowIcon(reducedMotionIcon.Get(), switchSprites, PlayerSettings::ReducedMotion() ? 1 : 0,
+             "reduced motion");
+  if (interfaceSizeText) interfaceSizeText->text = PlayerSettings::SizeName(PlayerSettings::Size());
+}
+
+void SettingBtn::FullScreenSwitch() {
+  VibratorManager::Trigger(kSelection);
+  UiSounds::Click();
+  engine::Engine* running = GetNode().GetEngine();
+  if (!running) return;
+  PlayerSettings::SetFullScreen(*running, !running->application.fullscreen);
+  ShowSettings();
+}
+
+void SettingBtn::ReducedMotionSwitch() {
+  VibratorManager::Trigger(kSelection);
+  UiSounds::Click();
+  PlayerSettings::SetReducedMotion(!PlayerSettings::ReducedMotion());
+  ShowSettings();
+}
+
+void SettingBtn::InterfaceSizeSwitch() {
+  VibratorManager::Trigger(kSelection);
+  UiSounds::Click();
+  PlayerSettings::SetSize(PlayerSettings::NextSize(PlayerSettings::Size()));
+  ShowSettings();
 }
 
 void SettingBtn::ShowIcon(engine::Image* icon,
@@ -56,6 +111,7 @@ void SettingBtn::ShowIcon(engine::Image* icon,
 
 void SettingBtn::ShowPanel() {
   UiSounds::Click();
+  ShowSettings();
   if (Panel) Panel->SetActive(true);
 }
 

@@ -3,6 +3,12 @@
 // sound and vibration, whose icons show the audio manager's stored switches,
 // and the assists toggle, whose icon shows the stored assists switch.
 // The window starts hidden and only its own two buttons open and close it.
+//
+// Below them the player's other settings (PlayerSettings): music and effects
+// volume sliders, full screen and reduced motion toggles and the interface
+// size, a button that steps through the sizes and names the one in use. The
+// stored settings are applied to the engine at start, so they hold from the
+// first frame of every run.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +22,8 @@
 namespace engine {
 class Button;
 class Image;
+class Slider;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -39,6 +47,17 @@ class SettingBtn : public BaseUIManager {
   std::vector<std::shared_ptr<engine::Sprite>> assistsSprites;
   engine::Ref<engine::Button> assists;
   engine::Ref<engine::Image> assistsIcon;
+  engine::Ref<engine::Slider> musicSlider;
+  engine::Ref<engine::Slider> effectsSlider;
+  /// Icons of the full-screen and reduced-motion toggles by value: 0 off, 1 on.
+  std::vector<std::shared_ptr<engine::Sprite>> switchSprites;
+  engine::Ref<engine::Button> fullScreen;
+  engine::Ref<engine::Image> fullScreenIcon;
+  engine::Ref<engine::Button> reducedMotion;
+  engine::Ref<engine::Image> reducedMotionIcon;
+  engine::Ref<engine::Button> interfaceSize;
+  /// Names the interface size in use.
+  engine::Ref<engine::Text> interfaceSizeText;
   engine::Ref<engine::Button> close;
   /// The settings window.
   engine::Ref<engine::Node> Panel;
@@ -64,6 +83,14 @@ class SettingBtn : public BaseUIManager {
   void AssistsSwitch();
   /// A light buzz for child buttons of the window.
   void ShowChildBtn();
+  /// Turns full screen on or off.
+  void FullScreenSwitch();
+  /// Turns reduced motion on or off.
+  void ReducedMotionSwitch();
+  /// Steps to the next interface size.
+  void InterfaceSizeSwitch();
+  /// Shows every setting as stored (the window's widgets follow F11 too when it opens).
+  void ShowSettings();
 
  private:
   void ShowIcon(engine::Image* icon, const std::vector<std::shared_ptr<engine::Sprite>>& sprites,

@@ -1,5 +1,6 @@
 #include "game/ui/UILevelSuccess.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -15,8 +16,15 @@
 #include "game/core/LevelEndInfo.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
+#include "game/plug/PlugManager.h"
+#include "game/records/LevelRecords.h"
+#include "game/records/StarRule.h"
 #include "game/sdk/SDKManager.h"
 #include "game/sdk/StoreReviewManager.h"
+#include "game/solver/LevelModel.h"
+#include "game/solver/LevelModelError.h"
+#include "game/solver/LevelSolver.h"
+#include "game/ui/Star.h"
 #include "game/ui/UILevelPanel.h"
 #include "game/ui/UiSounds.h"
 
@@ -68,6 +76,7 @@ void UILevelSuccess::LShow() {
   const LevelMessage* message = levels ? levels->levelMessage.Get() : nullptr;
   const std::int32_t earned = message ? message->currentLevelMoney : 0;
   levelMoney = earned + engine::Engine::Current().random.RangeInclusive(4, 7);
+  if (levels) RecordStars(*levels);
   if (earnMoneyText) earnMoneyText->text = std::to_string(levelMoney);
 
   const std::int32_t step = message ? message->levelData.step : 0;
@@ -83,6 +92,55 @@ void UILevelSuccess::LShow() {
   } catch (...) {
     engine::Log::Error("UILevelSuccess: the review prompt failed");
   }
+}
+
+std::pair<int, int> UILevelSuccess::MeasureOf(const engine::Node& levelTemplate) {
+  if (auto found = measures_.find(&levelTemplate); found != measures_.end()) return found->second;
+  std::pair<int, int> measure{0, 0};
+  try {
+    const LevelModel model = LevelModel::FromTemplate(levelTemplate);
+    const SolverResult result = LevelSolver::Solve(model);
+    if (result.solvable)
+      measure = {result.fewestMoves, model.hasLimit ? model.movesLeft : 0};
+    else
+      engine::Log::Error("UILevelSuccess: the solver finds no win for \"" + levelTemplate.Name() +
+                         "\"; its wins earn one star");
+  } catch (const LevelModelError& e) {
+    engine::Log::Error(std::string("UILevelSuccess: stars cannot be measured: ") + e.what());
+  }
+  measures_[&levelTemplate] = measure;
+  return measure;
+}
+
+void UILevelSuccess::RecordStars(LevelManager& levels) {
+  stars = 0;
+  bool raised = false;
+  const LevelMessage* message = levels.levelMessage.Get();
+  const int count = static_cast<int>(levels.levels.size());
+  const int index = levels.saveLevelIndex;
+  if (levels.levelType == LevelType::NormaLevel && message && index >= 1 && index <= count &&
+      levels.levels[static_cast<std::size_t>(index - 1)]) {
+    // Won by play means every plug is on; the skip prop ends a level with plugs still off.
+    const PlugManager* plugs = message->levelData.plugManager.Get();
+    const bool allOn = plugs && std::none_of(plugs->allPlugs.begin(), plugs->allPlugs.end(),
+                                             [](const auto& plug) { return plug.IsAlive(); });
+    if (allOn) {
+      const auto [fewest, limit] = MeasureOf(*levels.levels[static_cast<std::size_t>(index - 1)]);
+      stars = StarRule::Stars(message->MovesMade(), fewest, limit);
+      raised = LevelRecords::RaiseStars(levels.levelNum, stars);
+      if (raised && levels.levelNum > count) LevelRecords::KeepTemplate(levels.levelNum, index);
+    }
+  }
+  const bool unpaidReplay = levels.Replaying() && !raised;
+  if (unpaidReplay) levelMoney = 0;
+  if (starRow) {
+    starRow->Init();
+    starRow->ShowStar(stars);
+  }
+  if (perfectText) perfectText->GetNode().SetActive(stars == StarRule::kMostStars);
+  if (replayText) replayText->GetNode().SetActive(unpaidReplay);
+  // Twice nothing is nothing: no advert for a replay that pays nothing.
+  if (unpaidReplay && nextLevelADBtn) nextLevelADBtn->SetInteractable(false);
 }
 
 void UILevelSuccess::FlyCoins(int coins, std::function<void()> landed) {

@@ -9,19 +9,30 @@
 // pressable while an advert is ready, and when no reward has arrived after
 // `rewardWaitTime` seconds of running (not paused) time, both buttons return.
 // A reward that comes after the player has gone on another way is ignored.
+//
+// A normal level won by play earns stars (StarRule: the moves made against the
+// solver's fewest for its template and its limit), lit on the star row, with
+// "Perfect!" at three; the best per level is stored (LevelRecords). A level
+// won by the skip prop earns none. A replay from the level map pays coins only
+// when it raises the level's stars.
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 #include "engine/core/Ref.h"
 #include "game/ui/BaseUIManager.h"
 
 namespace engine {
 class Button;
+class Node;
 class Text;
 }  // namespace engine
 
 namespace game {
+
+class LevelManager;
+class Star;
 
 class UILevelSuccess : public BaseUIManager {
   COMPONENT_TYPE(UILevelSuccess)
@@ -35,6 +46,14 @@ class UILevelSuccess : public BaseUIManager {
   std::int32_t levelMoney = 0;
   /// Running seconds without a reward after which the buttons come back.
   float rewardWaitTime = 3.0f;
+  /// The row of three stars lit for the win; none on panels without one.
+  engine::Ref<Star> starRow;
+  /// Shows "Perfect!" at three stars.
+  engine::Ref<engine::Text> perfectText;
+  /// Says why a replay paid nothing.
+  engine::Ref<engine::Text> replayText;
+  /// Stars of the win on show (0 for a skipped level or another kind of level).
+  int stars = 0;
 
   void Awake() override;
   void LShow() override;
@@ -68,6 +87,11 @@ class UILevelSuccess : public BaseUIManager {
 
  private:
   void RewardArrived(std::uint32_t showing);
+  /// Stars of the normal level just won, stored when they beat its best; may zero the coins.
+  void RecordStars(LevelManager& levels);
+  /// The fewest moves and the limit (0: none) of a level template, solved once each.
+  std::pair<int, int> MeasureOf(const engine::Node& levelTemplate);
+  std::unordered_map<const engine::Node*, std::pair<int, int>> measures_;
   void GiveButtonsBack();
 
   bool awaitingReward_ = false;

@@ -4,7 +4,9 @@
 # game starts on it, and nothing the game had committed is missing. What was
 # committed is read from the run's own dumps: a dump shows the level and coins
 # after their writes returned, so the file must hold at least that level and at
-# least those coins (the soak only earns: wins, the Q key's thousand, J's skips).
+# least those coins (the soak only earns: wins, the Q key's thousand, J's skips),
+# and every level's stars at least as the dump shows them (replays from the level
+# map only ever raise them).
 # With DISK_KB the prefs file lives on a tmpfs of that size (root only), so the
 # disk fills up during play: writes then fail by design, so the dumps are no
 # record of what was committed, and what is checked is that the file stays whole
@@ -45,7 +47,7 @@ script_for() {  # seeded play from the stored level: its solution, coins, skips,
     echo "wait 0.5"
     echo "dump"
     for _ in $(seq $((RANDOM % 6 + 2))); do
-      case $((RANDOM % 5)) in
+      case $((RANDOM % 6)) in
         0) echo "key Q"; echo "frames 1" ;;
         1) echo "key J"; echo "wait 0.6"; level=$((level + 1)) ;;
         2) if [ "$level" -le 40 ]; then
@@ -56,6 +58,13 @@ script_for() {  # seeded play from the stored level: its solution, coins, skips,
              level=$((level + 1))
            fi ;;
         3) echo "key K"; echo "wait 0.3" ;;
+        4) if [ "$level" -gt 1 ]; then  # level 1 again from the map, then back to the own level
+             echo "click UI/UILevelPanel/MapBtn"
+             echo "click UI/LevelMapPanel/Body/Viewport/Content/Level1"
+             grep -v '^dump' "$content/levels/Level01.solution.txt"
+             echo "click UI/UILevelSuccess/Window/NextLevelBtn"
+             echo "wait 2.5"
+           fi ;;
         *) echo "wait 0.$((RANDOM % 9 + 1))" ;;
       esac
       echo "dump"
@@ -94,6 +103,14 @@ for ((kill = 1; kill <= kills; kill++)); do
     coins=$(grep -o '"coins":[-0-9.e+]*' <<< "$last" | head -n 1 | cut -d: -f2)
     have_level=$(stored LevelNum); have_coins=$(stored TotalMoney)
     checked=$((checked + 2))
+    for pair in $(grep -o '"LevelStars[0-9]*":[0-9]*' <<< "$last" | tr -d '"'); do
+      key=${pair%%:*}; shown=${pair##*:}; have=$(stored "$key")
+      checked=$((checked + 1))
+      if [ "${have:-0}" -lt "$shown" ]; then
+        echo "kill $kill: the run showed $key $shown, the file holds ${have:-nothing}"; lost=$((lost + 1))
+        cp "$work/play.txt" "$work/lost-$kill.txt"; cp "$work/play.out" "$work/lost-$kill.out"
+      fi
+    done
     if [ "${have_level:-1}" -lt "$level" ]; then
       echo "kill $kill: the run showed level $level, the file holds ${have_level:-nothing}"; lost=$((lost + 1))
       cp "$work/play.txt" "$work/lost-$kill.txt"; cp "$work/play.out" "$work/lost-$kill.out"

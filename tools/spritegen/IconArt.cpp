@@ -154,4 +154,12 @@ void IconArt::Check(Canvas& canvas) {
   ColouredGlyph(canvas, tick, Palette::kGreen, Palette::kGreenDeep);
 }
 
+void IconArt::Levels(Canvas& canvas) {
+  Shape tiles = Sdf::RoundedBox({-0.3f, 0.3f}, {0.24f, 0.24f}, 0.08f);
+  tiles = Sdf::Union(tiles, Sdf::RoundedBox({0.3f, 0.3f}, {0.24f, 0.24f}, 0.08f));
+  tiles = Sdf::Union(tiles, Sdf::RoundedBox({-0.3f, -0.3f}, {0.24f, 0.24f}, 0.08f));
+  tiles = Sdf::Union(tiles, Sdf::RoundedBox({0.3f, -0.3f}, {0.24f, 0.24f}, 0.08f));
+  WhiteGlyph(canvas, tiles);
+}
+
 }  // namespace spritegen

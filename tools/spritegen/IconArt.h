@@ -31,6 +31,8 @@ class IconArt {
   static void Star(Canvas& canvas);
   /// A green tick.
   static void Check(Canvas& canvas);
+  /// Four rounded tiles in a square: the level map.
+  static void Levels(Canvas& canvas);
 };
 
 }  // namespace spritegen

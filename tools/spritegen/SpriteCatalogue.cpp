@@ -28,6 +28,7 @@ const std::vector<SpriteRecipe>& SpriteCatalogue::All() {
       {"IconHeart", 128, 128, {}, &IconArt::Heart},
       {"IconStar", 128, 128, {}, &IconArt::Star},
       {"IconCheck", 128, 128, {}, &IconArt::Check},
+      {"IconLevels", 128, 128, {}, &IconArt::Levels},
       {"RedDot", 48, 48, {}, &WidgetArt::RedDot},
       {"GlowCircle", 64, 64, {}, &WidgetArt::GlowCircle},
       {"CursorFrame", 96, 96, {34, 34, 34, 34}, &WidgetArt::CursorFrame},

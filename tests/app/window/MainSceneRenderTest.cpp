@@ -201,6 +201,22 @@ TEST_F(MainSceneRenderTest, AHeldPlugSitsOverItsSocket) {
   EXPECT_NEAR(plug.at("screen")[1].get<double>(), socketPoint_[1], 60.0);
 }
 
+// Level 1 won in its one move earns three stars: each star of the row shows lit gold, not
+// the dimmed star over its dark slot.
+TEST_F(MainSceneRenderTest, TheSuccessPanelShowsThreeLitStars) {
+  ASSERT_EQ(exitCode_, 0) << *errors_;
+  if (!Won()) GTEST_SKIP() << "the level was not won in this build";
+  const app::PngImage success = Picture("success.png");
+  // The stars' centres: the row 130 units over the window's middle, 170 units apart.
+  for (const double x : {kWidth / 2.0 - 85.0, kWidth / 2.0, kWidth / 2.0 + 85.0}) {
+    const double y = x == kWidth / 2.0 ? kHeight / 2.0 - 135.0 : kHeight / 2.0 - 130.0;
+    const Rgb star = PixelOf(success, x, y);
+    EXPECT_GT(star.r, 0.9f) << "at " << x << "," << y;
+    EXPECT_GT(star.g, 0.7f) << "at " << x << "," << y;
+    EXPECT_LT(star.b, 0.6f) << "at " << x << "," << y;
+  }
+}
+
 TEST_F(MainSceneRenderTest, MatchesTheReferencePictures) {
   ASSERT_EQ(exitCode_, 0) << *errors_;
   for (const char* name : {"start.png", "held.png", "success.png"}) {

@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +15,13 @@
 
 #include "app/platform/GlWindow.h"
 #include "app/window/WindowedGame.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/text/TextCatalog.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/FuncManager.h"
+#include "game/ui/PlayerSettings.h"
 
 namespace {
 
@@ -176,3 +184,53 @@ TEST_F(WindowedGameTest, WithoutADisplayItSaysWhyAndSuggestsHeadless) {
 }
 
 }  // namespace
+
+// The effects volume setting reaches the mixer: an effect played after it is set sounds on
+// its channel at that share of the mixer's full volume.
+TEST_F(WindowedGameTest, TheEffectsVolumeSettingReachesTheMixerChannel) {
+  options_.sizeGiven = true;
+  options_.runner.width = 180;
+  options_.runner.height = 320;
+  app::WindowedGame game(options_, err_);
+  std::string error;
+  ASSERT_TRUE(game.Start(error)) << error;
+  ASSERT_TRUE(game.Step());
+  if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) GTEST_SKIP() << "no audio device";
+  game::PlayerSettings::SetEffectsVolume(game.GetEngine(), 0.25f);
+  auto* audio = game::FuncManager::GetManager<game::AudioManager>();
+  ASSERT_NE(audio, nullptr);
+  audio->PlayAudioEffect(game::AudioClipType::OnClickBtn, 1.0f, false);
+  ASSERT_TRUE(game.Step());
+  std::vector<int> volumes;
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+    if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+  ASSERT_FALSE(volumes.empty()) << "the click plays on no channel";
+  // The music plays too, at its own group's volume (1 × its 0.5).
+  EXPECT_NE(std::find(volumes.begin(), volumes.end(), 32), volumes.end())
+      << "no channel at a quarter of 128";
+  game.Shutdown();
+
+  // The setting is stored: the next start applies it before any sound.
+  app::WindowedGame again(options_, err_);
+  ASSERT_TRUE(again.Start(error)) << error;
+  ASSERT_TRUE(again.Step());
+  EXPECT_FLOAT_EQ(
+      again.GetEngine().Service<engine::AudioService>().GroupVolume(engine::AudioGroup::Effects),
+      0.25f);
+}
+
+// The full-screen setting is the F11 state: stored, a start opens the window in full screen.
+TEST_F(WindowedGameTest, AStoredFullScreenSettingOpensTheWindowInFullScreen) {
+  {
+    engine::Engine engine;
+    auto prefs = engine::PrefsStore::OpenFile(dir_ / "prefs.db");
+    prefs->SetInt("fullScreen", 1);
+  }
+  app::WindowedGame game(options_, err_);
+  std::string error;
+  ASSERT_TRUE(game.Start(error)) << error;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Step());
+  EXPECT_TRUE(game.GetEngine().application.fullscreen);
+  if (!game.Window().IsFullscreen()) GTEST_SKIP() << "this video driver has no full screen";
+  game.Shutdown();
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +156,30 @@ TEST_F(AudioSourceTest, BackendHearsStartsChangesAndStops) {
   source->PlayOneShot(click);
   EXPECT_FALSE(source->IsPlaying()) << "an inactive source cannot play";
   EXPECT_TRUE(log.ContainsFragment("cannot play while it is disabled"));
+}
+
+// A group's volume lies over every voice of its sources, playing ones included, and
+// leaves the other group alone.
+TEST_F(AudioSourceTest, AGroupVolumeScalesItsOwnSourcesVoicesOnly) {
+  AudioSource* song = AddSource(music, true);
+  song->group = engine::AudioGroup::Music;
+  song->volume = 0.5f;
+  song->Play();
+  AudioSource* effects = AddSource();
+  effects->PlayOneShot(click, 0.8f);
+  engine.Service<AudioService>().SetGroupVolume(engine::AudioGroup::Music, 0.5f);
+  engine.Frame(kFrame);
+  std::map<std::string, float> heard;
+  for (const auto& [id, voice] : Backend().Voices()) heard[voice.clip->name] = voice.volume;
+  EXPECT_FLOAT_EQ(heard["DefaultBgm"], 0.25f);
+  EXPECT_FLOAT_EQ(heard["OnClickBtn"], 0.8f);
+
+  engine.Service<AudioService>().SetGroupVolume(engine::AudioGroup::Music, 0.0f);
+  engine.Frame(kFrame);
+  EXPECT_EQ(Backend().Events().back().kind, Kind::Update) << "a playing voice changes at once";
+  EXPECT_EQ(Backend().Events().back().volume, 0.0f);
+  engine.Service<AudioService>().SetGroupVolume(engine::AudioGroup::Effects, 7.0f);
+  EXPECT_EQ(engine.Service<AudioService>().GroupVolume(engine::AudioGroup::Effects), 1.0f);
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenEnabledAndCopiesStartFresh) {

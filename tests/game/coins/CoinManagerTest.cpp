@@ -18,6 +18,7 @@
 #include "game/common/NameCode.h"
 #include "game/core/UpdateAllUIEvent.h"
 #include "game/core/UpdateMoney.h"
+#include "game/ui/PlayerSettings.h"
 
 namespace game {
 namespace {
@@ -128,6 +129,29 @@ TEST_F(CoinManagerTest, ARewardFlightCreditsExactlyItsAmountAsThePicturesLand) {
   coins.ShowSingleCoin(nullptr);
   RunFor(1.0);
   EXPECT_EQ(coins.Coin(), 46.0f);
+}
+
+// Reduced motion shortens a reward flight: measured in frames of 10 ms until it has landed.
+TEST_F(CoinManagerTest, ReducedMotionLandsARewardFlightInLessThanHalfTheTime) {
+  CoinManager& coins = Place();
+  auto framesToLand = [&] {
+    bool landed = false;
+    coins.ShowCoins(20, [&] { landed = true; });
+    int frames = 0;
+    while (!landed && frames < 1000) {
+      engine.Frame(0.01);
+      ++frames;
+    }
+    return frames;
+  };
+  const int full = framesToLand();
+  PlayerSettings::SetReducedMotion(true);
+  const int reduced = framesToLand();
+  RecordProperty("framesAtFullMotion", full);
+  RecordProperty("framesReduced", reduced);
+  EXPECT_LT(reduced * 2, full) << full << " frames at full motion, " << reduced << " reduced";
+  EXPECT_GT(reduced, 0);
+  EXPECT_EQ(coins.Coin(), 40.0f) << "both flights credit all their coins";
 }
 
 TEST_F(CoinManagerTest, TheIconPunchGrowsAndComesBackAndIgnoresARequestWhileItMoves) {

@@ -184,3 +184,51 @@ TEST_F(LevelManagerTest, ALoadReplacesTheOldCopyAndStopsItAtOnce) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A replay from the level map plays a won level without touching the stored "LevelNum":
+// the title and number are the replayed level's, progress is not recorded, and going on
+// leads back to the player's own level. Past the shipped templates the template the level
+// was won on comes back.
+TEST_F(LevelManagerTest, AReplayLeavesTheStoredLevelAloneAndLeadsBackToIt) {
+  DataStorage::SaveInt(NameCode::LevelNum, 15);
+  DataStorage::SaveInt(NameCode::PlayerPref_NormalMaxLevel, 15);
+  DataStorage::SaveInt(std::string(NameCode::LevelStarsTemplateStr) + "12", 9);
+  AddTemplates(10);
+  BuildGame();
+  Frames();
+  ASSERT_EQ(levelManager->levelNum, 15);
+
+  levelManager->ReplayLevel(3);
+  Frames();
+  EXPECT_TRUE(levelManager->Replaying());
+  EXPECT_EQ(levelManager->levelNum, 3);
+  EXPECT_EQ(levelManager->PlayerLevelNum(), 15);
+  EXPECT_EQ(CurrentName(), "T3");
+  levelManager->SetMaxLevelCount(3);
+  EXPECT_EQ(DataStorage::GetInt(NameCode::PlayerPref_NormalMaxLevel, 0), 15);
+
+  levelManager->ReplayLevel(12);  // one replay after another still returns to 15
+  Frames();
+  EXPECT_EQ(levelManager->saveLevelIndex, 9);
+  EXPECT_EQ(CurrentName(), "T9");
+  levelManager->ReStartLevel();
+  Frames();
+  EXPECT_EQ(levelManager->levelNum, 12) << "a restart plays the replayed level again";
+  EXPECT_EQ(CurrentName(), "T9");
+
+  levelManager->NextLevel();
+  Frames();
+  EXPECT_FALSE(levelManager->Replaying());
+  EXPECT_EQ(levelManager->levelNum, 15);
+  EXPECT_EQ(DataStorage::GetInt(NameCode::LevelNum, 0), 15);
+
+  levelManager->ReplayLevel(15);  // the player's own level is no replay
+  EXPECT_FALSE(levelManager->Replaying());
+  EXPECT_EQ(levelManager->levelNum, 15);
+}
+
+}  // namespace
+}  // namespace game
