@@ -1,0 +1,118 @@
+#pragma once
+// The puzzle's rules over one level: from a position and a move, the next
+// position once the plugs settle and what the move switched on and off. The
+// solver searches with it, the hint asks the solver, undo goes back to a
+// position it describes, and the model-based tests check that a level played
+// by pointer ends every move where these rules say.
+//
+// What the game does after a release is followed here, through PlugRules and
+// FitRule: a plug dropped where it does not fit, onto a taken or closed socket
+// or under a blocker goes home with its turn; a plug at home over a free socket
+// it fits is pulled in (also when another plug leaves that socket); a strip
+// plug's own sockets are open while it is plugged in, and it cannot be lifted
+// while one of them holds a plug. Two gestures are left out because their
+// outcome depends on the frame they land in: a tap on a plug that is plugged
+// in, and a drop onto a strip plug's own socket when the strip plug stands
+// turned away from the turn its aim nodes were laid out for. Nor is a press on
+// a plug lying off over a socket that another plug holds: its pin would free
+// that socket under the other plug.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/rules/PuzzleLevel.h"
+#include "game/rules/PuzzleMove.h"
+#include "game/rules/PuzzlePosition.h"
+#include "game/rules/PuzzleSwitch.h"
+
+namespace game {
+
+class PuzzleRules {
+ public:
+  /// The rules of `level`; it must hold at most PuzzlePosition's plugs and sockets.
+  explicit PuzzleRules(PuzzleLevel level);
+
+  int Plugs() const { return plugs_; }
+  int Sockets() const { return sockets_; }
+  const PuzzleLevel& Level() const { return level_; }
+
+  /// The position with each plug in `location` (socket or -1) turned `turn`, as the level
+  /// shows it once its plugs settle.
+  PuzzlePosition Start(const std::vector<int>& location, const std::vector<int>& turn) const;
+  /// The position after `move` once the plugs settle, or none when the game would not let
+  /// the move happen as planned.
+  std::optional<PuzzlePosition> After(const PuzzlePosition& before, const PuzzleMove& move) const;
+  /// Whether every plug is plugged in.
+  bool IsWon(const PuzzlePosition& position) const;
+  /// Whether two positions put every plug in the same place with the same turn.
+  bool Same(const PuzzlePosition& a, const PuzzlePosition& b) const;
+  /// What going from `before` to `after` switches: every plug off out of the socket it
+  /// left, then every plug on in the socket it went into, each in plug order.
+  std::vector<PuzzleSwitch> Switches(const PuzzlePosition& before,
+                                     const PuzzlePosition& after) const;
+
+  /// Plugs at home over a free socket they fit are pulled in.
+  void Settle(PuzzlePosition& b) const;
+
+  /// Every move worth trying from `b` with its outcome: each turn, each drop that plugs a
+  /// plug in, and per plug one drop that sends it home (a drop onto a socket that refuses
+  /// it when the level has no other place to let it go).
+  template <class F>
+  void ForEachMove(const PuzzlePosition& b, F&& visit) const {
+    for (int p = 0; p < plugs_; ++p) {
+      if (const std::optional<PuzzlePosition> turned = Turned(b, p))
+        visit(PuzzleMove{PuzzleMoveKind::Turn, p, -1}, *turned);
+      const std::optional<PuzzlePosition> held = Lifted(b, p);
+      if (!held) continue;
+      const int from = b.location[p];
+      int failing = -1;
+      for (int t = 0; t < sockets_; ++t) {
+        if (t == from || !CanAim(*held, p, t)) continue;
+        if (!Takes(*held, p, t)) {
+          if (failing < 0) failing = t;
+          continue;
+        }
+        PuzzlePosition next = *held;
+        PlugInto(next, p, t);
+        visit(PuzzleMove{PuzzleMoveKind::Drop, p, t}, next);
+      }
+      if (from < 0) continue;  // a plug at home sent home again changes nothing
+      PuzzleMove home{PuzzleMoveKind::SendHome, p, -1};
+      if (!level_.plugs[p].canSendHome) {
+        if (failing < 0) continue;
+        home = {PuzzleMoveKind::Drop, p, failing};
+      }
+      PuzzlePosition next = *held;
+      SendHome(next, p);
+      if (!Same(next, b)) visit(home, next);
+    }
+  }
+
+ private:
+  std::size_t Index(int p, int s) const { return static_cast<std::size_t>(p * sockets_ + s); }
+
+  bool Pressable(const PuzzlePosition& b, int p) const;
+  std::optional<PuzzlePosition> Turned(const PuzzlePosition& before, int p) const;
+  /// The plug in the player's hand: its socket freed, plugs resting over it pulled in.
+  std::optional<PuzzlePosition> Lifted(const PuzzlePosition& before, int p) const;
+  bool Takes(const PuzzlePosition& held, int p, int t) const;
+  static void PlugInto(PuzzlePosition& b, int p, int t);
+  void SendHome(PuzzlePosition& b, int p) const;
+  bool Movable(const PuzzlePosition& b, int p) const;
+  bool IsOpen(const PuzzlePosition& b, int s) const;
+  int HoleQuarter(const PuzzlePosition& b, int s) const;
+  bool FitsNow(const PuzzlePosition& b, int p, int s) const;
+  RulePoint World(const PuzzlePosition& b, int s) const;
+  bool Blocked(const PuzzlePosition& b, int s) const;
+  bool CanAim(const PuzzlePosition& b, int p, int s) const;
+
+  PuzzleLevel level_;
+  int plugs_;
+  int sockets_;
+  /// Per plug and socket: bit (plug turn * 4 + hole quarter) set when the pin fits.
+  std::vector<std::uint16_t> fitMask_;
+};
+
+}  // namespace game
