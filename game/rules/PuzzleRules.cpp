@@ -97,8 +97,16 @@ std::vector<PuzzleSwitch> PuzzleRules::Switches(const PuzzlePosition& before,
 }
 
 bool PuzzleRules::Pressable(const PuzzlePosition& b, int p) const {
-  const int rest = level_.plugs[p].homeSocket;
-  return !(b.location[p] == kHome && rest >= 0 && b.occupant[rest] >= 0);
+  const int at = b.location[p];
+  if (at == kHome) {
+    const int rest = level_.plugs[p].homeSocket;
+    return !(rest >= 0 && b.occupant[rest] >= 0);
+  }
+  // A plug lying off over the socket this one sits in covers it at the same height: the
+  // press reaches whichever of the two joined the level first, the one earlier in it.
+  for (int q = 0; q < p; ++q)
+    if (b.location[q] == kHome && level_.plugs[q].homeSocket == at) return false;
+  return true;
 }
 
 std::optional<PuzzlePosition> PuzzleRules::Turned(const PuzzlePosition& before, int p) const {

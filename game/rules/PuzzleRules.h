@@ -14,8 +14,9 @@
 // outcome depends on the frame they land in: a tap on a plug that is plugged
 // in, and a drop onto a strip plug's own socket when the strip plug stands
 // turned away from the turn its aim nodes were laid out for. Nor is a press on
-// a plug lying off over a socket that another plug holds: its pin would free
-// that socket under the other plug.
+// a plug lying off over a socket that another plug holds. A plug in a socket
+// over which an earlier plug of the level lies off cannot be pressed at all:
+// the press reaches the plug lying over it.
 
 #include <cstddef>
 #include <cstdint>

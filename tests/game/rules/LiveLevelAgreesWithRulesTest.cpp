@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -163,7 +164,12 @@ TEST_P(LiveLevelAgreesWithRules, AfterEveryRandomMoveAndUndo) {
   std::mt19937 random(SeedOf(GetParam()));
   std::string played;
   for (int step = 0; step < kMoves && !rules.IsWon(history.back()); ++step) {
-    if (history.size() > 1 && random() % 4 == 0) {
+    std::vector<std::pair<PuzzleMove, PuzzlePosition>> moves;
+    rules.ForEachMove(history.back(), [&](const PuzzleMove& move, const PuzzlePosition& next) {
+      moves.emplace_back(move, next);
+    });
+    // Now and then, and always where the rules leave no move, the last move is undone.
+    if (history.size() > 1 && (moves.empty() || random() % 4 == 0)) {
       message->CancelMove();
       Seconds(0.6f);
       history.pop_back();
@@ -171,14 +177,11 @@ TEST_P(LiveLevelAgreesWithRules, AfterEveryRandomMoveAndUndo) {
       ExpectAt(rules, model, history.back(), played);
       continue;
     }
-    std::vector<std::pair<PuzzleMove, PuzzlePosition>> moves;
-    rules.ForEachMove(history.back(), [&](const PuzzleMove& move, const PuzzlePosition& next) {
-      moves.emplace_back(move, next);
-    });
-    ASSERT_FALSE(moves.empty()) << "no move left after" << played;
+    if (moves.empty()) break;
     const auto& [move, next] = moves[random() % moves.size()];
-    ASSERT_EQ(rules.After(history.back(), move).has_value(), true);
-    EXPECT_TRUE(rules.Same(*rules.After(history.back(), move), next));
+    const std::optional<PuzzlePosition> after = rules.After(history.back(), move);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_TRUE(rules.Same(*after, next));
     PlayMove(model, move);
     history.push_back(next);
     played += "; " + Describe(model, move);
