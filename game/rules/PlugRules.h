@@ -29,19 +29,32 @@ class PlugRules {
     GoHome,
   };
 
+  // Inline: the solver asks these for every position it looks at.
+
   /// Whether the player may pick a plug up: a power strip only while it holds no plug
   /// (and only when it has sockets at all), any other plug always.
-  static bool CanLift(PlugType type, int ownSockets, int ownSocketsTaken);
+  static constexpr bool CanLift(PlugType type, int ownSockets, int ownSocketsTaken) {
+    if (type == PlugType::Normal) return true;
+    // Lifting a strip that holds a plug would leave that plug powered in a closed socket.
+    return ownSockets > 0 && ownSocketsTaken == 0;
+  }
   /// The outcome of a release: `fits` the pin is over a free socket it fits, `blocked`
   /// a blocker touches the plug, `moved` the gesture was a move rather than a tap.
-  static Release OnRelease(bool fits, bool blocked, bool moved);
+  static constexpr Release OnRelease(bool fits, bool blocked, bool moved) {
+    if (fits && !blocked) return Release::PlugIn;
+    return moved ? Release::GoHome : Release::Turn;
+  }
   /// The outcome of a plug reaching the point over a socket it was pulled to.
-  static Arrival OnArrival(bool blocked);
+  static constexpr Arrival OnArrival(bool blocked) {
+    return blocked ? Arrival::GoHome : Arrival::SwitchOn;
+  }
   /// Whether a pin of an unpowered plug takes notice of a socket: a free socket that is
   /// not one of the plug's own.
-  static bool Heeds(bool socketTaken, bool ownSocket);
+  static constexpr bool Heeds(bool socketTaken, bool ownSocket) {
+    return !socketTaken && !ownSocket;
+  }
   /// Whether a power strip's own sockets take plugs: exactly while the strip is powered.
-  static bool OwnSocketsOpen(bool stripPowered);
+  static constexpr bool OwnSocketsOpen(bool stripPowered) { return stripPowered; }
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/rules/PuzzleRules.h"
 
+#include <bit>
 #include <utility>
 
 #include "game/rules/PlugRules.h"
@@ -15,6 +16,10 @@ PuzzleRules::PuzzleRules(PuzzleLevel level)
     : level_(std::move(level)),
       plugs_(static_cast<int>(level_.plugs.size())),
       sockets_(static_cast<int>(level_.sockets.size())) {
+  restingOver_.assign(static_cast<std::size_t>(sockets_), 0);
+  for (int p = 0; p < plugs_; ++p)
+    if (const int h = level_.plugs[p].homeSocket; h >= 0 && h < sockets_)
+      restingOver_[h] |= std::uint16_t(1u << p);
   fitMask_.assign(static_cast<std::size_t>(plugs_ * sockets_), 0);
   for (int p = 0; p < plugs_; ++p)
     for (int s = 0; s < sockets_; ++s)
@@ -104,8 +109,8 @@ bool PuzzleRules::Pressable(const PuzzlePosition& b, int p) const {
   }
   // A plug lying off over the socket this one sits in covers it at the same height: the
   // press reaches whichever of the two joined the level first, the one earlier in it.
-  for (int q = 0; q < p; ++q)
-    if (b.location[q] == kHome && level_.plugs[q].homeSocket == at) return false;
+  for (unsigned m = restingOver_[at] & ((1u << p) - 1u); m != 0; m &= m - 1u)
+    if (b.location[std::countr_zero(m)] == kHome) return false;
   return true;
 }
 
@@ -146,7 +151,11 @@ void PuzzleRules::SendHome(PuzzlePosition& b, int p) const {
 bool PuzzleRules::Movable(const PuzzlePosition& b, int p) const {
   const PuzzlePlug& plug = level_.plugs[p];
   int taken = 0;
-  for (int own : plug.ownSockets) taken += b.occupant[own] >= 0;
+  for (int own : plug.ownSockets)
+    if (b.occupant[own] >= 0) {
+      taken = 1;  // one is enough to refuse
+      break;
+    }
   return PlugRules::CanLift(plug.plugType, static_cast<int>(plug.ownSockets.size()), taken);
 }
 

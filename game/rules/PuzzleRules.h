@@ -112,6 +112,8 @@ class PuzzleRules {
   PuzzleLevel level_;
   int plugs_;
   int sockets_;
+  /// Per socket: the plugs whose home lies over it, one bit each.
+  std::vector<std::uint16_t> restingOver_;
   /// Per plug and socket: bit (plug turn * 4 + hole quarter) set when the pin fits.
   std::vector<std::uint16_t> fitMask_;
 };
