@@ -18,11 +18,14 @@
 // over which an earlier plug of the level lies off cannot be pressed at all:
 // the press reaches the plug lying over it.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "game/plug/PlugType.h"
+#include "game/rules/PlugRules.h"
 #include "game/rules/PuzzleLevel.h"
 #include "game/rules/PuzzleMove.h"
 #include "game/rules/PuzzlePosition.h"
@@ -117,5 +120,107 @@ class PuzzleRules {
   /// Per plug and socket: bit (plug turn * 4 + hole quarter) set when the pin fits.
   std::vector<std::uint16_t> fitMask_;
 };
+
+// The steps the search takes for every position it looks at, inline so that it pays no call
+// for them.
+
+inline void PuzzleRules::Settle(PuzzlePosition& b) const {
+  for (int p = 0; p < plugs_; ++p) {
+    const int h = level_.plugs[p].homeSocket;
+    if (b.location[p] != PuzzlePosition::kHome || h < 0 || b.occupant[h] >= 0) continue;
+    // A plug resting over its home socket is pulled in as a released one is.
+    if (!FitsNow(b, p, h)) continue;
+    if (PlugRules::OnArrival(level_.sockets[h].blocked) != PlugRules::Arrival::SwitchOn) continue;
+    b.location[p] = static_cast<std::int8_t>(h);
+    b.occupant[h] = static_cast<std::int8_t>(p);
+  }
+}
+
+inline bool PuzzleRules::Same(const PuzzlePosition& a, const PuzzlePosition& b) const {
+  for (int i = 0; i < plugs_; ++i)
+    if (a.location[i] != b.location[i] || a.turn[i] != b.turn[i]) return false;
+  return true;
+}
+
+inline bool PuzzleRules::Pressable(const PuzzlePosition& b, int p) const {
+  const int at = b.location[p];
+  if (at == PuzzlePosition::kHome) {
+    const int rest = level_.plugs[p].homeSocket;
+    return !(rest >= 0 && b.occupant[rest] >= 0);
+  }
+  // A plug lying off over the socket this one sits in covers it at the same height: the
+  // press reaches whichever of the two joined the level first, the one earlier in it.
+  for (unsigned m = restingOver_[at] & ((1u << p) - 1u); m != 0; m &= m - 1u)
+    if (b.location[std::countr_zero(m)] == PuzzlePosition::kHome) return false;
+  return true;
+}
+
+inline std::optional<PuzzlePosition> PuzzleRules::Turned(const PuzzlePosition& before,
+                                                         int p) const {
+  if (before.location[p] != PuzzlePosition::kHome || !Pressable(before, p)) return std::nullopt;
+  PuzzlePosition b = before;
+  b.turn[p] = static_cast<std::int8_t>((b.turn[p] + 1) & 3);
+  Settle(b);
+  return b;
+}
+
+inline std::optional<PuzzlePosition> PuzzleRules::Lifted(const PuzzlePosition& before,
+                                                         int p) const {
+  if (!Pressable(before, p) || !Movable(before, p)) return std::nullopt;
+  PuzzlePosition b = before;
+  const int from = b.location[p];
+  if (from >= 0) b.occupant[from] = -1;
+  b.location[p] = static_cast<std::int8_t>(PuzzlePosition::kHeld);
+  Settle(b);
+  return b;
+}
+
+inline bool PuzzleRules::Takes(const PuzzlePosition& held, int p, int t) const {
+  if (!PlugRules::Heeds(held.occupant[t] >= 0, level_.sockets[t].owner == p)) return false;
+  if (!IsOpen(held, t) || !FitsNow(held, p, t)) return false;
+  return PlugRules::OnRelease(true, Blocked(held, t), true) == PlugRules::Release::PlugIn;
+}
+
+inline void PuzzleRules::PlugInto(PuzzlePosition& b, int p, int t) {
+  b.location[p] = static_cast<std::int8_t>(t);
+  b.occupant[t] = static_cast<std::int8_t>(p);
+}
+
+inline void PuzzleRules::SendHome(PuzzlePosition& b, int p) const {
+  b.location[p] = static_cast<std::int8_t>(PuzzlePosition::kHome);
+  Settle(b);
+}
+
+inline bool PuzzleRules::Movable(const PuzzlePosition& b, int p) const {
+  const PuzzlePlug& plug = level_.plugs[p];
+  int taken = 0;
+  for (int own : plug.ownSockets)
+    if (b.occupant[own] >= 0) {
+      taken = 1;  // one is enough to refuse
+      break;
+    }
+  return PlugRules::CanLift(plug.plugType, static_cast<int>(plug.ownSockets.size()), taken);
+}
+
+inline bool PuzzleRules::IsOpen(const PuzzlePosition& b, int s) const {
+  const int owner = level_.sockets[s].owner;
+  return owner < 0 || PlugRules::OwnSocketsOpen(b.location[owner] >= 0);
+}
+
+inline int PuzzleRules::HoleQuarter(const PuzzlePosition& b, int s) const {
+  const PuzzleSocket& socket = level_.sockets[s];
+  return socket.owner < 0 ? socket.holeQuarter : (socket.holeQuarter + b.turn[socket.owner]) & 3;
+}
+
+inline bool PuzzleRules::FitsNow(const PuzzlePosition& b, int p, int s) const {
+  const int bit = b.turn[p] * 4 + HoleQuarter(b, s);
+  return (fitMask_[Index(p, s)] >> bit) & 1u;
+}
+
+inline bool PuzzleRules::CanAim(const PuzzlePosition& b, int p, int s) const {
+  const int owner = level_.sockets[s].owner;
+  if (owner == p) return false;
+  return level_.AimReaches(s, owner < 0 ? 0 : b.turn[owner]);
+}
 
 }  // namespace game
