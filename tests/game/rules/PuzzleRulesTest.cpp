@@ -87,7 +87,7 @@ TEST(PuzzleRulesTest, AMoveSwitchesItsPlugAndThePlugPulledIntoTheSocketItFreed) 
   EXPECT_EQ(after->location[1], 0);  // B was pulled into the socket A left
   EXPECT_EQ(rules.Switches(start, *after),
             (std::vector<PuzzleSwitch>{{0, 0, false}, {0, 1, true}, {1, 0, true}}));
-  EXPECT_TRUE(rules.IsWon(*after) == false);  // C fits nowhere
+  EXPECT_FALSE(rules.IsWon(*after));  // C fits nowhere
   // A plug that fits no socket only goes home or turns; a drop onto a taken socket is refused.
   EXPECT_FALSE(rules.After(*after, PuzzleMove{PuzzleMoveKind::Drop, 2, 0})->location[2] >= 0);
   // Undo is the position before: going back switches the same plugs the other way.
