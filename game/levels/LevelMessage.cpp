@@ -162,7 +162,7 @@ void LevelMessage::CancelMove() {
   while (!moves_.empty() && !putBack) {
     const MoveRecord move = std::move(moves_.back());
     moves_.pop_back();
-    putBack = move.Restore(levelData.plugManager.Get());  // a plug gone since is skipped
+    putBack = move.Restore();  // a plug gone since is skipped
   }
   if (putBack) {
     LevelStep givenBack(-1);

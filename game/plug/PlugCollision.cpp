@@ -22,12 +22,12 @@ void PlugCollision::Start() {
 
 void PlugCollision::OnTriggerStay(engine::Collider& other) {
   if (other.GetNode().Layer() != NameCode::LayerPlugCollision) return;
-  if (PlugCtrl* plug = plugCtrl.Get()) plug->collisionState = PlugCollisionState::Yes;
+  if (PlugCtrl* plug = plugCtrl.Get()) plug->SetBlocked(true);
 }
 
 void PlugCollision::OnTriggerExit(engine::Collider& other) {
   if (other.GetNode().Layer() != NameCode::LayerPlugCollision) return;
-  if (PlugCtrl* plug = plugCtrl.Get()) plug->collisionState = PlugCollisionState::No;
+  if (PlugCtrl* plug = plugCtrl.Get()) plug->SetBlocked(false);
 }
 
 void PlugCollision::SetColliderActive(const engine::Vec3& pos, bool value) {

@@ -25,6 +25,7 @@
 #include "game/plug/PlugPin.h"
 #include "game/plug/PlugSocket.h"
 #include "game/plug/SkinManager.h"
+#include "game/rules/PlugRules.h"
 
 namespace game {
 
@@ -115,14 +116,63 @@ void PlugCtrl::InitState() {
 
 bool PlugCtrl::CheckMovable() const {
   if (GameManager::gameState != GameState::Playing) return false;
-  if (plugType == PlugType::Normal) return true;
-  // A strip that holds any plug stays where it is: lifting it would leave
-  // plugs powered in closed sockets.
-  if (selfPlugSockets.empty()) return false;
-  return std::none_of(selfPlugSockets.begin(), selfPlugSockets.end(), [](const auto& socket) {
-    const PlugSocket* s = socket.Get();
-    return s && s->plugState == PlugState::On;
-  });
+  const int taken = static_cast<int>(
+      std::count_if(selfPlugSockets.begin(), selfPlugSockets.end(), [](const auto& socket) {
+        const PlugSocket* s = socket.Get();
+        return s && s->plugState == PlugState::On;
+      }));
+  return PlugRules::CanLift(plugType, static_cast<int>(selfPlugSockets.size()), taken);
+}
+
+void PlugCtrl::ShowFit(bool fits) {
+  matchState = fits ? PlugMatchState::Yes : PlugMatchState::No;
+  if (fits)
+    MatchColor();
+  else
+    ErrorColor();
+}
+
+void PlugCtrl::ShowLifted() {
+  matchState = PlugMatchState::No;
+  PressColor();
+}
+
+void PlugCtrl::SetPowered(bool powered) {
+  plugState = powered ? PlugState::On : PlugState::Off;
+}
+
+void PlugCtrl::SetBlocked(bool blocked) {
+  collisionState = blocked ? PlugCollisionState::Yes : PlugCollisionState::No;
+}
+
+void PlugCtrl::StopForUndo() {
+  plugTween.Kill();
+  turnTween.Kill();
+  returnTween.Kill();
+  // Out of the socket the move put it into: that socket is free again, the
+  // device goes dark, a strip's own sockets close.
+  if (plugState == PlugState::On) Unplug();
+  mouseDown = false;
+  isMoveing = false;
+  outOfMovesPending = false;
+  InitState();
+  RestColor();
+}
+
+void PlugCtrl::RestForUndo(const Vec3& position, const Vec3& turn, PlugSocket* touched,
+                           PlugSocket* socketIn) {
+  GetNode().SetPosition(position);
+  GetNode().SetEulerAngles(turn);
+  turnTarget = turn;
+  PlugPin* pinOfPlug = plugPin.Get();
+  if (pinOfPlug) pinOfPlug->plugSocketTouched = touched;
+  if (pinOfPlug && socketIn) {
+    // Counted first, as a plug-in is; the position before a move was no win, so this
+    // never decides the level. No spark, sound or guide step: nothing new happened.
+    pinOfPlug->plugSocketTouched = socketIn;
+    pinOfPlug->SwitchOn(PlugPin::Effects::Quiet);
+  }
+  RefreshLine();
 }
 
 void PlugCtrl::OnMouseDown() {
@@ -142,7 +192,7 @@ void PlugCtrl::OnMouseDown() {
 
 void PlugCtrl::Unplug() {
   NormalColor();
-  if (plugType == PlugType::PowerStrip)
+  if (plugType == PlugType::PowerStrip && !PlugRules::OwnSocketsOpen(false))
     for (const auto& socket : selfPlugSockets)
       if (PlugSocket* s = socket.Get()) s->Close();
   if (PlugPin* pinOfPlug = plugPin.Get()) pinOfPlug->SwitchOff();
@@ -195,9 +245,11 @@ void PlugCtrl::OnMouseUp() {
   pickedUpFrom_.reset();
   mouseDown = false;
   plugTween.Kill();
-  if (collisionState == PlugCollisionState::Yes || matchState == PlugMatchState::No) {
+  const PlugRules::Release outcome = PlugRules::OnRelease(
+      matchState == PlugMatchState::Yes, collisionState == PlugCollisionState::Yes, isMoveing);
+  if (outcome != PlugRules::Release::PlugIn) {
     NoticeOutOfMoves();
-    if (isMoveing)
+    if (outcome == PlugRules::Release::GoHome)
       ReturnInitPosition();
     else
       ClickRotation();

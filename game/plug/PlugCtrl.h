@@ -18,8 +18,13 @@
 // the turn or the trip home has ended and the pin has had its physics steps,
 // so that a plug that turns into a fitting socket still wins the level.
 //
-// Each counted move is handed to the plug's level message with where the plug
-// rested when it was picked up, so that the move can be undone.
+// Each counted move is handed to the plug's level message with where the
+// level's plugs rested when this one was picked up, so that the move can be
+// undone. When a plug may be lifted and what a release leads to are the
+// puzzle's rules (PlugRules); this component asks them with what its pin and
+// probes have told it. The state flags below are read by others and written
+// only here: the pin and the probes report through ShowFit, ShowLifted,
+// SetPowered and SetBlocked.
 
 #include <optional>
 #include <vector>
@@ -135,6 +140,25 @@ class PlugCtrl : public engine::Component {
   void ReturnInitPosition();
   /// Whether a turn or a trip home is still running.
   bool IsTurningOrReturning() const;
+
+  // What the pin and the probes report.
+  /// The pin is over a free socket: it fits (match look) or it does not (error look).
+  void ShowFit(bool fits);
+  /// The pin of a held or homing plug left a socket: no fit shows any more.
+  void ShowLifted();
+  /// The pin switched the plug on or off.
+  void SetPowered(bool powered);
+  /// The collision probe touches a blocker, or no longer does.
+  void SetBlocked(bool blocked);
+
+  // Undo brings the plug back to an earlier position in two steps, so that every
+  // plug of the level has left its socket before any is plugged in again.
+  /// Stops the plug's gesture, turn and trip home and takes it out of its socket.
+  void StopForUndo();
+  /// Rests the plug at `position` turned `turn`, its pin last on `touched`, and
+  /// plugs it quietly into `socketIn` when given.
+  void RestForUndo(const engine::Vec3& position, const engine::Vec3& turn, PlugSocket* touched,
+                   PlugSocket* socketIn);
 
   // The plug's looks; each writes this plug's own material copy.
   void NormalColor();

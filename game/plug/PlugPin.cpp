@@ -22,15 +22,14 @@
 #include "game/plug/PlugManager.h"
 #include "game/plug/PlugSocket.h"
 #include "game/plug/SkinManager.h"
+#include "game/rules/FitRule.h"
+#include "game/rules/PlugRules.h"
 
 namespace game {
 
 using engine::Vec3;
 
 namespace {
-// Directions (and the snap target) count as reached within 1e-5.
-constexpr float kSameSquared = 9.99999944e-11f;
-
 // The first active node named `name` at or below `root`, depth-first.
 engine::Node* FindNode(const engine::Node& root, std::string_view name) {
   const engine::Node* found = nullptr;
@@ -41,25 +40,14 @@ engine::Node* FindNode(const engine::Node& root, std::string_view name) {
   return const_cast<engine::Node*>(found);
 }
 
-float SquaredLength(const Vec3& v) {
-  return v.x * v.x + v.y * v.y + v.z * v.z;
+RulePoint ToRule(const Vec3& v) {
+  return {v.x, v.y, v.z};
 }
 }  // namespace
 
 bool PlugPin::Fits(HoleType plug, const Vec3& pinForward, HoleType socket,
                    const Vec3& holeForward) {
-  const bool same = SquaredLength(pinForward - holeForward) < kSameSquared;
-  const bool opposite = SquaredLength(pinForward + holeForward) < kSameSquared;
-  switch (plug) {
-    case HoleType::Two:
-      // Two flat pins fit either way round, also into a three-hole socket.
-      return (socket == HoleType::Two || socket == HoleType::Three) && (same || opposite);
-    case HoleType::Three:
-      return socket == HoleType::Three && same;
-    case HoleType::Four:
-      return socket == HoleType::Four;
-  }
-  return false;
+  return FitRule::Fits(plug, ToRule(pinForward), socket, ToRule(holeForward));
 }
 
 bool PlugPin::Fits(const PlugSocket& socket) const {
@@ -94,19 +82,16 @@ void PlugPin::OnTriggerStay(engine::Collider& other) {
   if (!plug || plug->plugState == PlugState::On) return;
   PlugSocket* socket = other.GetNode().GetComponent<PlugSocket>();
   plugSocketTouched = socket;
-  if (!socket || socket->plugState == PlugState::On) return;
+  if (!socket) return;
   const auto& own = plug->selfPlugSockets;
-  if (std::any_of(own.begin(), own.end(), [socket](const auto& s) { return s == socket; })) return;
+  const bool ownSocket =
+      std::any_of(own.begin(), own.end(), [socket](const auto& s) { return s == socket; });
+  if (!PlugRules::Heeds(socket->plugState == PlugState::On, ownSocket)) return;
 
-  if (!Fits(*socket)) {
-    plug->matchState = PlugMatchState::No;
-    plug->ErrorColor();
-    return;
-  }
-  plug->matchState = PlugMatchState::Yes;
-  plug->MatchColor();
+  const bool fits = Fits(*socket);
+  plug->ShowFit(fits);
   // Held or on its way home: the fit shows, nothing moves.
-  if (plug->mouseDown || plug->isTweenMoveing) return;
+  if (!fits || plug->mouseDown || plug->isTweenMoveing) return;
 
   engine::Node& plugNode = plug->GetNode();
   const Vec3 target = socket->GetNode().Position() + Vec3(0.0f, 0.5f, 0.0f);
@@ -116,24 +101,20 @@ void PlugPin::OnTriggerStay(engine::Collider& other) {
   plugNode.SetPosition(current + (target - current) * t);
   if (PlugLine* cable = plug->line.Get()) cable->UpdateLine();
 
-  if (SquaredLength(GetNode().Position() - target) >= kSameSquared) return;
-  if (plug->collisionState == PlugCollisionState::No) {
+  if (ToRule(GetNode().Position() - target).SquaredLength() >= FitRule::kSameSquared) return;
+  // The collision probe has told the plug whether a blocker stands over this socket.
+  const bool blocked = plug->collisionState == PlugCollisionState::Yes;
+  if (PlugRules::OnArrival(blocked) == PlugRules::Arrival::SwitchOn)
     SwitchOn();
-    // A power strip's own sockets take plugs once the strip has power.
-    for (const auto& own_socket : plug->selfPlugSockets)
-      if (PlugSocket* s = own_socket.Get()) s->Open();
-  } else {
+  else
     plug->ReturnInitPosition();
-  }
 }
 
 void PlugPin::OnTriggerExit(engine::Collider& /*other*/) {
   PlugCtrl* plug = plugCtrl.Get();
   if (!plug) return;
-  if ((plug->mouseDown || plug->isTweenMoveing) && plug->plugState == PlugState::Off) {
-    plug->matchState = PlugMatchState::No;
-    plug->PressColor();
-  }
+  if ((plug->mouseDown || plug->isTweenMoveing) && plug->plugState == PlugState::Off)
+    plug->ShowLifted();
 }
 
 PlugManager* PlugPin::LevelPlugManager() const {
@@ -145,7 +126,7 @@ PlugManager* PlugPin::LevelPlugManager() const {
   return plug ? plug->GetNode().GetComponentInParent<PlugManager>() : nullptr;
 }
 
-void PlugPin::SwitchOn() {
+void PlugPin::SwitchOn(Effects effects) {
   PlugCtrl* plug = plugCtrl.Get();
   if (!plug) return;
   // Counted before the plug's own state changes: the win is decided in here.
@@ -154,25 +135,31 @@ void PlugPin::SwitchOn() {
   else
     engine::Log::Error("PlugPin on \"" + GetNode().Path() +
                        "\": no plug manager for this level; the plug is on but not counted");
-  plug->plugState = PlugState::On;
+  plug->SetPowered(true);
   if (PlugSocket* socket = plugSocketTouched.Get()) socket->SwitchOn(this);
   plug->PlugInColor();
-  if (GuideStep* guide = plug->guideStep.Get())
-    if (LevelManager* levels = LevelManager::Instance())
-      if (LevelMessage* message = levels->levelMessage.Get()) message->NextGuide(guide);
-  if (engine::ParticleSystem* effect = electric.Get()) effect->Play();
-  if (AudioManager* audio = plug->audioManager.Get())
-    audio->PlayAudioEffect(AudioClipType::SwitchOn, 1.0f, false);
-  VibratorManager::Trigger(1);
+  if (effects == Effects::Play) {
+    if (GuideStep* guide = plug->guideStep.Get())
+      if (LevelManager* levels = LevelManager::Instance())
+        if (LevelMessage* message = levels->levelMessage.Get()) message->NextGuide(guide);
+    if (engine::ParticleSystem* effect = electric.Get()) effect->Play();
+    if (AudioManager* audio = plug->audioManager.Get())
+      audio->PlayAudioEffect(AudioClipType::SwitchOn, 1.0f, false);
+    VibratorManager::Trigger(1);
+  }
   if (PlugLine* cable = plug->line.Get()) cable->SwitchOnLine();
   if (Equipment* device = plug->equipment.Get()) device->SwitchOn(0.3f);
+  // A power strip's own sockets take plugs once the strip has power.
+  if (PlugRules::OwnSocketsOpen(true))
+    for (const auto& own : plug->selfPlugSockets)
+      if (PlugSocket* s = own.Get()) s->Open();
 }
 
 void PlugPin::SwitchOff() {
   PlugCtrl* plug = plugCtrl.Get();
   if (!plug) return;
   if (PlugManager* manager = LevelPlugManager()) manager->RemoveSwitchOnPlug(plug);
-  plug->plugState = PlugState::Off;
+  plug->SetPowered(false);
   // The pin may last have touched a socket another plug holds (a plug lying off over
   // it): only the socket this pin sits in is this plug's to free.
   if (PlugSocket* socket = plugSocketTouched.Get())

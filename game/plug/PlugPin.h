@@ -4,6 +4,9 @@
 // plug has been let go over a fitting socket pulls it in and switches it on:
 // socket occupied, device powered, cable lit, plug counted by the level's plug
 // manager. It sits on the plug's node or on a child at the plug's origin.
+// Which pin fits which hole, when a socket is heeded and what a plug pulled
+// onto a socket does there are the puzzle's rules (FitRule, PlugRules); the pin
+// feeds them what its trigger sees and tells its plug the answer.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -42,8 +45,11 @@ class PlugPin : public engine::Component {
   /// A held or homing plug that leaves a socket shows no fit any more.
   void OnTriggerExit(engine::Collider& other) override;
 
-  /// Powers the plug up in the socket it touched last.
-  void SwitchOn();
+  /// Whether a switch-on plays its spark, sound and haptics and moves the guide on.
+  enum class Effects { Play, Quiet };
+  /// Powers the plug up in the socket it touched last (a strip's own sockets open);
+  /// an undo putting a plug back switches it on quietly.
+  void SwitchOn(Effects effects = Effects::Play);
   /// Powers the plug down and frees the socket it sits in (never one another plug holds).
   void SwitchOff();
 

@@ -12,6 +12,7 @@
 #include "game/plug/PlugCtrl.h"
 #include "game/plug/PlugPin.h"
 #include "game/plug/PlugSocket.h"
+#include "game/rules/FitRule.h"
 #include "game/solver/LevelModelError.h"
 
 namespace game {
@@ -34,10 +35,9 @@ std::string RelativePath(const Node& node, const Node& root) {
 }
 
 bool Overlap(const ModelBox& a, const ModelBox& b) {
-  for (int axis = 0; axis < 3; ++axis)
-    if (std::abs(a.center[axis] - b.center[axis]) * 2.0f >= a.size[axis] + b.size[axis])
-      return false;
-  return true;
+  return PuzzleLevel::Overlap(
+      {{a.center.x, a.center.y, a.center.z}, {a.size.x, a.size.y, a.size.z}},
+      {{b.center.x, b.center.y, b.center.z}, {b.size.x, b.size.y, b.size.z}});
 }
 
 ModelBox Moved(const ModelBox& box, const Vec3& by) {
@@ -263,55 +263,69 @@ LevelModel LevelModel::FromLiveLevel(LevelMessage& message) {
   return Reader(message.GetNode(), true).Read();
 }
 
+namespace {
+RulePoint ToRule(const Vec3& v) {
+  return {v.x, v.y, v.z};
+}
+Vec3 FromRule(const RulePoint& p) {
+  return {p.x, p.y, p.z};
+}
+RuleBox ToRule(const ModelBox& box) {
+  return {ToRule(box.center), ToRule(box.size)};
+}
+}  // namespace
+
+PuzzleLevel LevelModel::Puzzle() const {
+  PuzzleLevel level;
+  level.plugs.reserve(plugs.size());
+  for (const ModelPlug& p : plugs)
+    level.plugs.push_back({p.holeType, p.plugType, p.pinQuarter, p.homeSocket,
+                           !p.homeDropPath.empty(), p.ownSockets});
+  level.sockets.reserve(sockets.size());
+  for (const ModelSocket& s : sockets)
+    level.sockets.push_back({s.holeType, s.holeQuarter, s.owner, ToRule(s.position),
+                             !s.aimPath.empty(), ToRule(s.aimOffset), s.blocked});
+  for (const ModelBox& b : blockers) level.blockers.push_back(ToRule(b));
+  level.holdOffsetZ = holdOffsetZ;
+  level.snapHeight = snapHeight;
+  level.probe = ToRule(probe);
+  level.pinBox = ToRule(pinBox);
+  level.socketBox = ToRule(socketBox);
+  return level;
+}
+
 bool LevelModel::Fits(int plug, int plugTurn, int socket, int holeQuarter) const {
   const ModelPlug& p = plugs[static_cast<std::size_t>(plug)];
-  return PlugPin::Fits(p.holeType, DirectionOf(plugTurn + p.pinQuarter),
-                       sockets[static_cast<std::size_t>(socket)].holeType,
-                       DirectionOf(holeQuarter));
+  return FitRule::Fits(p.holeType, plugTurn + p.pinQuarter,
+                       sockets[static_cast<std::size_t>(socket)].holeType, holeQuarter);
 }
 
 Vec3 LevelModel::OwnSocketWorld(int socket, const Vec3& hostWorld, int ownerTurn) const {
-  const Vec3 origin = hostWorld + Vec3(0.0f, snapHeight, 0.0f);
-  return origin + TurnedBy(ownerTurn, sockets[static_cast<std::size_t>(socket)].position);
+  return FromRule(Puzzle().OwnSocketWorld(socket, ToRule(hostWorld), ownerTurn));
 }
 
 bool LevelModel::BlockedAt(const Vec3& socketWorld) const {
-  const ModelBox at = Moved(probe, socketWorld + Vec3(0.0f, snapHeight, 0.0f));
+  const RuleBox at =
+      PuzzleLevel::Moved(ToRule(probe), ToRule(socketWorld + Vec3(0.0f, snapHeight, 0.0f)));
   for (const ModelBox& blocker : blockers)
-    if (Overlap(at, blocker)) return true;
+    if (PuzzleLevel::Overlap(at, ToRule(blocker))) return true;
   return false;
 }
 
 bool LevelModel::AimReaches(int socket, int ownerTurn) const {
-  const ModelSocket& s = sockets[static_cast<std::size_t>(socket)];
-  if (s.aimPath.empty()) return false;
-  if (s.owner < 0) return true;
-  const Vec3 lead = TurnedBy(ownerTurn, s.aimOffset) + Vec3(0.0f, 0.0f, holdOffsetZ);
-  // The held plug lands where its pin still meets the socket.
-  const float reach = (pinBox.size.x + socketBox.size.x) * 0.5f;
-  return std::abs(lead.x) < reach && std::abs(lead.z) < reach;
+  return Puzzle().AimReaches(socket, ownerTurn);
 }
 
 Vec3 LevelModel::TurnedBy(int quarters, const Vec3& v) {
-  switch (((quarters % 4) + 4) % 4) {
-    case 1:
-      return {v.z, v.y, -v.x};
-    case 2:
-      return {-v.x, v.y, -v.z};
-    case 3:
-      return {-v.z, v.y, v.x};
-    default:
-      return v;
-  }
+  return FromRule(FitRule::TurnedBy(quarters, ToRule(v)));
 }
 
 int LevelModel::QuarterOf(const Vec3& direction) {
-  if (std::abs(direction.z) >= std::abs(direction.x)) return direction.z >= 0.0f ? 0 : 2;
-  return direction.x > 0.0f ? 1 : 3;
+  return FitRule::QuarterOf(ToRule(direction));
 }
 
 Vec3 LevelModel::DirectionOf(int quarter) {
-  return TurnedBy(quarter, Vec3(0.0f, 0.0f, 1.0f));
+  return FromRule(FitRule::DirectionOf(quarter));
 }
 
 std::string LevelModel::SizeProblem() const {

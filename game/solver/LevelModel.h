@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "game/plug/HoleType.h"
 #include "game/plug/PlugType.h"
+#include "game/rules/PuzzleLevel.h"
 
 namespace engine {
 class Node;
@@ -107,6 +108,9 @@ class LevelModel {
   static LevelModel FromTemplate(const engine::Node& root);
   /// The model of the level being played now: the plugs' turns and sockets, the moves left.
   static LevelModel FromLiveLevel(LevelMessage& message);
+
+  /// The level as the puzzle's rules take it (no names, no paths, no engine).
+  PuzzleLevel Puzzle() const;
 
   /// Whether the pin of `plug`, turned `plugTurn`, fits `socket` whose hole points `holeQuarter`.
   bool Fits(int plug, int plugTurn, int socket, int holeQuarter) const;

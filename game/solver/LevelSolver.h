@@ -3,19 +3,8 @@
 // that win. A position is every plug's socket (or home) and turn, packed into
 // sixteen bytes; the search is A* over positions with the number of plugs still
 // off as its estimate, which never overshoots since one release switches on at
-// most one plug. Each tap, each drop into a socket and each drop that sends a
-// plug home is one move, as the level counts them.
-//
-// What the game does after a release is followed here: a plug dropped where it
-// does not fit, onto a taken or closed socket or under a blocker goes home with
-// its turn; a plug at home over a free socket it fits is pulled in (also when
-// another plug leaves that socket); a strip plug's own sockets are open while it
-// is plugged in, and it cannot be lifted while one of them holds a plug. Two
-// gestures are left out because their outcome depends on the frame they land
-// in: a tap on a plug that is plugged in, and a drop onto a strip plug's own
-// socket when the strip plug stands turned away from the turn its aim nodes
-// were laid out for. Nor is a press on a plug lying off over a socket that another
-// plug holds: its pin would free that socket under the other plug.
+// most one plug. What each move does is the puzzle's rules' (PuzzleRules): the
+// solver only packs their positions and searches them.
 
 #include <cstddef>
 

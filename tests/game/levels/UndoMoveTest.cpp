@@ -11,8 +11,8 @@
 
 // Undoing the player's moves on a small level played by pointer: each undo puts
 // the last move back (the plug where it rested, with its turn, its socket and
-// power as they were, a strip's own sockets following) and gives the move back;
-// after the win nothing is undone.
+// power as they were, a strip's own sockets following; a plug the move let into
+// a socket out of it again) and gives the move back; after the win nothing is undone.
 
 namespace {
 
@@ -162,9 +162,27 @@ void Strip(UndoMoveTest& t) {
   t.Socket("Wall", {4, 0, 4}, HoleType::Two);
 }
 
+// A plug in a socket and a second one lying off over it, which fits too: the first one
+// leaving pulls the second in. It comes first in the level, so a press on the two reaches it.
+void Stacked(UndoMoveTest& t) {
+  t.Socket("Shared", {2, 0, 2}, HoleType::Two);
+  t.Socket("Socket2", {0, 0, 4}, HoleType::Two);
+  t.Plug("Holder", {2, 0.5f, 2}, HoleType::Two);
+  t.Plug("Rester", {2, 0.5f, 2}, HoleType::Two);
+  t.Plug("Spare", {4, 0.5f, -4}, HoleType::Four);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Moves, UndoMoveCases,
     ::testing::Values(
+        UndoCase{"a move that frees a socket another plug is pulled into", Stacked, nullptr,
+                 [](UndoMoveTest& scene) {
+                   ASSERT_EQ(scene.PlugOf(scene.At("PlugManager/Rester")).plugState,
+                             PlugState::Off);
+                   scene.Drag(scene.At("PlugManager/Holder"), {0, 0, 4});
+                   scene.Seconds(1.0f);
+                   ASSERT_EQ(scene.PlugOf(scene.At("PlugManager/Rester")).plugState, PlugState::On);
+                 }},
         UndoCase{"a drop from home into a socket", Table, nullptr,
                  [](UndoMoveTest& scene) {
                    scene.Drag(scene.At("PlugManager/Plug"), {2, 0, 2});

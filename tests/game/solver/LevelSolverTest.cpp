@@ -266,8 +266,10 @@ TEST(LevelSolverTest, AFreedSocketPullsInThePlugRestingOverIt) {
   FixtureLevel f;
   const int three = f.Socket(HoleType::Three, 0);
   const int two = f.Socket(HoleType::Two, 0);
-  const int resting = f.Plug(HoleType::Three, 0, three);
+  // The holder comes first: a plug lying over the socket of a later plug covers it from the
+  // pointer, so the holder could not be pressed the other way round.
   const int holder = f.Plug(HoleType::Two, 0);
+  const int resting = f.Plug(HoleType::Three, 0, three);
   f.model.location[holder] = three;
   const LevelModel after = LevelSolver::Apply(f.model, {SolverMoveKind::Drop, holder, two});
   EXPECT_EQ(after.location[holder], two);
