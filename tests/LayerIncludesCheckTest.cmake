@@ -31,7 +31,10 @@ set(MUST_NAME
     "game/core/LevelStep.h: #include \"engine/standard/StandardEngine.h\": game/ does not assemble the engine"
     "tests/engine/render/MeshTest.cpp: #include \"game/core/LevelStep.h\": tests of engine/ may not include game/"
     "engine/sound/Mixer.h: the folder engine/sound has no place in the layer order"
-    "engine/Loose.h: a file directly in engine/")
+    "engine/Loose.h: a file directly in engine/"
+    "game/core/LevelStep.cpp: uses EventBus::Current: game/ reaches its own engine through the component"
+    "game/core/LevelStep.cpp: uses TweenEngine::Instance: game/ reaches its own engine"
+    "game/core/LevelStep.cpp: uses Engine::Current: game/ reaches its own engine")
 foreach(expected IN LISTS MUST_NAME)
   string(FIND "${report}" "${expected}" at)
   if(at EQUAL -1)
@@ -49,7 +52,9 @@ set(MUST_NOT_NAME
     "engine/render/Mesh.cpp: #include <vector>"
     "game/core/LevelStep.h: #include \"engine/core/Node.h\""
     "tests/engine/render/MeshTest.cpp: #include \"engine/render/Mesh.h\""
-    "\napp/GameContent.h: ")
+    "\napp/GameContent.h: "
+    "uses EventBus::Of"
+    "uses GetEngine")
 foreach(allowed IN LISTS MUST_NOT_NAME)
   string(FIND "${report}" "${allowed}" at)
   if(NOT at EQUAL -1)

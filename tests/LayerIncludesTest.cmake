@@ -101,9 +101,31 @@ foreach(file IN LISTS engine_files)
   endforeach()
 endforeach()
 
+# The running-engine globals: with two engines alive (a test beside the game,
+# a second window) they answer the newest engine, not the one running the
+# caller. game/ reaches its engine through the component at hand
+# (GetEngine, OwnEngine, EventBus::Of, TweenEngine::Of). The files named here
+# are process-wide helpers with no component to ask, each for the reason given.
+set(ENGINE_GLOBAL_REGEX "(Engine::Current|Engine::CurrentOrNull|EventBus::Current|EventBus::CurrentOrNull|TweenEngine::Instance)[ \t]*\\(")
+set(ENGINE_GLOBAL_ALLOWED
+    "game/common/DataStorage.cpp"  # the storage facade keys by the running scene, like PrefsStore::Current
+    "game/core/LevelMoney.cpp"     # a record drawn where it is built, with no component at hand
+    "game/sdk/MeridianCtr.cpp"     # the process-wide publisher SDK bridge outlives any one engine
+    "game/visual/TextureTools.cpp")  # static texture helpers borrow the running target pool
+
 # game/: the engine below it, never the app, and not the composition root (app/ assembles the engine).
 plugs_sources(game game_files)
 foreach(file IN LISTS game_files)
+  file(RELATIVE_PATH rel_game "${ROOT}" "${file}")
+  list(FIND ENGINE_GLOBAL_ALLOWED "${rel_game}" global_allowed)
+  if(global_allowed EQUAL -1)
+    file(STRINGS "${file}" global_lines REGEX "${ENGINE_GLOBAL_REGEX}")
+    foreach(line IN LISTS global_lines)
+      string(REGEX MATCH "${ENGINE_GLOBAL_REGEX}" used "${line}")
+      string(REGEX REPLACE "[ \t]*\\($" "" used "${used}")
+      set(violations "${violations}${rel_game}: uses ${used}: game/ reaches its own engine through the component (GetEngine, OwnEngine, EventBus::Of, TweenEngine::Of)\n")
+    endforeach()
+  endif()
   plugs_includes("${file}" targets)
   foreach(written IN LISTS targets)
     string(REGEX REPLACE "^[<\"](.*)[>\"]$" "\\1" target "${written}")

@@ -19,7 +19,7 @@ void TemplateSceneReset::Register(engine::ComponentRegistry& registry) {
 void TemplateSceneReset::Awake() {
   if (!player) player = &GetNode();
   engine::EventBus::Current().Register<game::SceneReset>(
-      [this](game::SceneReset&) { ResetScene(); }, engine::Ref<engine::Node>(&GetNode()));
+      [this](game::SceneReset&) { ResetScene(); }, *this);
 }
 
 void TemplateSceneReset::Start() {

@@ -13,10 +13,11 @@ namespace {
 constexpr float kSlowMotionScale = 0.2f;
 
 // A tween of a private counter from 0 to 1, tied to `owner`: only its end matters.
-engine::TweenHandle Counter(engine::Node& owner, float duration) {
+engine::TweenHandle Counter(const engine::Component& owner, float duration) {
   auto value = std::make_shared<float>(0.0f);
-  return engine::TweenEngine::Instance().To<float>(
-      [value] { return *value; }, [value](float v) { *value = v; }, 1.0f, duration, &owner);
+  return engine::TweenEngine::Of(owner).To<float>([value] { return *value; },
+                                                  [value](float v) { *value = v; }, 1.0f, duration,
+                                                  owner.NodePtr());
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void CameraShake::Shake(const engine::Vec3& strength, float duration) {
   effect->strength = strength;
   effect->SetEnabled(true);
   engine::Ref<engine::CameraShakeEffect> ref(effect);
-  Counter(GetNode(), duration).OnComplete([ref] {
+  Counter(*this, duration).OnComplete([ref] {
     if (engine::CameraShakeEffect* e = ref.Get()) e->SetEnabled(false);
   });
 }
@@ -71,17 +72,16 @@ void CameraShake::ChangeTimeScale(float viewOffest, float duration) {
   const float narrowed = startView - viewOffest;
   DOFieldOfView(startView, narrowed, duration);
   engine::Ref<CameraShake> self(this);
-  Counter(GetNode(), duration).OnComplete([self, narrowed, duration] {
+  Counter(*this, duration).OnComplete([self, narrowed, duration] {
     if (CameraShake* shake = self.Get()) shake->DOFieldOfView(narrowed, shake->startView, duration);
   });
-  engine::Engine::Current().time.SetTimeScale(kSlowMotionScale);
-  Counter(GetNode(), duration).OnComplete([] {
-    if (engine::Engine* engine = engine::Engine::CurrentOrNull()) engine->time.SetTimeScale(1.0f);
-  });
+  engine::Engine& running = OwnEngine();
+  running.time.SetTimeScale(kSlowMotionScale);
+  Counter(*this, duration).OnComplete([&running] { running.time.SetTimeScale(1.0f); });
 }
 
 void CameraShake::DOFieldOfView(float startValue, float endValue, float duration) {
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   if (engine::VirtualCamera* owner = LensOwner()) {
     engine::Ref<engine::VirtualCamera> ref(owner);
     owner->lens.fieldOfView = startValue;

@@ -27,8 +27,8 @@ bool Showing(const BaseUIManager* panel) {
 }  // namespace
 
 void BossLevelOffer::Start() {
-  engine::EventBus::Current().Register<LevelEndInfo>(
-      [this](LevelEndInfo& info) { OnLevelEnd(info); }, engine::Ref<engine::Node>(&GetNode()));
+  engine::EventBus::Of(*this).Register<LevelEndInfo>(
+      [this](LevelEndInfo& info) { OnLevelEnd(info); }, *this);
 }
 
 void BossLevelOffer::OnLevelEnd(LevelEndInfo& info) {

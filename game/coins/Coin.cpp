@@ -31,7 +31,7 @@ void Coin::Collect(engine::Node& collector) {
   for (engine::Collider* trigger : GetNode().GetComponents<engine::Collider>())
     trigger->SetEnabled(false);
   if (spark) ExtendTools::SelfPlay(*spark);
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   engine::Node& coin = GetNode();
   tweens.Scale(coin, kShrunkScale, time);
   *spin_ = tweens.RotateLocal(coin, engine::Vec3(0.0f, 360.0f, 0.0f), 3.0f * time)

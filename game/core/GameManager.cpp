@@ -71,12 +71,11 @@ void GameManager::Awake() {
       ApplyChoice(*settings, "AD", kAdChoices, AD);
     }
   }
-  // For the whole run, not tied to the node; a destroyed manager's handler does nothing.
-  const engine::Ref<GameManager> alive(this);
-  engine::EventBus::Current().Register<LevelState>(
-      std::function<void(LevelState&)>([alive](LevelState& levelState) {
-        if (GameManager* manager = alive.Get()) manager->ChangeGameState(levelState);
-      }));
+  // Ends with the manager itself, whatever becomes of its node.
+  engine::EventBus::Of(*this).Register<LevelState>(
+      std::function<void(LevelState&)>(
+          [this](LevelState& levelState) { ChangeGameState(levelState); }),
+      *this);
 }
 
 void GameManager::Start() {

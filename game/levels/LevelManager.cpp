@@ -32,9 +32,9 @@ void SetActive(const engine::Ref<engine::Node>& node, bool value) {
   if (engine::Node* n = node.Get()) n->SetActive(value);
 }
 
-void AnnounceType(LevelType type) {
+void AnnounceType(const engine::Component& from, LevelType type) {
   LevelTypeEvent record(type);
-  engine::EventBus::Current().Send(record);
+  engine::EventBus::Of(from).Send(record);
 }
 
 void ResetSharedLevelData() {
@@ -133,6 +133,12 @@ void LevelManager::Spawn(const engine::Node& original, int levelIndex) {
   engine::Engine* running = GetNode().GetEngine();
   if (!running) return;
   engine::Node* copy = running->Instantiate(original, levelParent.Get());
+  if (!copy) {
+    engine::Log::Error("LevelManager: the level template \"" + original.Name() +
+                       "\" could not be copied (its copy removed itself as it was made, or the "
+                       "level parent is going away); no level is in play");
+    return;
+  }
   ++loadCount_;
   copy->SetName(original.Name());
   copy->SetActive(true);
@@ -150,7 +156,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   const engine::Node* original = Template(levels, levelIndex, "levels");
   if (!original) return;
   levelType = LevelType::NormaLevel;
-  AnnounceType(LevelType::NormaLevel);
+  AnnounceType(*this, LevelType::NormaLevel);
   ResetSharedLevelData();
   DestroyCurrentLevel();
   ShowLoadHud();
@@ -160,7 +166,7 @@ void LevelManager::LoadLevel(int levelIndex) {
 
 void LevelManager::ReStartLevel() {
   levelType = LevelType::NormaLevel;
-  AnnounceType(LevelType::NormaLevel);
+  AnnounceType(*this, LevelType::NormaLevel);
   SetLevelTitle(levelNum);
   UILevelPanel* hud = UILevelPanel::Instance();
   if (hud) {
@@ -177,7 +183,7 @@ void LevelManager::ReStartLevel() {
 }
 
 void LevelManager::NextLevel() {
-  VibratorManager::Trigger(1);
+  VibratorManager::Trigger(*this, 1);
   UIManager::HidePanel<UILevelSuccess>();
   levelNum += 1;
   if (engine::Node* level = currentLevel.Get()) level->SetActive(false);
@@ -186,7 +192,7 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::PreviousLevel() {
-  VibratorManager::Trigger(1);
+  VibratorManager::Trigger(*this, 1);
   UIManager::HidePanel<UILevelSuccess>();
   // There is no level before the first: level 1 stays level 1.
   levelNum = std::max(1, levelNum - 1);
@@ -199,7 +205,7 @@ void LevelManager::LoadChallengeLevel(int level) {
   const engine::Node* original = Template(challengeEasyLevelRes, level, "challengeEasyLevelRes");
   if (!original) return;
   levelType = LevelType::ChallengeEasyLevel;
-  AnnounceType(LevelType::ChallengeEasyLevel);
+  AnnounceType(*this, LevelType::ChallengeEasyLevel);
   SetLevelTitle(level);
   challengeLevelNum(level);
   ResetSharedLevelData();
@@ -213,7 +219,7 @@ void LevelManager::LoadChallengeHardLevel(int level) {
   const engine::Node* original = Template(challengeHardLevelRes, level, "challengeHardLevelRes");
   if (!original) return;
   levelType = LevelType::ChallengeHardLevel;
-  AnnounceType(LevelType::ChallengeHardLevel);
+  AnnounceType(*this, LevelType::ChallengeHardLevel);
   SetLevelTitle(level);
   challengeHardLevelNum(level);
   ResetSharedLevelData();
@@ -234,7 +240,7 @@ void LevelManager::LoadBossLevel() {
   const engine::Node* original = Template(bossLevelRes, n, "bossLevelRes");
   if (!original) return;
   levelType = LevelType::BossLevel;
-  AnnounceType(LevelType::BossLevel);
+  AnnounceType(*this, LevelType::BossLevel);
   SetLevelTitle(stored);
   ResetSharedLevelData();
   DestroyCurrentLevel();

@@ -73,8 +73,8 @@ void LevelMessage::SetLevelCarmeraTarget() {
 }
 
 void LevelMessage::Start() {
-  engine::EventBus& bus = engine::EventBus::Current();
-  const engine::Ref<engine::Node> owner(&GetNode());
+  engine::EventBus& bus = engine::EventBus::Of(*this);
+  const engine::Component& owner = *this;
   bus.Register<LevelMoney>(std::function<void(LevelMoney&)>(
                                [this](LevelMoney& money) { currentLevelMoney += money.count; }),
                            owner);
@@ -118,7 +118,7 @@ void LevelMessage::SetLevelStep(LevelStep& levelStep) {
       // With two or more plugs off even a perfect last move leaves one off: lost now.
       // With one off, the plug in hand may still win; its release decides.
       if (PlugsStillOff() >= 2)
-        engine::EventBus::Current().Send(LevelState(std::string(NameCode::TipsOutOfMoves)));
+        engine::EventBus::Of(*this).Send(LevelState(std::string(NameCode::TipsOutOfMoves)));
     }
     levelData.step = 0;
   }
@@ -142,7 +142,7 @@ engine::Routine LevelMessage::FailLater(std::string msg) {
   co_await delay;
   if (GameManager::gameState != GameState::Playing) co_return;
   GameManager::gameState = GameState::Fail;
-  engine::EventBus::Current().Send(LevelState(msg));
+  engine::EventBus::Of(*this).Send(LevelState(msg));
 }
 
 void LevelMessage::RecordMove(MoveRecord move) {

@@ -71,13 +71,15 @@ void PlugManager::PlayWinSequence() {
     });
     sequence.Delay(gap);
   }
-  sequence.Callback([] {
-    if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(RainBow{});
+  // The bus lives as long as the engine; the sequence stops with this manager.
+  engine::EventBus* bus = engine::EventBus::FindOf(*this);
+  sequence.Callback([bus] {
+    if (bus) bus->Send(RainBow{});
   });
   sequence.Delay(1.0f);
-  sequence.Callback([] {
+  sequence.Callback([bus] {
     engine::Log::Info("游戏胜利");
-    if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(LevelState{});
+    if (bus) bus->Send(LevelState{});
   });
   sequence.Start(*this);
 }

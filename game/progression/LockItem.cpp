@@ -33,7 +33,7 @@ void LockItem::RunUnLockCallbacks() {
 
 void LockItem::Shake() {
   engine::Node& node = GetNode();
-  auto& tweens = engine::TweenEngine::Instance();
+  auto& tweens = engine::TweenEngine::Of(*this);
   tweens.ShakeScale(node, 0.5f, 1.0f, 10, 90.0f, true);
   tweens.Scale(node, 1.0f, 0.1f).SetDelay(0.4f);
 }
@@ -42,7 +42,7 @@ void LockItem::UnLock() {
   engine::Node& node = GetNode();
   DataStorage::SaveInt(std::string(NameCode::PUnlock) + node.Name(), 0);
   DataStorage::SetActive(node, NameCode::PUnlock);
-  engine::EventBus::Current().Send(SonLockStruct{static_cast<std::int32_t>(processID)});
+  engine::EventBus::Of(*this).Send(SonLockStruct{static_cast<std::int32_t>(processID)});
 }
 
 }  // namespace game

@@ -32,7 +32,7 @@ void ProcessItem::UnLock() {
   if (!node.ActiveSelf()) return;
   DataStorage::SaveInt(std::string(NameCode::PProcess) + node.Name(), 0);
   const auto stage = static_cast<std::int32_t>(processID);
-  engine::EventBus& bus = engine::EventBus::Current();
+  engine::EventBus& bus = engine::EventBus::Of(*this);
   bus.Send(ProcessModel{stage, engine::Ref<engine::Node>(&node)});
   bus.Send(LockStruct{stage});
 }

@@ -28,8 +28,8 @@ std::string StageKey() {
 
 void ProcessManager::Awake() {
   if (arrowMark) arrowMark->SetActive(false);
-  engine::EventBus::Current().Register<ProcessModel>(
-      [this](ProcessModel& model) { UnlockProcess(model); }, engine::Ref<engine::Node>(&GetNode()));
+  engine::EventBus::Of(*this).Register<ProcessModel>(
+      [this](ProcessModel& model) { UnlockProcess(model); }, *this);
 }
 
 void ProcessManager::Start() {

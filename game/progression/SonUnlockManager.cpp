@@ -14,9 +14,8 @@
 namespace game {
 
 void SonUnlockManager::Awake() {
-  engine::EventBus::Current().Register<SonLockStruct>(
-      [this](SonLockStruct& record) { OnSonLockStruct(record); },
-      engine::Ref<engine::Node>(&GetNode()));
+  engine::EventBus::Of(*this).Register<SonLockStruct>(
+      [this](SonLockStruct& record) { OnSonLockStruct(record); }, *this);
   lockItems.clear();
   std::vector<const engine::Node*> nodes;
   for (LockItem* item : GetNode().GetComponentsInChildren<LockItem>(true)) {

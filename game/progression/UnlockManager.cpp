@@ -14,8 +14,8 @@
 namespace game {
 
 void UnlockManager::Awake() {
-  engine::EventBus::Current().Register<LockStruct>(
-      [this](LockStruct& record) { OnLockStruct(record); }, engine::Ref<engine::Node>(&GetNode()));
+  engine::EventBus::Of(*this).Register<LockStruct>(
+      [this](LockStruct& record) { OnLockStruct(record); }, *this);
 }
 
 void UnlockManager::Start() {

@@ -55,11 +55,10 @@ void UpgradeBtnBase::Awake() {
 
 void UpgradeBtnBase::ListenForRefresh() {
   if (refreshSubscription_ != engine::kNoSubscription) return;
-  engine::EventBus* bus = engine::EventBus::CurrentOrNull();
+  engine::EventBus* bus = engine::EventBus::FindOf(*this);
   if (!bus) return;
-  refreshSubscription_ =
-      bus->Register<UpdateAllUIEvent>([this](UpdateAllUIEvent& record) { UpdateUI(record); },
-                                      engine::Ref<engine::Node>(&GetNode()));
+  refreshSubscription_ = bus->Register<UpdateAllUIEvent>(
+      [this](UpdateAllUIEvent& record) { UpdateUI(record); }, *this);
 }
 
 void UpgradeBtnBase::Start() {
@@ -81,7 +80,7 @@ void UpgradeBtnBase::OnEnable() {
 
 void UpgradeBtnBase::OnDisable() {
   if (refreshSubscription_ != engine::kNoSubscription) {
-    if (engine::EventBus* bus = engine::EventBus::CurrentOrNull())
+    if (engine::EventBus* bus = engine::EventBus::FindOf(*this))
       bus->Unregister(refreshSubscription_);
     refreshSubscription_ = engine::kNoSubscription;
   }

@@ -32,15 +32,15 @@ void UpgradePanel::Awake() {
 void UpgradePanel::LShow() {
   auto* panelRect = GetNode().GetComponent<engine::RectTransform>();
   if (!panelRect) return;
-  engine::TweenEngine::Instance().KillAll(GetNode());
+  engine::TweenEngine::Of(*this).KillAll(GetNode());
   engine::WidgetTweens::AnchorPosX(*panelRect, 0.0f, 0.8f).SetEase(engine::Ease::OutCubic);
 }
 
 void UpgradePanel::LHide() {
-  VibratorManager::Trigger(0);
+  VibratorManager::Trigger(*this, 0);
   auto* panelRect = GetNode().GetComponent<engine::RectTransform>();
   if (!panelRect) return;
-  engine::TweenEngine::Instance().KillAll(GetNode());
+  engine::TweenEngine::Of(*this).KillAll(GetNode());
   engine::WidgetTweens::AnchorPosX(*panelRect, endPos, 0.5f).SetEase(engine::Ease::OutCubic);
 }
 

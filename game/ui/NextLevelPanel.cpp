@@ -42,8 +42,7 @@ void NextLevelPanel::ShowStar(int count) {
   // A reward for stars the row cannot show would be a reward the player never saw.
   if (m_Star) count = std::clamp(count, 0, static_cast<int>(m_Star->stars.size()));
   count = std::max(count, 0);
-  earnMoney =
-      count * engine::Engine::Current().random.RangeInclusive(kCoinsPerStarMin, kCoinsPerStarMax);
+  earnMoney = count * OwnEngine().random.RangeInclusive(kCoinsPerStarMin, kCoinsPerStarMax);
   if (earnMoneyText) earnMoneyText->text = std::to_string(earnMoney);
   if (m_Star)
     m_Star->ShowStar(count);
@@ -56,8 +55,9 @@ void NextLevelPanel::NextLevel() {
   if (nextLevelBtn) nextLevelBtn->SetInteractable(false);
   UiSounds::Click();
   const engine::Ref<NextLevelPanel> self(this);
-  auto loadNext = [self] {
-    ExtendTools::TweenForDelay(kWaitAfterFlight, 1, [self] {
+  engine::Engine* running = &OwnEngine();
+  auto loadNext = [self, running] {
+    ExtendTools::TweenForDelay(*running, kWaitAfterFlight, 1, [self, running] {
       if (LevelManager* levels = LevelManager::Instance()) {
         levels->NextLevel();
         return;
@@ -65,7 +65,7 @@ void NextLevelPanel::NextLevel() {
       // A scene laid out by hand has no next level: the panel gives the scene back.
       engine::Log::Info("NextLevelPanel: no LevelManager is live; the scene resets itself");
       if (NextLevelPanel* panel = self.Get()) panel->Hide();
-      if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(SceneReset());
+      if (auto* bus = running->FindService<engine::EventBus>()) bus->Send(SceneReset());
     });
   };
   if (CoinManager* wallet = CoinManager::Instance()) {

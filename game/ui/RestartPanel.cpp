@@ -20,7 +20,7 @@ void RestartPanel::Restart() {
   // A scene laid out by hand restarts itself: the panel gives the scene back.
   engine::Log::Info("RestartPanel: no LevelManager in the scene; the scene resets itself");
   Hide();
-  if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(SceneReset());
+  if (auto* bus = engine::EventBus::FindOf(*this)) bus->Send(SceneReset());
 }
 
 bool RestartPanel::Back() {

@@ -19,11 +19,11 @@ void TapToStart::Start() {
 }
 
 void TapToStart::Update() {
-  if (engine::Engine::Current().input.GetMouseButtonDown(0)) GetNode().SetActive(false);
+  if (OwnEngine().input.GetMouseButtonDown(0)) GetNode().SetActive(false);
 }
 
 engine::Routine TapToStart::Pulse() {
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   for (;;) {
     co_await tweens.Scale(GetNode(), startScale + engine::Vec3(kPulseGrowth), kPulseHalf);
     co_await tweens.Scale(GetNode(), startScale, kPulseHalf);

@@ -35,7 +35,7 @@ void TransitionPanel::RunTo(float factor, float seconds, bool easeOut,
     return;
   }
   // The tween lives on the effect's node: a running one is replaced, not fought.
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   tweens.KillAll(effect->GetNode());
   engine::Ref<engine::TransitionEffect> target(effect);
   tweens

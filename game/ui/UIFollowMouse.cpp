@@ -62,7 +62,7 @@ void UIFollowMouse::Update() {
       return;
   }
   warnedMode_ = false;
-  const engine::Vec2 pointer = engine::Engine::Current().input.MousePosition();
+  const engine::Vec2 pointer = OwnEngine().input.MousePosition();
   if (std::optional<engine::Vec2> local =
           engine::UiSpace::ScreenToLocalPoint(*canvasRectTransform, pointer, camera))
     pos = *local;
@@ -70,15 +70,16 @@ void UIFollowMouse::Update() {
 }
 
 void UIFollowMouse::OnClick() {
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   if (tweens.IsTweening(GetNode())) {
     tweens.KillAll(GetNode());
     GetNode().SetLocalScale(startScale);
   }
   engine::Ref<engine::Node> node(&GetNode());
   const engine::Vec3 rest = startScale;
-  tweens.Scale(GetNode(), startScale + offest, kBumpHalf).OnComplete([node, rest] {
-    if (node) engine::TweenEngine::Instance().Scale(*node, rest, kBumpHalf);
+  engine::TweenEngine* back = &tweens;  // lives as long as the engine
+  tweens.Scale(GetNode(), startScale + offest, kBumpHalf).OnComplete([node, rest, back] {
+    if (node) back->Scale(*node, rest, kBumpHalf);
   });
 }
 

@@ -15,7 +15,7 @@ void UIJumpCtrl::Awake() {
   interval = kJumpEvery;
   isEnabled = true;
   _jumpTrans = &GetNode();
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   *_btnTweener1 =
       tweens.PunchScale(GetNode(), engine::Vec3(-0.1f, 0.2f, 1.0f), 1.0f, 4, 1.0f).SetKeepAlive();
   _btnTweener1->Pause();
@@ -26,7 +26,7 @@ void UIJumpCtrl::Awake() {
 
 void UIJumpCtrl::OnEnable() {
   GetNode().SetLocalScale(engine::Vec3(0.0f));
-  engine::TweenEngine::Instance()
+  engine::TweenEngine::Of(*this)
       .Scale(GetNode(), 1.0f, kPopInTime)
       .SetEase(engine::Ease::OutBack)
       .OnComplete([this] { TipTap(); });

@@ -37,7 +37,7 @@ engine::Routine UIRedPoint::Bob() {
     *tween = engine::WidgetTweens::AnchorPos3D(
         *rectTrans, originRectPos + engine::Vec3(0.0f, yOffest, 0.0f), goTime);
     co_await engine::Wait::Seconds(goTime);
-    *wobble_ = engine::TweenEngine::Instance().PunchRotation(
+    *wobble_ = engine::TweenEngine::Of(*this).PunchRotation(
         GetNode(), engine::Vec3(0.0f, 0.0f, punchZ), rotaTime, vibrato, 1.0f);
     co_await engine::Wait::Seconds(rotaTime);
     if (!rectTrans) co_return;

@@ -62,7 +62,7 @@ void DrawMove::StartMotion() {
   };
   if (!hand) return refuse("has no child named \"Hand\" to move; add one under it");
   if (points_.empty()) return;  // markers not recorded yet, or none placed
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   tweens.KillAll(*hand);
   hand->SetLocalPosition(points_.front());
   if (!(moveSpeed > 0.0f))

@@ -47,7 +47,7 @@ void ScreenShot::Update() {
 }
 
 std::string ScreenShot::TakeShot() {
-  engine::Engine* running = engine::Engine::CurrentOrNull();
+  engine::Engine* running = GetEngine();
   if (!running) {
     engine::Log::Error(
         "ScreenShot: no engine runs, so there is no screen to save; take shots "
