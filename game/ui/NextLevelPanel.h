@@ -26,9 +26,6 @@ class NextLevelPanel : public BaseUIManager {
   engine::Ref<engine::Text> earnMoneyText;
   std::int32_t earnMoney = 0;
 
-  /// The star row, under the name the panel's callers use.
-  Star* GetStar() const { return m_Star.Get(); }
-
   void Start() override;
   void LShow() override;
   void LHide() override;
