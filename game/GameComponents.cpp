@@ -10,7 +10,7 @@
 #include "game/common/DicManager.h"
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
-#include "game/core/RegisterCoreComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 #include "game/guide/RegisterGuideComponents.h"
 #include "game/levels/RegisterLevelsComponents.h"
 #include "game/plug/RegisterPlugComponents.h"

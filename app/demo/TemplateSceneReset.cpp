@@ -6,7 +6,7 @@
 #include "engine/fields/ComponentRegistry.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/FuncManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/core/SceneReset.h"
 

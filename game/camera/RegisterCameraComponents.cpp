@@ -3,7 +3,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/ComponentRegistry.h"
 #include "game/camera/CameraManager.h"
-#include "game/camera/CameraShake.h"
+#include "game/demo/CameraShake.h"
 #include "game/camera/MainCameraController.h"
 #include "game/camera/PlayerController.h"
 #include "game/camera/UICameraController.h"

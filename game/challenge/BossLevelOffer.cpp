@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/challenge/ChallengePanel.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/levels/LevelManager.h"
 #include "game/ui/UIBossPanel.h"

@@ -16,7 +16,7 @@
 #include "game/challenge/ChanMode_normal_LevelBtn.h"
 #include "game/challenge/GameDataStatic.h"
 #include "game/coins/CoinManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/sdk/SDKManager.h"
 #include "game/ui/UIManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/guide/GuideHand.h"
 #include "game/guide/GuideStep.h"
 #include "game/levels/LevelManager.h"

@@ -11,7 +11,7 @@
 #include "game/audio/VibratorManager.h"
 #include "game/common/DataStorage.h"
 #include "game/common/NameCode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelTypeEvent.h"
 #include "game/levels/LevelMessage.h"
 #include "game/sdk/SDKManager.h"

@@ -15,7 +15,7 @@
 #include "game/camera/FollowTarget.h"
 #include "game/camera/MainCameraController.h"
 #include "game/common/NameCode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelMoney.h"
 #include "game/core/LevelState.h"
 #include "game/guide/GuideManager.h"

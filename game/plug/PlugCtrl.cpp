@@ -14,7 +14,7 @@
 #include "game/common/ExtendTools.h"
 #include "game/common/NameCode.h"
 #include "game/core/FuncManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelState.h"
 #include "game/core/LevelStep.h"
 #include "game/guide/GuideStep.h"

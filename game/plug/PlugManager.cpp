@@ -7,7 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/ActionSequence.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelState.h"
 #include "game/core/RainBow.h"
 #include "game/plug/PlugCtrl.h"

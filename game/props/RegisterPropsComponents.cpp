@@ -4,11 +4,11 @@
 #include "game/props/BrokenBrick.h"
 #include "game/props/CollisonBaseModel.h"
 #include "game/props/EndLineParent.h"
-#include "game/props/FinalPart.h"
+#include "game/demo/FinalPart.h"
 #include "game/props/GridManager.h"
 #include "game/props/MultiplyFloor.h"
 #include "game/props/WaitingArea.h"
-#include "game/props/WallParent.h"
+#include "game/demo/WallParent.h"
 
 namespace game {
 

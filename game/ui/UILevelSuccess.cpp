@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/coins/CoinManager.h"
 #include "game/common/ExtendTools.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"

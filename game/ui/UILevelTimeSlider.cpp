@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/core/LevelState.h"
 
