@@ -10,6 +10,7 @@
 #include "game/common/DicManager.h"
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
+#include "game/demo/RegisterDemoComponents.h"
 #include "game/flow/RegisterFlowComponents.h"
 #include "game/guide/RegisterGuideComponents.h"
 #include "game/levels/RegisterLevelsComponents.h"
@@ -38,7 +39,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCameraComponents(registry);
   RegisterChallengeComponents(registry);
   RegisterCoinsComponents(registry);
-  RegisterCoreComponents(registry);
   RegisterGuideComponents(registry);
   RegisterLevelsComponents(registry);
   RegisterPlugComponents(registry);
@@ -47,6 +47,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterSdkComponents(registry);
   RegisterUiComponents(registry);
   RegisterVisualComponents(registry);
+  RegisterFlowComponents(registry);
+  RegisterDemoComponents(registry);
 }
 
 }  // namespace game

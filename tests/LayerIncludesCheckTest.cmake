@@ -34,7 +34,10 @@ set(MUST_NAME
     "engine/Loose.h: a file directly in engine/"
     "game/core/LevelStep.cpp: uses EventBus::Current: game/ reaches its own engine through the component"
     "game/core/LevelStep.cpp: uses TweenEngine::Instance: game/ reaches its own engine"
-    "game/core/LevelStep.cpp: uses Engine::Current: game/ reaches its own engine")
+    "game/core/LevelStep.cpp: uses Engine::Current: game/ reaches its own engine"
+    "game/core/Upward.h: #include \"game/ui/UIManager.h\": game/core sits below game/ui in the order inside game/"
+    "game/rules/Plain.h: #include \"engine/ui/Button.h\": game/rules is plain game logic and uses no engine interface"
+    "game/mixer/Mix.h: the folder game/mixer has no place in the order inside game/")
 foreach(expected IN LISTS MUST_NAME)
   string(FIND "${report}" "${expected}" at)
   if(at EQUAL -1)
@@ -54,7 +57,9 @@ set(MUST_NOT_NAME
     "tests/engine/render/MeshTest.cpp: #include \"engine/render/Mesh.h\""
     "\napp/GameContent.h: "
     "uses EventBus::Of"
-    "uses GetEngine")
+    "uses GetEngine"
+    "game/ui/Hud.h: #include"
+    "game/rules/Plain.h: #include \"engine/core/Math.h\"")
 foreach(allowed IN LISTS MUST_NOT_NAME)
   string(FIND "${report}" "${allowed}" at)
   if(NOT at EQUAL -1)

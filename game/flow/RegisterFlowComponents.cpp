@@ -10,7 +10,7 @@ ENUM_NAMES(game::ADSDK, {game::ADSDK::None, "None"}, {game::ADSDK::MaxAd, "MaxAd
 
 namespace game {
 
-void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+void RegisterFlowComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameManager>()
       .Field("SDK", &GameManager::SDK)
       .Field("AD", &GameManager::AD)

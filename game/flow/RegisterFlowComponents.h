@@ -1,5 +1,5 @@
 #pragma once
-// Registers the core components with the scene loader.
+// Registers the game-flow component (GameManager) with the scene loader.
 
 namespace engine {
 class ComponentRegistry;
@@ -7,7 +7,7 @@ class ComponentRegistry;
 
 namespace game {
 
-/// Adds every core component type and its configured fields.
-void RegisterCoreComponents(engine::ComponentRegistry& registry);
+/// Adds the game-flow component types and their configured fields.
+void RegisterFlowComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -9,27 +9,17 @@
 #include "engine/ui/Text.h"
 #include "game/ui/LevelHint.h"
 #include "game/ui/SaveWarning.h"
-#include "game/demo/NextLevelPanel.h"
-#include "game/demo/RestartPanel.h"
-#include "game/demo/ScrollViewController.h"
 #include "game/ui/SettingBtn.h"
-#include "game/demo/Star.h"
-#include "game/demo/TapToStart.h"
 #include "game/ui/Timer.h"
-#include "game/demo/TransitionPanel.h"
-#include "game/demo/UIArrow.h"
 #include "game/ui/UIBossPanel.h"
 #include "game/ui/UIChallengeFail.h"
 #include "game/ui/UIChallengeSuccess.h"
-#include "game/demo/UIFollowMouse.h"
-#include "game/demo/UIJumpCtrl.h"
 #include "game/ui/UILevelFail.h"
 #include "game/ui/UILevelPanel.h"
 #include "game/ui/UILevelSuccess.h"
 #include "game/ui/UILevelTimeSlider.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIRainBowPanel.h"
-#include "game/demo/UIRedPoint.h"
 
 namespace game {
 
@@ -104,27 +94,6 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("assistsIcon", &SettingBtn::assistsIcon)
       .Field("close", &SettingBtn::close)
       .Field("Panel", &SettingBtn::Panel);
-  registry.Register<Star>();
-  registry.Register<NextLevelPanel>()
-      .Field("nextLevelBtn", &NextLevelPanel::nextLevelBtn)
-      .Field("m_Star", &NextLevelPanel::m_Star)
-      .Field("earnMoneyText", &NextLevelPanel::earnMoneyText);
-  registry.Register<RestartPanel>().Field("restartBtn", &RestartPanel::restartBtn);
-  registry.Register<TransitionPanel>();
-  registry.Register<UIRedPoint>()
-      .Field("goTime", &UIRedPoint::goTime)
-      .Field("backTime", &UIRedPoint::backTime)
-      .Field("rotaTime", &UIRedPoint::rotaTime)
-      .Field("yOffest", &UIRedPoint::yOffest)
-      .Field("punchZ", &UIRedPoint::punchZ)
-      .Field("vibrato", &UIRedPoint::vibrato);
-  registry.Register<UIJumpCtrl>();
-  registry.Register<TapToStart>();
-  registry.Register<UIFollowMouse>()
-      .Field("offest", &UIFollowMouse::offest)
-      .Field("isEnable", &UIFollowMouse::isEnable);
-  registry.Register<ScrollViewController>();
-  registry.Register<UIArrow>().Field("player", &UIArrow::player);
 }
 
 }  // namespace game
