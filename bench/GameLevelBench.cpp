@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/standard/StandardEngine.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 
 namespace {

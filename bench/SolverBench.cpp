@@ -18,7 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/standard/StandardEngine.h"
 #include "game/GameComponents.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/plug/PlugCtrl.h"

@@ -10,8 +10,9 @@
 #include "game/common/DicManager.h"
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
-#include "game/core/RegisterCoreComponents.h"
 #include "game/cursor/RegisterCursorComponents.h"
+#include "game/demo/RegisterDemoComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 #include "game/guide/RegisterGuideComponents.h"
 #include "game/levels/RegisterLevelsComponents.h"
 #include "game/plug/RegisterPlugComponents.h"
@@ -39,7 +40,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCameraComponents(registry);
   RegisterChallengeComponents(registry);
   RegisterCoinsComponents(registry);
-  RegisterCoreComponents(registry);
   RegisterCursorComponents(registry);
   RegisterGuideComponents(registry);
   RegisterLevelsComponents(registry);
@@ -49,6 +49,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterSdkComponents(registry);
   RegisterUiComponents(registry);
   RegisterVisualComponents(registry);
+  RegisterFlowComponents(registry);
+  RegisterDemoComponents(registry);
 }
 
 }  // namespace game

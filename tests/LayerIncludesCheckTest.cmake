@@ -31,7 +31,13 @@ set(MUST_NAME
     "game/core/LevelStep.h: #include \"engine/standard/StandardEngine.h\": game/ does not assemble the engine"
     "tests/engine/render/MeshTest.cpp: #include \"game/core/LevelStep.h\": tests of engine/ may not include game/"
     "engine/sound/Mixer.h: the folder engine/sound has no place in the layer order"
-    "engine/Loose.h: a file directly in engine/")
+    "engine/Loose.h: a file directly in engine/"
+    "game/core/LevelStep.cpp: uses EventBus::Current: game/ reaches its own engine through the component"
+    "game/core/LevelStep.cpp: uses TweenEngine::Instance: game/ reaches its own engine"
+    "game/core/LevelStep.cpp: uses Engine::Current: game/ reaches its own engine"
+    "game/core/Upward.h: #include \"game/ui/UIManager.h\": game/core sits below game/ui in the order inside game/"
+    "game/rules/Plain.h: #include \"engine/ui/Button.h\": game/rules is plain game logic and uses no engine interface"
+    "game/mixer/Mix.h: the folder game/mixer has no place in the order inside game/")
 foreach(expected IN LISTS MUST_NAME)
   string(FIND "${report}" "${expected}" at)
   if(at EQUAL -1)
@@ -49,7 +55,11 @@ set(MUST_NOT_NAME
     "engine/render/Mesh.cpp: #include <vector>"
     "game/core/LevelStep.h: #include \"engine/core/Node.h\""
     "tests/engine/render/MeshTest.cpp: #include \"engine/render/Mesh.h\""
-    "\napp/GameContent.h: ")
+    "\napp/GameContent.h: "
+    "uses EventBus::Of"
+    "uses GetEngine"
+    "game/ui/Hud.h: #include"
+    "game/rules/Plain.h: #include \"engine/core/Math.h\"")
 foreach(allowed IN LISTS MUST_NOT_NAME)
   string(FIND "${report}" "${allowed}" at)
   if(NOT at EQUAL -1)

@@ -7,6 +7,8 @@
 # A folder of engine/ that the table does not name fails too, so a new folder
 # gets its place in the order before it gets its first include.
 
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
+
 if(NOT ROOT)
   message(FATAL_ERROR "pass the source tree to check: cmake -DROOT=<dir> -P LayerIncludesTest.cmake")
 endif()
@@ -102,12 +104,100 @@ foreach(file IN LISTS engine_files)
   endforeach()
 endforeach()
 
+# The running-engine globals: with two engines alive (a test beside the game,
+# a second window) they answer the newest engine, not the one running the
+# caller. game/ reaches its engine through the component at hand
+# (GetEngine, OwnEngine, EventBus::Of, TweenEngine::Of). The files named here
+# are process-wide helpers with no component to ask, each for the reason given.
+set(ENGINE_GLOBAL_REGEX "(Engine::Current|Engine::CurrentOrNull|EventBus::Current|EventBus::CurrentOrNull|TweenEngine::Instance)[ \t]*\\(")
+set(ENGINE_GLOBAL_ALLOWED
+    "game/common/DataStorage.cpp"  # the storage facade keys by the running scene, like PrefsStore::Current
+    "game/core/LevelMoney.cpp"     # a record drawn where it is built, with no component at hand
+    "game/sdk/MeridianCtr.cpp"     # the process-wide publisher SDK bridge outlives any one engine
+    "game/visual/TextureTools.cpp")  # static texture helpers borrow the running target pool
+
+# game/ folders, lowest first: each may include its own folder and the folders
+# before it. rules, levelmaker and text are plain logic and words and use no
+# engine interface; cursor stands beside ui; flow (GameManager) owns the
+# course of the game above every subsystem; demo holds what only the template's
+# demo scene places. docs/layers.md explains the order.
+set(GAME_FOLDERS rules levelmaker text core common audio sdk visual progression camera props plug
+    solver levels guide coins ui cursor challenge flow demo)
+set(GAME_PLAIN_FOLDERS rules levelmaker text)
+set(ENGINE_INTERFACE_REGEX "^engine/(ui|input|render|camera)/")
+# Includes that still point up the order, each by file and include as
+# written; they are to go, and no other may join them.
+set(GAME_KNOWN_BACK_EDGES
+    "game/challenge/BossLevelOffer.cpp: \"game/flow/GameManager.h\""
+    "game/challenge/ChallengePanel.cpp: \"game/flow/GameManager.h\""
+    "game/coins/CoinManager.cpp: \"game/ui/UIManager.h\""
+    "game/guide/GuideHand.cpp: \"game/ui/UIManager.h\""
+    "game/guide/GuideManager.cpp: \"game/flow/GameManager.h\""
+    "game/levels/LevelManager.cpp: \"game/flow/GameManager.h\""
+    "game/levels/LevelManager.cpp: \"game/ui/UILevelFail.h\""
+    "game/levels/LevelManager.cpp: \"game/ui/UILevelPanel.h\""
+    "game/levels/LevelManager.cpp: \"game/ui/UILevelSuccess.h\""
+    "game/levels/LevelManager.cpp: \"game/ui/UIManager.h\""
+    "game/levels/LevelMessage.cpp: \"game/flow/GameManager.h\""
+    "game/levels/LevelMessage.cpp: \"game/guide/GuideManager.h\""
+    "game/levels/LevelMessage.cpp: \"game/ui/UILevelPanel.h\""
+    "game/plug/PlugCtrl.cpp: \"game/flow/GameManager.h\""
+    "game/plug/PlugCtrl.cpp: \"game/guide/GuideStep.h\""
+    "game/plug/PlugCtrl.cpp: \"game/levels/LevelMessage.h\""
+    "game/plug/PlugCtrl.h: \"game/levels/MoveRecord.h\""
+    "game/plug/PlugManager.cpp: \"game/flow/GameManager.h\""
+    "game/plug/PlugPin.cpp: \"game/guide/GuideStep.h\""
+    "game/plug/PlugPin.cpp: \"game/levels/LevelManager.h\""
+    "game/plug/PlugPin.cpp: \"game/levels/LevelMessage.h\""
+    "game/solver/LevelModel.cpp: \"game/levels/LevelMessage.h\""
+    "game/ui/LevelHint.cpp: \"game/flow/GameManager.h\""
+    "game/ui/PropModel.cpp: \"game/flow/GameManager.h\""
+    "game/ui/UIChallengeFail.cpp: \"game/challenge/ChallengePanel.h\""
+    "game/ui/UIChallengeSuccess.cpp: \"game/challenge/ChallengePanel.h\""
+    "game/ui/UIChallengeSuccess.cpp: \"game/challenge/GameDataStatic.h\""
+    "game/ui/UILevelPanel.cpp: \"game/challenge/ChallengePanel.h\""
+    "game/ui/UILevelPanel.cpp: \"game/flow/GameManager.h\""
+    "game/ui/UILevelSuccess.cpp: \"game/flow/GameManager.h\""
+    "game/ui/UILevelTimeSlider.cpp: \"game/flow/GameManager.h\"")
+
 # game/: the engine below it, never the app, and not the composition root (app/ assembles the engine).
 plugs_sources(game game_files)
 foreach(file IN LISTS game_files)
+  file(RELATIVE_PATH rel_game "${ROOT}" "${file}")
+  list(FIND ENGINE_GLOBAL_ALLOWED "${rel_game}" global_allowed)
+  if(global_allowed EQUAL -1)
+    file(STRINGS "${file}" global_lines REGEX "${ENGINE_GLOBAL_REGEX}")
+    foreach(line IN LISTS global_lines)
+      string(REGEX MATCH "${ENGINE_GLOBAL_REGEX}" used "${line}")
+      string(REGEX REPLACE "[ \t]*\\($" "" used "${used}")
+      set(violations "${violations}${rel_game}: uses ${used}: game/ reaches its own engine through the component (GetEngine, OwnEngine, EventBus::Of, TweenEngine::Of)\n")
+    endforeach()
+  endif()
+  string(REGEX MATCH "^game/([^/]+)/" in_folder "${rel_game}")
+  set(game_folder "${CMAKE_MATCH_1}")
+  set(game_rank -1)
+  if(in_folder)
+    list(FIND GAME_FOLDERS "${game_folder}" game_rank)
+    if(game_rank EQUAL -1)
+      set(violations "${violations}${rel_game}: the folder game/${game_folder} has no place in the order inside game/; add it to GAME_FOLDERS in tests/LayerIncludesTest.cmake and to docs/layers.md\n")
+      continue()
+    endif()
+  endif()
   plugs_includes("${file}" targets)
   foreach(written IN LISTS targets)
     string(REGEX REPLACE "^[<\"](.*)[>\"]$" "\\1" target "${written}")
+    if(game_rank GREATER -1 AND target MATCHES "^game/([^/]+)/")
+      set(to "${CMAKE_MATCH_1}")
+      list(FIND GAME_FOLDERS "${to}" to_rank)
+      if(to_rank GREATER game_rank AND NOT "${rel_game}: ${written}" IN_LIST GAME_KNOWN_BACK_EDGES)
+        plugs_layer_violation("${file}" "${written}"
+                              "game/${game_folder} sits below game/${to} in the order inside game/")
+      endif()
+    endif()
+    if(game_folder IN_LIST GAME_PLAIN_FOLDERS AND target MATCHES "${ENGINE_INTERFACE_REGEX}")
+      plugs_layer_violation("${file}" "${written}"
+                            "game/${game_folder} is plain game logic and uses no engine interface")
+    endif()
     if(target MATCHES "^app/")
       plugs_layer_violation("${file}" "${written}" "game/ may not include app/")
     elseif(target MATCHES "^engine/standard/")

@@ -22,7 +22,7 @@ void DemoPlug::Start() {
 }
 
 void DemoPlug::OnMouseDown() {
-  engine::TweenEngine::Instance().KillAll(GetNode(), false);
+  engine::TweenEngine::Of(*this).KillAll(GetNode(), false);
   if (pluggedInto_) {
     engine::Log::Info("demo: " + GetNode().Name() + " unplugged from " + pluggedInto_->Name());
     pluggedInto_ = nullptr;
@@ -35,7 +35,7 @@ void DemoPlug::OnMouseDown() {
 void DemoPlug::OnMouseDrag() {
   const engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
-  const engine::Ray ray = camera->ScreenPointToRay(engine::Engine::Current().input.MousePosition());
+  const engine::Ray ray = camera->ScreenPointToRay(OwnEngine().input.MousePosition());
   if (std::abs(ray.direction.y) < 1e-5f) return;
   // Follow the pointer on the carrying plane.
   const float distance = (liftHeight - ray.origin.y) / ray.direction.y;
@@ -46,8 +46,8 @@ void DemoPlug::OnMouseDrag() {
 void DemoPlug::OnMouseUp() {
   // Every release is one move, as in the game.
   game::LevelStep step;
-  engine::EventBus::Current().Send(step);
-  auto& tweens = engine::TweenEngine::Instance();
+  engine::EventBus::Of(*this).Send(step);
+  auto& tweens = engine::TweenEngine::Of(*this);
   if (engine::Node* socket = overSocket_.Get()) {
     pluggedInto_ = socket;
     tweens.Move(GetNode(), socket->Position(), 0.15f);

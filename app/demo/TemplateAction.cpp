@@ -13,22 +13,22 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "game/camera/CameraManager.h"
-#include "game/camera/CameraShake.h"
 #include "game/camera/CameraType.h"
-#include "game/coins/CollisionCoinBox.h"
 #include "game/common/NameCode.h"
 #include "game/core/FuncManager.h"
+#include "game/demo/CameraShake.h"
+#include "game/demo/CollisionCoinBox.h"
+#include "game/demo/FinalPart.h"
+#include "game/demo/NextLevelPanel.h"
+#include "game/demo/ScrollViewController.h"
+#include "game/ui/Star.h"
+#include "game/demo/TransitionPanel.h"
+#include "game/demo/UIArrow.h"
+#include "game/demo/WallParent.h"
 #include "game/props/BrokenBrick.h"
 #include "game/props/CollisonBaseModel.h"
 #include "game/props/EndLineParent.h"
-#include "game/props/FinalPart.h"
-#include "game/props/WallParent.h"
 #include "game/ui/BaseUIManager.h"
-#include "game/ui/NextLevelPanel.h"
-#include "game/ui/ScrollViewController.h"
-#include "game/ui/Star.h"
-#include "game/ui/TransitionPanel.h"
-#include "game/ui/UIArrow.h"
 
 ENUM_NAMES(app::TemplateAction::Kind, {app::TemplateAction::Kind::ShowPanel, "ShowPanel"},
            {app::TemplateAction::Kind::HidePanel, "HidePanel"},
@@ -171,7 +171,7 @@ void TemplateAction::Run() {
         return said("");
       }
       shake->ChangeTimeScale(OrDefault(amount, kSlowMotionDegrees), kSlowMotionSeconds);
-      return said("time runs at " + Decimal(engine::Engine::Current().time.TimeScale()));
+      return said("time runs at " + Decimal(OwnEngine().time.TimeScale()));
     }
     case Kind::BreakEndLine:
     case Kind::ResetEndLine: {

@@ -6,9 +6,9 @@
 #include "engine/fields/ComponentRegistry.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/FuncManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/core/SceneReset.h"
+#include "game/flow/GameManager.h"
 
 namespace app {
 
@@ -18,8 +18,8 @@ void TemplateSceneReset::Register(engine::ComponentRegistry& registry) {
 
 void TemplateSceneReset::Awake() {
   if (!player) player = &GetNode();
-  engine::EventBus::Current().Register<game::SceneReset>(
-      [this](game::SceneReset&) { ResetScene(); }, engine::Ref<engine::Node>(&GetNode()));
+  engine::EventBus::Of(*this).Register<game::SceneReset>(
+      [this](game::SceneReset&) { ResetScene(); }, *this);
 }
 
 void TemplateSceneReset::Start() {

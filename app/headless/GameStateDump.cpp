@@ -17,7 +17,7 @@
 #include "engine/ui/UiSpace.h"
 #include "game/coins/CoinManager.h"
 #include "game/common/NameCode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/cursor/BoardCursor.h"
 #include "game/guide/GuideHand.h"
 #include "game/guide/GuideManager.h"

@@ -1,5 +1,8 @@
 #include "engine/core/Component.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 
@@ -14,6 +17,13 @@ void Component::SetEnabled(bool enabled) {
 
 Engine* Component::GetEngine() const {
   return node_ ? node_->GetEngine() : nullptr;
+}
+
+Engine& Component::OwnEngine() const {
+  if (Engine* engine = GetEngine()) return *engine;
+  throw std::logic_error("the component " + std::string(TypeName()) +
+                         (node_ ? " on \"" + node_->Path() + "\"" : std::string()) +
+                         " is in no running scene, so it has no engine to use");
 }
 
 Log& Component::GetLog() const {

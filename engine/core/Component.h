@@ -37,6 +37,9 @@ class Component : public Object {
   Node* NodePtr() const { return node_; }
   /// The engine running this component's scene, or null.
   Engine* GetEngine() const;
+  /// The engine running this component's scene; throws std::logic_error naming
+  /// the component when it is in no running scene.
+  Engine& OwnEngine() const;
   /// The log of that engine; the standard-error fallback log when none runs it.
   Log& GetLog() const;
 

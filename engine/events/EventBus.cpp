@@ -24,6 +24,15 @@ EventBus* EventBus::CurrentOrNull() {
   return engine ? engine->FindService<EventBus>() : nullptr;
 }
 
+EventBus& EventBus::Of(const Component& component) {
+  return component.OwnEngine().Service<EventBus>();
+}
+
+EventBus* EventBus::FindOf(const Component& component) {
+  Engine* engine = component.GetEngine();
+  return engine ? engine->FindService<EventBus>() : nullptr;
+}
+
 bool EventBus::Unregister(SubscriptionId id) {
   if (id == kNoSubscription) return false;
   for (auto& channel : channels_)
@@ -31,7 +40,7 @@ bool EventBus::Unregister(SubscriptionId id) {
   return false;
 }
 
-std::size_t EventBus::UnregisterAll(const Node& owner) {
+std::size_t EventBus::UnregisterAll(const Object& owner) {
   std::size_t count = 0;
   for (auto& channel : channels_)
     if (channel) count += channel->RemoveOwnedBy(&owner);

@@ -6,10 +6,12 @@
 // dropped silently. Delivery is keyed on the static type of the record sent;
 // a handler for a base type does not see derived records.
 //
-// A registration may be tied to a node: it ends when that node is destroyed,
-// so a level copy's handlers stop with the copy without an explicit
-// unregister. Deactivating the node does not end it. A registration tied to a
-// node that is already gone is refused (error logged, kNoSubscription).
+// A registration may be tied to an owner, a node or a component: it ends when
+// that owner is destroyed, so a level copy's handlers stop with the copy and a
+// component's handlers (which usually capture it) stop with the component,
+// even when its node lives on, without an explicit unregister. Deactivating
+// the owner does not end it. A registration tied to a node that is already
+// gone is refused (error logged, kNoSubscription).
 //
 // Changes made while a record is being delivered:
 //  - A handler registered during a delivery does not receive the record being
@@ -43,9 +45,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/events/EventRecord.h"
 
@@ -82,14 +86,26 @@ class EventBus : public EngineService {
   static EventBus& Current();
   /// The running engine's bus, or null when no engine runs or it has no bus.
   static EventBus* CurrentOrNull();
+  /// The bus of the engine running `component`; throws std::logic_error when
+  /// it is in no running scene or that engine has no bus.
+  static EventBus& Of(const Component& component);
+  /// The bus of the engine running `component`, or null.
+  static EventBus* FindOf(const Component& component);
 
   /// Registers a handler for records of type T for as long as the bus lives.
   template <class T>
   SubscriptionId Register(std::function<void(T&)> handler) {
-    return Add<T>(std::move(handler), Ref<Node>(), false);
+    return Add<T>(std::move(handler), nullptr, {}, false);
   }
 
-  /// Registers a handler for records of type T that ends when `owner` is destroyed.
+  /// Registers a handler for records of type T that ends when `owner` (a node
+  /// or a component) is destroyed.
+  template <class T>
+  SubscriptionId Register(std::function<void(T&)> handler, const Object& owner) {
+    return Add<T>(std::move(handler), &owner, owner.LifetimeToken(), true);
+  }
+
+  /// As above for a node handle; refused when the node is already gone.
   template <class T>
   SubscriptionId Register(std::function<void(T&)> handler, Ref<Node> owner) {
     if (!owner) {
@@ -98,7 +114,7 @@ class EventBus : public EngineService {
                  "registered (register while the node lives, or register it untied)");
       return kNoSubscription;
     }
-    return Add<T>(std::move(handler), std::move(owner), true);
+    return Register<T>(std::move(handler), static_cast<const Object&>(*owner));
   }
 
   /// Ends one registration; false when the id is unknown or already ended.
@@ -106,13 +122,13 @@ class EventBus : public EngineService {
 
   /// Ends every registration for T tied to `owner`; returns how many ended.
   template <class T>
-  std::size_t UnregisterAll(const Node& owner) {
+  std::size_t UnregisterAll(const Object& owner) {
     Channel<T>* channel = FindChannel<T>();
     return channel ? channel->RemoveOwnedBy(&owner) : 0;
   }
 
   /// Ends every registration of any type tied to `owner`; returns how many ended.
-  std::size_t UnregisterAll(const Node& owner);
+  std::size_t UnregisterAll(const Object& owner);
 
   /// Delivers `record` to every handler of its exact type, in registration order.
   template <class T>
@@ -155,7 +171,7 @@ class EventBus : public EngineService {
   struct ChannelBase {
     virtual ~ChannelBase() = default;
     virtual bool Remove(SubscriptionId id) = 0;
-    virtual std::size_t RemoveOwnedBy(const Node* owner) = 0;
+    virtual std::size_t RemoveOwnedBy(const Object* owner) = 0;
     virtual std::size_t LiveCount() const = 0;
     virtual void Sweep() = 0;
     int depth = 0;          // deliveries of this type now running
@@ -168,10 +184,11 @@ class EventBus : public EngineService {
     struct Entry {
       SubscriptionId id;
       std::function<void(T&)> handler;
-      Ref<Node> owner;
+      const Object* owner;  // compared only, never followed: it may be gone
+      std::weak_ptr<char> ownerToken;
       bool tied;
       bool removed;
-      bool Orphaned() const { return tied && !owner.IsAlive(); }
+      bool Orphaned() const { return tied && ownerToken.expired(); }
     };
     std::deque<Entry> entries;
 
@@ -191,10 +208,11 @@ class EventBus : public EngineService {
       SweepIfIdle();
       return wasLive;
     }
-    std::size_t RemoveOwnedBy(const Node* owner) override {
+    std::size_t RemoveOwnedBy(const Object* owner) override {
       std::size_t count = 0;
       for (Entry& e : entries) {
-        if (e.removed || !e.tied || e.owner.Get() != owner) continue;
+        // A gone owner's address may be reused by a new object: match live ones only.
+        if (e.removed || !e.tied || e.owner != owner || e.Orphaned()) continue;
         End(e);
         ++count;
       }
@@ -245,7 +263,8 @@ class EventBus : public EngineService {
   }
 
   template <class T>
-  SubscriptionId Add(std::function<void(T&)> handler, Ref<Node> owner, bool tied) {
+  SubscriptionId Add(std::function<void(T&)> handler, const Object* owner,
+                     std::weak_ptr<char> ownerToken, bool tied) {
     static_assert(!std::is_const_v<T> && !std::is_reference_v<T>,
                   "register for the plain record type");
     if (!handler) {
@@ -259,7 +278,7 @@ class EventBus : public EngineService {
     if (channel.depth == 0 && channel.entries.size() >= 2 * channel.sizeAtSweep + 8)
       channel.Sweep();
     const SubscriptionId id = nextId_++;
-    channel.entries.push_back({id, std::move(handler), std::move(owner), tied, false});
+    channel.entries.push_back({id, std::move(handler), owner, std::move(ownerToken), tied, false});
     return id;
   }
 

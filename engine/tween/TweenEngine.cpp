@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/tween/OffsetTween.h"
@@ -59,6 +60,10 @@ TweenEngine::~TweenEngine() = default;
 
 TweenEngine& TweenEngine::Instance() {
   return Engine::Current().Service<TweenEngine>();
+}
+
+TweenEngine& TweenEngine::Of(const Component& component) {
+  return component.OwnEngine().Service<TweenEngine>();
 }
 
 TweenHandle TweenEngine::Register(std::shared_ptr<TweenCore> tween, Node* target) {

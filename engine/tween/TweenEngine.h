@@ -2,7 +2,8 @@
 // The engine's animation service: tweens (values that run from where they
 // are to an end value over a duration), punches and shakes, sequences of
 // them, routines (coroutines that span frames) and delayed actions. Reach it
-// with Engine::Current().Service<TweenEngine>() or TweenEngine::Instance().
+// with TweenEngine::Of(component) from a component, or through the engine's
+// Service<TweenEngine>().
 //
 // Frame timing: routines and delayed actions run in the routine phase (after
 // Update), tweens advance in the tween phase right after it (before
@@ -47,6 +48,7 @@
 
 namespace engine {
 
+class Component;
 class Engine;
 class Node;
 class TweenCore;
@@ -58,6 +60,9 @@ class TweenEngine : public EngineService {
 
   /// The tween engine of the running engine.
   static TweenEngine& Instance();
+  /// The tween engine of the engine running `component`; throws
+  /// std::logic_error when it is in no running scene or has no tween engine.
+  static TweenEngine& Of(const Component& component);
 
   // --- node tweens ----------------------------------------------------------
   /// World position to `to`.

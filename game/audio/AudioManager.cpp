@@ -124,7 +124,7 @@ void AudioManager::ChangeVolume(const std::string& name, float end, float durati
   if (!found) return;
   engine::Ref<engine::AudioSource> source(found);
   engine::Ref<AudioManager> self(this);
-  engine::TweenEngine::Instance()
+  engine::TweenEngine::Of(*this)
       .To<float>([source] { return source ? source->volume : 0.0f; },
                  [source](float v) {
                    if (source) source->volume = v;
@@ -153,7 +153,13 @@ engine::AudioSource* AudioManager::GetIdleAudioSource(
     if (!ref->IsPlaying()) return ref.Get();
 
   engine::AudioSource* first = sources.front().Get();
-  engine::Node* copy = engine::Engine::Current().Instantiate(first->GetNode(), parent);
+  engine::Node* copy = OwnEngine().Instantiate(first->GetNode(), parent);
+  if (!copy) {
+    engine::Log::Error("AudioManager: every source of \"" + first->GetNode().Name() +
+                       "\" is busy and its copy could not be made (the copy removed itself as "
+                       "it was made, or its parent is going away); this sound is not played");
+    return nullptr;
+  }
   copy->SetName(first->GetNode().Name());
   ExtendTools::LocalTranReset(*copy, parent);
   engine::AudioSource* added = copy->GetComponent<engine::AudioSource>();

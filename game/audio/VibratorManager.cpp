@@ -9,13 +9,13 @@
 
 namespace game {
 
-void VibratorManager::Trigger(int level) {
+void VibratorManager::Trigger(const engine::Component& from, int level) {
   // Vibration is a nicety: nothing that goes wrong here may reach the player.
   try {
     if (level < static_cast<int>(engine::HapticTypes::Selection) ||
         level > static_cast<int>(engine::HapticTypes::Failure))
       return;
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    engine::Engine* engine = from.GetEngine();
     engine::HapticsService* haptics =
         engine ? engine->FindService<engine::HapticsService>() : nullptr;
     if (!haptics || !haptics->hapticsEnabled) return;

@@ -10,8 +10,9 @@ class VibratorManager : public BaseFuncManager {
   COMPONENT_TYPE(VibratorManager)
 
  public:
-  /// Plays haptic kind `level` (0 Selection ... 6 Failure) if allowed.
-  static void Trigger(int level);
+  /// Plays haptic kind `level` (0 Selection ... 6 Failure) if allowed, on the
+  /// engine running `from` (the component asking).
+  static void Trigger(const engine::Component& from, int level);
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ const char* RoleName(CameraType type) {
 
 engine::TweenHandle FieldOfViewTween(engine::VirtualCamera& camera, float view, float seconds) {
   engine::Ref<engine::VirtualCamera> ref(&camera);
-  return engine::TweenEngine::Instance()
+  return engine::TweenEngine::Of(camera)
       .To<float>([ref] { return ref ? ref->lens.fieldOfView : 0.0f; },
                  [ref](float v) {
                    if (ref) ref->lens.fieldOfView = v;
@@ -40,7 +40,7 @@ engine::TweenHandle FieldOfViewTween(engine::VirtualCamera& camera, float view, 
 engine::TweenHandle OffsetTween(engine::FramingFollower& stage, const engine::Vec3& offset,
                                 float seconds) {
   engine::Ref<engine::FramingFollower> ref(&stage);
-  return engine::TweenEngine::Instance()
+  return engine::TweenEngine::Of(stage)
       .To<engine::Vec3>([ref] { return ref ? ref->trackedObjectOffset : engine::Vec3(0.0f); },
                         [ref](engine::Vec3 v) {
                           if (ref) ref->trackedObjectOffset = v;
@@ -158,7 +158,7 @@ void CameraManager::CutCinemaCamera(CameraType cameraType, const engine::Vec3& o
   engine::VirtualCamera* camera = CheckedCamera(cameraType);
   if (!camera) return;
   SetCurrentCamera(camera);
-  engine::SequenceHandle sequence = engine::TweenEngine::Instance().Sequence();
+  engine::SequenceHandle sequence = engine::TweenEngine::Of(*this).Sequence();
   if (engine::FramingFollower* stage = framingFollower.Get()) {
     engine::TweenHandle offset = OffsetTween(*stage, objOffset, cutTime);
     if (completedCallback) offset.OnComplete(completedCallback);
@@ -187,7 +187,7 @@ void CameraManager::CutCameraClipPlane(CameraType cameraType, float endValue, fl
   if (!camera) return;
   SetCurrentCamera(camera);
   engine::Ref<engine::VirtualCamera> ref(camera);
-  engine::TweenHandle tween = engine::TweenEngine::Instance().To<float>(
+  engine::TweenHandle tween = engine::TweenEngine::Of(*this).To<float>(
       [ref] { return ref ? ref->lens.nearClipPlane : 0.0f; },
       [ref](float v) {
         if (ref) ref->lens.nearClipPlane = v;
@@ -219,7 +219,7 @@ void CameraManager::HaulBackVirtualCameraByDampingZero() {
         "node with a PlayerController");
   engine::Ref<engine::CameraBrain> brainRef = cinemaBrain;
   engine::Ref<engine::FramingFollower> stageRef(stage);
-  ExtendTools::TweenForDelay(kHaulBackSettleSeconds, [brainRef, stageRef, message] {
+  ExtendTools::TweenForDelay(OwnEngine(), kHaulBackSettleSeconds, [brainRef, stageRef, message] {
     if (engine::CameraBrain* brain = brainRef.Get())
       brain->defaultBlend.style = message.blendDefinitionstyle;
     if (engine::FramingFollower* s = stageRef.Get()) {

@@ -78,7 +78,7 @@ void MainCameraController::Follow(const engine::Vec3& point) {
   const engine::Vec3 offset = point - playerNode->Position();
   costTime = speed > 0.0f ? glm::length(offset) / speed : 0.0f;
   if (engine::VirtualCamera* camera = virtualCamera.Get()) camera->SetEnabled(false);
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   engine::Node& self = GetNode();
   const engine::Ref<MainCameraController> alive(this);
   tweens.Sequence()
@@ -95,7 +95,7 @@ void MainCameraController::FollowPlay(const engine::Vec3& point) {
   const engine::Vec3 back = playerNode->Position() - point;
   engine::Node& self = GetNode();
   const engine::Ref<MainCameraController> alive(this);
-  engine::TweenEngine::Instance()
+  engine::TweenEngine::Of(*this)
       .Move(self, self.Position() + back, costTime)
       .SetEase(engine::Ease::Linear)
       .OnComplete([alive] {

@@ -3,7 +3,6 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/ComponentRegistry.h"
 #include "game/camera/CameraManager.h"
-#include "game/camera/CameraShake.h"
 #include "game/camera/MainCameraController.h"
 #include "game/camera/PlayerController.h"
 #include "game/camera/UICameraController.h"
@@ -19,10 +18,6 @@ void RegisterCameraComponents(engine::ComponentRegistry& registry) {
   registry.Register<UICameraController>();
   registry.Register<CameraManager>().Field("cameraMess", &CameraManager::cameraMess);
   registry.Register<PlayerController>();
-  registry.Register<CameraShake>()
-      .Field("m_CameraType", &CameraShake::m_CameraType)
-      .Field("mainCamera", &CameraShake::mainCamera)
-      .Field("mainVirtualCamera", &CameraShake::mainVirtualCamera);
 }
 
 }  // namespace game

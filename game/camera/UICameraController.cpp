@@ -44,7 +44,7 @@ void UICameraController::DropDownFromUI(const std::string& PName, engine::Node& 
   const engine::Vec3 start = UguiInUICameraToWorldPointInMainCameraWithOutZ(UITransform.Position());
   engine::Node* dropped = LPoolManager::Release(PName, start);
   if (!dropped) return;  // the pool has said what is missing
-  engine::Random& random = engine::Engine::Current().random;
+  engine::Random& random = OwnEngine().random;
   const float rx = random.Range(-offset.x, offset.x);
   const float rz = random.Range(-offset.y, offset.y);
   const engine::Vec3 control((target.x + start.x) * 0.5f + rx, (target.y + start.y) * 0.5f,
@@ -61,11 +61,13 @@ void UICameraController::DropDownFromUI(const std::string& PName, engine::Node& 
   engine::PathOptions options;
   options.resolution = 10;
   const engine::Ref<engine::Node> alive(dropped);
-  engine::TweenEngine::Instance()
+  const engine::Ref<UICameraController> self(this);
+  engine::TweenEngine::Of(*this)
       .MovePath(*dropped, std::move(path), speed, options)
-      .OnComplete([alive] {
+      .OnComplete([alive, self] {
         if (engine::Node* node = alive.Get()) node->SetActive(false);
-        VibratorManager::Trigger(0);
+        if (const UICameraController* controller = self.Get())
+          VibratorManager::Trigger(*controller, 0);
       });
 }
 

@@ -3,6 +3,8 @@
 // it and the main camera: a point of the interface to the world in front of
 // the main camera and back, and a pooled object dropped from an interface
 // element into the world along a curved path.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/events/EventBus.h"
 #include "game/challenge/ChallengePanel.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/levels/LevelManager.h"
 #include "game/ui/UIBossPanel.h"
@@ -27,8 +27,8 @@ bool Showing(const BaseUIManager* panel) {
 }  // namespace
 
 void BossLevelOffer::Start() {
-  engine::EventBus::Current().Register<LevelEndInfo>(
-      [this](LevelEndInfo& info) { OnLevelEnd(info); }, engine::Ref<engine::Node>(&GetNode()));
+  engine::EventBus::Of(*this).Register<LevelEndInfo>(
+      [this](LevelEndInfo& info) { OnLevelEnd(info); }, *this);
 }
 
 void BossLevelOffer::OnLevelEnd(LevelEndInfo& info) {

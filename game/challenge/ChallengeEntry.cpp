@@ -32,8 +32,8 @@ void ChallengeEntry::Start() {
     return;
   }
   button->onClick.AddListener(*this, [this] { OnChallengeClick(); });
-  engine::EventBus& bus = engine::EventBus::Current();
-  const engine::Ref<engine::Node> owner(&GetNode());
+  engine::EventBus& bus = engine::EventBus::Of(*this);
+  const engine::Component& owner = *this;
   bus.Register<LevelTypeEvent>([this](LevelTypeEvent&) { Refresh(); }, owner);
   bus.Register<UnlockNewChallengeLevel>([this](UnlockNewChallengeLevel&) { Refresh(); }, owner);
   Refresh();

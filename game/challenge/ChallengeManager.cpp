@@ -32,12 +32,9 @@ ChallengeResultType ReadState(const char* key, std::int32_t level) {
   return static_cast<ChallengeResultType>(Prefs().GetInt(LevelKey(key, level), 0));
 }
 
-void RaiseState(const char* key, std::int32_t level, std::int32_t state) {
-  const std::string name = LevelKey(key, level);
-  if (Prefs().GetInt(name, 0) < state) Prefs().SetInt(name, state);
-}
-
-void KeepLargerInt(const char* key, std::int32_t level, std::int32_t value) {
+// Stores `value` for the level unless a larger one is stored: a state only
+// rises (locked, unlocked, passed) and a best number of moves left only grows.
+void KeepLarger(const char* key, std::int32_t level, std::int32_t value) {
   const std::string name = LevelKey(key, level);
   if (Prefs().GetInt(name, 0) < value) Prefs().SetInt(name, value);
 }
@@ -93,10 +90,10 @@ ChallengeResultType ChallengeManager::GetChanHardLevelState(std::int32_t level) 
   return ReadState(NameCode::Chan_Hard_LevelStateStr, level);
 }
 void ChallengeManager::SetChanNomalLevelState(std::int32_t levelID, std::int32_t state) {
-  RaiseState(NameCode::Chan_Normal_LevelStateStr, levelID, state);
+  KeepLarger(NameCode::Chan_Normal_LevelStateStr, levelID, state);
 }
 void ChallengeManager::SetChanHardLevelState(std::int32_t levelID, std::int32_t state) {
-  RaiseState(NameCode::Chan_Hard_LevelStateStr, levelID, state);
+  KeepLarger(NameCode::Chan_Hard_LevelStateStr, levelID, state);
 }
 
 bool ChallengeManager::CheckUnlockCondition(std::int32_t levelid) {
@@ -146,8 +143,8 @@ void ChallengeManager::Awake() {
 }
 
 void ChallengeManager::Start() {
-  engine::EventBus& bus = engine::EventBus::Current();
-  const engine::Ref<engine::Node> owner(&GetNode());
+  engine::EventBus& bus = engine::EventBus::Of(*this);
+  const engine::Component& owner = *this;
   bus.Register<LevelEndInfo>([this](LevelEndInfo& info) { SendUnlocknormalEvent(info); }, owner);
   bus.Register<LevelEndInfo>([this](LevelEndInfo& info) { SendUnlockHardEvent(info); }, owner);
   bus.Register<LevelEndInfo>([this](LevelEndInfo& info) { LevelEndEvent(info); }, owner);
@@ -155,7 +152,7 @@ void ChallengeManager::Start() {
 }
 
 void ChallengeManager::Update() {
-  engine::Engine& running = engine::Engine::Current();
+  engine::Engine& running = OwnEngine();
   if (Life() < MaxLife) Countdown -= running.time.DeltaTime();
   if (running.input.GetKeyDown(engine::KeyCode::U)) UnlockEasyShortCut();
   if (running.input.GetKeyDown(engine::KeyCode::I)) UnlockHardShortCut();
@@ -179,7 +176,7 @@ void ChallengeManager::SendUnlocknormalEvent(LevelEndInfo& info) {
   Chan_Normal_Unlock1Index(index + 1);
   SetChanNomalLevelState(index + 1, static_cast<std::int32_t>(ChallengeResultType::Lock));
   UnlockNewChallengeLevel unlocked;
-  engine::EventBus::Current().Send(unlocked);
+  engine::EventBus::Of(*this).Send(unlocked);
 }
 
 void ChallengeManager::SendUnlockHardEvent(LevelEndInfo& info) {
@@ -198,7 +195,7 @@ void ChallengeManager::LevelEndEvent(LevelEndInfo& info) {
     return;
   }
   SetChanNomalLevelState(info.levelNum, static_cast<std::int32_t>(ChallengeResultType::Pass));
-  KeepLargerInt(NameCode::Chan_Normal_LevelHighestStep, info.levelNum, info.remainStep);
+  KeepLarger(NameCode::Chan_Normal_LevelHighestStep, info.levelNum, info.remainStep);
 }
 
 void ChallengeManager::HardLevelEndEvent(LevelEndInfo& info) {
@@ -208,7 +205,7 @@ void ChallengeManager::HardLevelEndEvent(LevelEndInfo& info) {
     return;
   }
   SetChanHardLevelState(info.levelNum, static_cast<std::int32_t>(ChallengeResultType::Pass));
-  KeepLargerInt(NameCode::Chan_Hard_LevelHighestStep, info.levelNum, info.remainStep);
+  KeepLarger(NameCode::Chan_Hard_LevelHighestStep, info.levelNum, info.remainStep);
   if (LevelInPlayRunsNoClock()) return;
   const std::string timeKey = LevelKey(NameCode::Chan_Hard_LevelLeastTime, info.levelNum);
   if (Prefs().GetFloat(timeKey, 0.0f) < info.remainTime) Prefs().SetFloat(timeKey, info.remainTime);

@@ -16,7 +16,7 @@
 #include "game/challenge/ChanMode_normal_LevelBtn.h"
 #include "game/challenge/GameDataStatic.h"
 #include "game/coins/CoinManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/sdk/SDKManager.h"
 #include "game/ui/UIManager.h"
@@ -94,6 +94,13 @@ void SpawnButtons(const engine::Ref<engine::Node>& original,
   if (!running || !parent) return;
   for (std::int32_t n = 1; n <= count; ++n) {
     engine::Node* copy = running->Instantiate(*original, parent.Get());
+    if (!copy) {
+      engine::Log::Error("ChallengePanel: the level button \"" + original->Name() +
+                         "\" could not be copied for level " + std::to_string(n) +
+                         " (the copy removed itself as it was made, or the list is going away); "
+                         "that level has no button");
+      continue;
+    }
     copy->SetName("Btn" + std::to_string(n));
     if (auto* button = copy->GetComponent<Button>()) {
       button->LevelID = n;
@@ -168,7 +175,7 @@ void ChallengePanel::Start() {
 
 void ChallengePanel::Update() {
   CountDownTime();
-  if (engine::Engine::Current().input.GetKeyDown(engine::KeyCode::L)) {
+  if (OwnEngine().input.GetKeyDown(engine::KeyCode::L)) {
     ChallengeManager::Life(ChallengeManager::Life() - 1);
     UpdateUI();
   }

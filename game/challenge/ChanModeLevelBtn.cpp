@@ -70,9 +70,8 @@ void ChanModeLevelBtn::Start() {
     Unlock_RecordBtn_Fail->onClick.AddListener(*this, [this] { OnPlayGameClick(); });
   if (Unlock_RecordBtn_suc)
     Unlock_RecordBtn_suc->onClick.AddListener(*this, [this] { OnPlayGameClick(); });
-  engine::EventBus::Current().Register<UpdateMoney>(
-      [this](UpdateMoney& money) { UpdateCanLockBtn(money); },
-      engine::Ref<engine::Node>(&GetNode()));
+  engine::EventBus::Of(*this).Register<UpdateMoney>(
+      [this](UpdateMoney& money) { UpdateCanLockBtn(money); }, *this);
 }
 
 void ChanModeLevelBtn::UpdateCanLockBtn(UpdateMoney& money) {

@@ -26,9 +26,8 @@ namespace {
 
 constexpr float kFlightSeconds = 1.0f;
 
-void Announce(float balance) {
-  if (engine::EventBus* bus = engine::EventBus::CurrentOrNull())
-    bus->Send(game::UpdateMoney(balance));
+void Announce(const engine::Component& from, float balance) {
+  if (engine::EventBus* bus = engine::EventBus::FindOf(from)) bus->Send(game::UpdateMoney(balance));
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void CoinManager::Start() {
 }
 
 void CoinManager::Update() {
-  if (engine::Engine::Current().input.GetKeyDown(engine::KeyCode::Q)) Coin(Coin() + 1000.0f);
+  if (OwnEngine().input.GetKeyDown(engine::KeyCode::Q)) Coin(Coin() + 1000.0f);
 }
 
 float CoinManager::Coin() const {
@@ -62,7 +61,7 @@ float CoinManager::Coin() const {
 
 void CoinManager::Coin(float value) {
   if (m_CoinModel) m_CoinModel->Coin().SetValue(value);
-  Announce(value);
+  Announce(*this, value);
 }
 
 void CoinManager::AddCoin(float value) {
@@ -73,8 +72,8 @@ void CoinManager::UpdateMoney() {
   const float balance = Coin();
   if (engine::Text* counter = coinCountText.Get())
     counter->text = ExtendTools::ConvertToKMGString(balance, 2);
-  Announce(balance);
-  if (engine::EventBus* bus = engine::EventBus::CurrentOrNull()) bus->Send<UpdateAllUIEvent>();
+  Announce(*this, balance);
+  if (engine::EventBus* bus = engine::EventBus::FindOf(*this)) bus->Send<UpdateAllUIEvent>();
 }
 
 void CoinManager::ShowCoins(int value, std::function<void()> completedCallback) {
@@ -125,8 +124,8 @@ void CoinManager::ShowSingleCoin(engine::Node& trans, std::function<void()> comp
     if (completedCallback) completedCallback();
     return;
   }
-  panel->ShowSingleCoin(TransformTools::WorldPosToUgui(trans.Position()), coinImage.Get(), 1, 0,
-                        2.0f, std::move(completedCallback), kFlightSeconds);
+  panel->ShowSingleCoin(TransformTools::WorldPosToUgui(OwnEngine(), trans.Position()),
+                        coinImage.Get(), 1, 0, 2.0f, std::move(completedCallback), kFlightSeconds);
 }
 
 engine::Vec2 CoinManager::ScreenToRectPos(const engine::Vec3& screenPos) const {
@@ -136,7 +135,7 @@ engine::Vec2 CoinManager::ScreenToRectPos(const engine::Vec3& screenPos) const {
 void CoinManager::MoneyIconChangeScale() {
   engine::Node* icon = coinImage.Get();
   if (!icon) return;
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   if (tweens.IsTweening(*icon)) return;
   tweens.Sequence()
       .Append(tweens.Scale(*icon, startScale_MoneyIcon + engine::Vec3(0.3f, 0.4f, 0.3f), 0.15f)
@@ -162,7 +161,7 @@ void CoinManager::CreditPickedMoney(engine::Ref<engine::Node> image, int price) 
 engine::Routine CoinManager::PickMoney(engine::Ref<engine::Node> pos, int count, bool hide,
                                        int price) {
   if (!pos) co_return;
-  const engine::Vec2 canvasPos = TransformTools::WorldPosToUgui(pos->Position());
+  const engine::Vec2 canvasPos = TransformTools::WorldPosToUgui(OwnEngine(), pos->Position());
   if (hide) pos->SetLocalScale(engine::Vec3(0.0f));
   for (int i = 0; i < count; ++i) {
     engine::Ref<engine::Node> image = TakeMoneyImage(canvasPos);
@@ -170,21 +169,21 @@ engine::Routine CoinManager::PickMoney(engine::Ref<engine::Node> pos, int count,
     co_await engine::Wait::Seconds(0.15f);
     if (image) {
       engine::Ref<CoinManager> self(this);
-      engine::TweenEngine::Instance().Move(*image, end, 0.4f).OnComplete([self, image, price] {
+      engine::TweenEngine::Of(*this).Move(*image, end, 0.4f).OnComplete([self, image, price] {
         if (self) self->CreditPickedMoney(image, price);
       });
     }
     co_await engine::Wait::Seconds(0.02f);
   }
-  VibratorManager::Trigger(0);
+  VibratorManager::Trigger(*this, 0);
 }
 
 engine::Routine CoinManager::PickMoreMoney(engine::Ref<engine::Node> centerPos, int moneyCount,
                                            int price) {
   coinList.clear();
   if (!centerPos) co_return;
-  const engine::Vec2 canvasPos = TransformTools::WorldPosToUgui(centerPos->Position());
-  engine::Random& random = engine::Engine::Current().random;
+  const engine::Vec2 canvasPos = TransformTools::WorldPosToUgui(OwnEngine(), centerPos->Position());
+  engine::Random& random = OwnEngine().random;
   for (int i = 0; i < moneyCount; ++i) {
     engine::Vec2 place = canvasPos;
     if (i > 0)
@@ -198,7 +197,7 @@ engine::Routine CoinManager::PickMoreMoney(engine::Ref<engine::Node> centerPos, 
   for (const engine::Ref<engine::Node>& image : images) {
     if (image && coinImage) {
       engine::Ref<CoinManager> self(this);
-      engine::TweenEngine::Instance()
+      engine::TweenEngine::Of(*this)
           .Move(*image, coinImage->Position(), 0.3f)
           .OnComplete([self, image, price] {
             if (self) self->CreditPickedMoney(image, price);

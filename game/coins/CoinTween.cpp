@@ -52,7 +52,7 @@ void CoinTween::Update() {
   GetNode().SetPosition(GetBezierPos(t, startPos, midPos, end));
 
   const float speed = accelerate == -1.0f ? 1.0f + 0.1f * static_cast<float>(index) : accelerate;
-  const float deltaTime = engine::Engine::Current().time.DeltaTime();
+  const float deltaTime = OwnEngine().time.DeltaTime();
   tweenTimer = std::clamp(tweenTimer + deltaTime * speed, 0.0f, std::max(tweenDuration, 0.0f));
   if (tweenTimer >= tweenDuration) Land();
 }

@@ -53,8 +53,6 @@ class CoinTween : public engine::Component {
   /// The point at `t` of the curve from `start` through `center` to `end`.
   static engine::Vec3 GetBezierPos(float t, const engine::Vec3& start, const engine::Vec3& center,
                                    const engine::Vec3& end);
-  /// Whether the coin is on its way (started and not yet landed).
-  bool IsFlying() const { return flying_; }
 
  private:
   void Land();

@@ -119,7 +119,7 @@ CoinTween* CoinTweenPanel::MakePicture() {
   engine::Node* parent = tweenParentTrans ? tweenParentTrans.Get() : &GetNode();
   engine::Node* copy = nullptr;
   if (const engine::Node* original = coinTweenTemplate.Get()) {
-    copy = engine::Engine::Current().Instantiate(*original, parent);
+    copy = OwnEngine().Instantiate(*original, parent);
   } else {
     engine::Log::Error("CoinTweenPanel on \"" + GetNode().Path() +
                        "\": no coinTweenTemplate to copy; an empty coin stands in (set the "
@@ -131,8 +131,7 @@ CoinTween* CoinTweenPanel::MakePicture() {
   return copy->AddComponent<CoinTween>();
 }
 
-int CoinTweenPanel::DrawWhole(int first, int second) {
-  engine::Random& random = engine::Engine::Current().random;
+int CoinTweenPanel::DrawWhole(engine::Random& random, int first, int second) {
   if (first <= second) return random.Range(first, second);
   return first - random.Range(0, first - second);
 }
@@ -146,24 +145,24 @@ engine::Vec3 CoinTweenPanel::GetBezierPosByType(int typeIndex) {
   float dy = 0.0f;
   switch (typeIndex) {
     case 1:
-      dx = engine::Engine::Current().random.Range(-1.5f, 1.5f);
-      dy = static_cast<float>(DrawWhole(-2, 0));
+      dx = OwnEngine().random.Range(-1.5f, 1.5f);
+      dy = static_cast<float>(DrawWhole(OwnEngine().random, -2, 0));
       break;
     case 2:
-      dx = static_cast<float>(DrawWhole(3, -3));
-      dy = static_cast<float>(DrawWhole(-3, 0));
+      dx = static_cast<float>(DrawWhole(OwnEngine().random, 3, -3));
+      dy = static_cast<float>(DrawWhole(OwnEngine().random, -3, 0));
       break;
     case 3:
-      dx = static_cast<float>(DrawWhole(6, -6));
-      dy = static_cast<float>(DrawWhole(-3, 3));
+      dx = static_cast<float>(DrawWhole(OwnEngine().random, 6, -6));
+      dy = static_cast<float>(DrawWhole(OwnEngine().random, -3, 3));
       break;
     case 4:
-      dx = static_cast<float>(DrawWhole(6, -6));
-      dy = static_cast<float>(DrawWhole(-3, 0));
+      dx = static_cast<float>(DrawWhole(OwnEngine().random, 6, -6));
+      dy = static_cast<float>(DrawWhole(OwnEngine().random, -3, 0));
       break;
     case 5:
-      dx = static_cast<float>(DrawWhole(7, -6));
-      dy = static_cast<float>(DrawWhole(-8, 0));
+      dx = static_cast<float>(DrawWhole(OwnEngine().random, 7, -6));
+      dy = static_cast<float>(DrawWhole(OwnEngine().random, -8, 0));
       break;
     default:
       break;

@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 
@@ -93,7 +94,7 @@ class CoinTweenPanel : public engine::Component {
   CoinTween* MakePicture();
   engine::Vec3 AnchorToWorld(const engine::Vec2& anchorPos);
   /// A whole number between two bounds in either order, the first included.
-  static int DrawWhole(int first, int second);
+  static int DrawWhole(engine::Random& random, int first, int second);
 
   std::vector<CoinTween*> taken_;
   std::vector<Flight> flights_;

@@ -3,11 +3,9 @@
 #include "engine/fields/ComponentRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "game/coins/Coin.h"
 #include "game/coins/CoinManager.h"
 #include "game/coins/CoinTween.h"
 #include "game/coins/CoinTweenPanel.h"
-#include "game/coins/CollisionCoinBox.h"
 #include "game/coins/TweenAnchorPosDriver.h"
 #include "game/coins/TweenColorDriver.h"
 #include "game/coins/TweenPositionDriver.h"
@@ -30,12 +28,6 @@ void RegisterCoinsComponents(engine::ComponentRegistry& registry) {
   registry.Register<TweenAnchorPosDriver>();
   registry.Register<TweenPositionDriver>();
   registry.Register<TweenRotationDriver>();
-  registry.Register<Coin>().Field("time", &Coin::time);
-  registry.Register<CollisionCoinBox>()
-      .Field("collisionType", &CollisionCoinBox::collisionType)
-      .Field("moveDirection", &CollisionCoinBox::moveDirection)
-      .Field("propValue", &CollisionCoinBox::propValue)
-      .Field("rainbowPS", &CollisionCoinBox::rainbowPS);
 }
 
 }  // namespace game

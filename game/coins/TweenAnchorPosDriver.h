@@ -1,6 +1,8 @@
 #pragma once
 // Drives the anchored position of an interface rectangle to a target in a
 // straight line, both coordinates or one of them.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

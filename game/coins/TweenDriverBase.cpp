@@ -35,7 +35,7 @@ void TweenDriverBase::Stop() {
 
 void TweenDriverBase::Update() {
   if (tweenDuration <= 0.0f) return;
-  const float deltaTime = engine::Engine::Current().time.DeltaTime();
+  const float deltaTime = OwnEngine().time.DeltaTime();
   Advance(deltaTime);
   tweenDuration -= deltaTime;
   if (tweenDuration > 0.0f) return;

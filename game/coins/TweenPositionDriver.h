@@ -1,5 +1,7 @@
 #pragma once
 // Drives a node's world or local position to a target in a straight line.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include "engine/core/Math.h"
 #include "game/coins/TweenDriverBase.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Drives a node's world or local Euler angles (degrees) to a target in a
 // straight line; the angles are read and written each frame.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include "engine/core/Math.h"
 #include "game/coins/TweenDriverBase.h"

@@ -19,7 +19,6 @@ void AssetBundleLoader::OnDestroy() {
 
 engine::AssetPackageStore* AssetBundleLoader::Store() const {
   engine::Engine* engine = GetEngine();
-  if (!engine) engine = engine::Engine::CurrentOrNull();
   return engine ? engine->FindService<engine::AssetPackageStore>() : nullptr;
 }
 

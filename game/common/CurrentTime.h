@@ -3,6 +3,8 @@
 // frame's (scaled) duration to `time` and shows the whole seconds, truncated
 // towards zero. The label is the plain text widget on its own node, found when
 // the component starts; without one it keeps counting and says so once.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -3,6 +3,8 @@
 // unit step on the ground plane and the Euler rotation (degrees) that faces
 // it. Filled once when the singleton wakes. UpOrRight has no entry in either
 // table: look it up with find, not with at.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include <map>
 

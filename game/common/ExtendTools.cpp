@@ -62,12 +62,12 @@ std::string ExtendTools::ConvertToKMGString(float data, int decimalPlaces) {
   return ShortestNumber(RoundHalfEven(value, decimalPlaces)) + suffix;
 }
 
-void ExtendTools::TweenForDelay(float delayedTimer, int loopTimes,
+void ExtendTools::TweenForDelay(engine::Engine& engine, float delayedTimer, int loopTimes,
                                 const std::function<void()>& action) {
   // A counter nobody reads: the tween is only a clock with loops.
   static float counter = 0.0f;
   counter = 0.0f;
-  engine::TweenEngine::Instance()
+  engine.Service<engine::TweenEngine>()
       .To<float>([] { return counter; }, [](float v) { counter = v; }, 1.0f, delayedTimer)
       .SetLoops(loopTimes)
       .OnStepComplete([action] {
@@ -75,8 +75,8 @@ void ExtendTools::TweenForDelay(float delayedTimer, int loopTimes,
       });
 }
 
-bool ExtendTools::CheckMouseDrag() {
-  const auto& input = engine::Engine::Current().input;
+bool ExtendTools::CheckMouseDrag(const engine::Engine& engine) {
+  const auto& input = engine.input;
   return input.GetAxis("Mouse X") > 0.0f || input.GetAxis("Mouse Y") > 0.0f;
 }
 
@@ -113,20 +113,20 @@ int ExtendTools::CalculateBySymbol(int value, CalculateType calculateType, int v
   return value;
 }
 
-void ExtendTools::BulletTime() {
-  auto& time = engine::Engine::Current().time;
+void ExtendTools::BulletTime(engine::Engine& engine) {
+  auto& time = engine.time;
   time.SetTimeScale(time.TimeScale() * 0.12f);
   time.SetFixedDeltaTime(time.FixedDeltaTime() * 0.12f);
 }
 
-void ExtendTools::NormalTime() {
-  auto& time = engine::Engine::Current().time;
+void ExtendTools::NormalTime(engine::Engine& engine) {
+  auto& time = engine.time;
   time.SetTimeScale(1.0f);
   time.SetFixedDeltaTime(0.02f);
 }
 
-void ExtendTools::StopTime() {
-  auto& time = engine::Engine::Current().time;
+void ExtendTools::StopTime(engine::Engine& engine) {
+  auto& time = engine.time;
   time.SetTimeScale(0.0f);
   time.SetFixedDeltaTime(0.0f);
 }
@@ -170,11 +170,12 @@ std::string ExtendTools::AddColorTag(std::string_view text, std::string_view col
   return AddTag(text, "color", colorName);
 }
 
-std::vector<engine::Vec3> ExtendTools::RandomPointInCircle(int count, float radius,
+std::vector<engine::Vec3> ExtendTools::RandomPointInCircle(engine::Engine& engine, int count,
+                                                           float radius,
                                                            const engine::Vec3& center) {
   static constexpr float kSigns[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   std::vector<engine::Vec3> points;
-  auto& random = engine::Engine::Current().random;
+  auto& random = engine.random;
   for (int i = 0; i < count; ++i) {
     const engine::Vec2 u = random.InsideUnitCircle();
     const auto& s = kSigns[i % 4];
@@ -207,8 +208,9 @@ void ExtendTools::SelfStop(engine::ParticleSystem& particleSystem) {
   if (!particleSystem.IsStopped()) particleSystem.Stop();
 }
 
-void ExtendTools::KeyDownTest(engine::KeyCode code, const std::function<void()>& callback) {
-  if (engine::Engine::Current().input.GetKeyDown(code) && callback) callback();
+void ExtendTools::KeyDownTest(const engine::Engine& engine, engine::KeyCode code,
+                              const std::function<void()>& callback) {
+  if (engine.input.GetKeyDown(code) && callback) callback();
 }
 
 engine::Vec3 ExtendTools::RotateRound(const engine::Vec3& position, const engine::Vec3& center,

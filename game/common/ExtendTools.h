@@ -27,14 +27,16 @@ class ExtendTools {
 
   /// Calls the action after `delayedTimer` seconds, `loopTimes` times in a row
   /// (-1: until killed). Bound to no node: it fires even after the caller is gone.
-  static void TweenForDelay(float delayedTimer, int loopTimes, const std::function<void()>& action);
+  static void TweenForDelay(engine::Engine& engine, float delayedTimer, int loopTimes,
+                            const std::function<void()>& action);
   /// Calls the action once after `delayedTimer` seconds.
-  static void TweenForDelay(float delayedTimer, const std::function<void()>& action) {
-    TweenForDelay(delayedTimer, 1, action);
+  static void TweenForDelay(engine::Engine& engine, float delayedTimer,
+                            const std::function<void()>& action) {
+    TweenForDelay(engine, delayedTimer, 1, action);
   }
 
   /// True when the pointer moved right or up since the last frame.
-  static bool CheckMouseDrag();
+  static bool CheckMouseDrag(const engine::Engine& engine);
 
   /// Integer arithmetic by "+", "-", "×" or "÷"; any other symbol yields value.
   static int CalculateBySymbol(int value, std::string_view operatorType, int value2);
@@ -42,11 +44,11 @@ class ExtendTools {
   static int CalculateBySymbol(int value, CalculateType calculateType, int value2);
 
   /// Slow motion: time scale and physics step times 0.12.
-  static void BulletTime();
+  static void BulletTime(engine::Engine& engine);
   /// Time scale 1 and a physics step of 0.02 s.
-  static void NormalTime();
+  static void NormalTime(engine::Engine& engine);
   /// Stops scaled time and the physics steps.
-  static void StopTime();
+  static void StopTime(engine::Engine& engine);
 
   /// Logs "key:value".
   static void Log(const std::string& value, std::string_view key);
@@ -66,8 +68,8 @@ class ExtendTools {
   static std::string AddColorTag(std::string_view text, std::string_view colorName);
 
   /// `count` points scattered around `center` in the x-z plane, one quadrant after another.
-  static std::vector<engine::Vec3> RandomPointInCircle(int count, float radius,
-                                                       const engine::Vec3& center);
+  static std::vector<engine::Vec3> RandomPointInCircle(engine::Engine& engine, int count,
+                                                       float radius, const engine::Vec3& center);
 
   /// Re-parents the node, then zero local position, identity rotation, unit scale.
   static void LocalTranReset(engine::Node& node, engine::Node* parent);
@@ -81,7 +83,8 @@ class ExtendTools {
   static void SelfStop(engine::ParticleSystem& particleSystem);
 
   /// Calls back when the key went down this frame.
-  static void KeyDownTest(engine::KeyCode code, const std::function<void()>& callback);
+  static void KeyDownTest(const engine::Engine& engine, engine::KeyCode code,
+                          const std::function<void()>& callback);
 
   /// A position turned by `angle` degrees about `axis` through `center`.
   static engine::Vec3 RotateRound(const engine::Vec3& position, const engine::Vec3& center,

@@ -89,7 +89,7 @@ void LPoolManager::StartPool(std::size_t index) {
   poolNode->SetPosition(engine::Vec3(0.0f));
   poolNode->SetRotation(engine::QuatIdentity());
   poolNode->SetLocalScale(engine::Vec3(1.0f));
-  pool.Initialize(poolNode);
+  pool.Initialize(OwnEngine(), poolNode);
 }
 
 Pool* LPoolManager::FindPool(std::string_view key) {

@@ -17,7 +17,8 @@ std::string Pool::Key() const {
   return node ? node->Name() : std::string();
 }
 
-void Pool::Initialize(engine::Node* newParent) {
+void Pool::Initialize(engine::Engine& engine, engine::Node* newParent) {
+  engine_ = &engine;
   queue.clear();
   if (newParent) parent = newParent;
   for (int i = 0; i < size; ++i) {
@@ -35,7 +36,14 @@ engine::Node* Pool::Copy() {
         "this pool in the LPoolManager's pools");
     return nullptr;
   }
-  engine::Node* copy = engine::Engine::Current().Instantiate(*original, parent.Get());
+  engine::Engine* engine = engine_ ? engine_ : original->GetEngine();
+  engine::Node* copy = engine ? engine->Instantiate(*original, parent.Get()) : nullptr;
+  if (!copy) {
+    engine::Log::Error("Pool \"" + Key() +
+                       "\": the template could not be copied (the pool's parent is going away, "
+                       "or the copy removed itself as it was made); no copy handed out");
+    return nullptr;
+  }
   copy->SetActive(false);
   return copy;
 }

@@ -46,10 +46,11 @@ class Pool {
   /// Number of copies now in the queue.
   int runTimeSize() const { return static_cast<int>(queue.size()); }
 
-  /// Starts the pool: an empty queue, then `size` inactive copies under `newParent`
-  /// (kept from before when null).
-  void Initialize(engine::Node* newParent = nullptr);
-  /// A new inactive copy of the template under the parent; null without a template.
+  /// Starts the pool in `engine`: an empty queue, then `size` inactive copies
+  /// under `newParent` (kept from before when null).
+  void Initialize(engine::Engine& engine, engine::Node* newParent = nullptr);
+  /// A new inactive copy of the template under the parent; null without a
+  /// template or when the copy could not be made (both logged).
   engine::Node* Copy();
   /// The copy to hand out next, by the pool's mode (see above); still as it was.
   engine::Node* AvailableObject();
@@ -67,6 +68,9 @@ class Pool {
 
  private:
   void DropDestroyedHead();
+
+  // The engine the pool was started in; before that, the template's own.
+  engine::Engine* engine_ = nullptr;
 };
 
 }  // namespace game

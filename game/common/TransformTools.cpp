@@ -43,10 +43,8 @@ bool IsZero(const engine::Vec3& v) {
 
 }  // namespace
 
-engine::RectTransform* TransformTools::DefaultUiRoot() {
-  engine::Engine* engine = engine::Engine::CurrentOrNull();
-  if (!engine) return nullptr;
-  for (engine::Canvas* canvas : engine->GetScene().FindComponents<engine::Canvas>()) {
+engine::RectTransform* TransformTools::DefaultUiRoot(engine::Engine& engine) {
+  for (engine::Canvas* canvas : engine.GetScene().FindComponents<engine::Canvas>()) {
     if (!canvas->Enabled() || !canvas->IsRootCanvas()) continue;
     if (canvas->renderMode == engine::CanvasRenderMode::WorldSpace) continue;
     if (engine::RectTransform* rect = engine::RectTransform::Of(canvas->GetNode())) return rect;
@@ -54,15 +52,15 @@ engine::RectTransform* TransformTools::DefaultUiRoot() {
   return nullptr;
 }
 
-engine::RectTransform* TransformTools::UiRoot() {
-  return Provider() ? Provider()() : DefaultUiRoot();
+engine::RectTransform* TransformTools::UiRoot(engine::Engine& engine) {
+  return Provider() ? Provider()() : DefaultUiRoot(engine);
 }
 
 void TransformTools::SetUiRootProvider(UiRootProvider provider) {
   Provider() = std::move(provider);
 }
 
-engine::Vec2 TransformTools::WorldPosToUgui(const engine::Vec3& worldPos) {
+engine::Vec2 TransformTools::WorldPosToUgui(engine::Engine& engine, const engine::Vec3& worldPos) {
   const engine::Camera* camera = engine::Camera::Main();
   if (!camera) {
     engine::Log::Error(
@@ -71,11 +69,11 @@ engine::Vec2 TransformTools::WorldPosToUgui(const engine::Vec3& worldPos) {
     return engine::Vec2(0.0f);
   }
   const engine::Vec3 screenPoint = camera->WorldToScreenPoint(worldPos);
-  const auto& screen = engine::Engine::Current().screen;
+  const auto& screen = engine.screen;
   const float w = static_cast<float>(screen.width);
   const float h = static_cast<float>(screen.height);
   engine::Vec2 canvasSize(w, h);
-  if (const engine::RectTransform* root = UiRoot()) {
+  if (const engine::RectTransform* root = UiRoot(engine)) {
     canvasSize = root->Size();
   } else {
     engine::Log::Error(
@@ -93,8 +91,14 @@ void TransformTools::ConvertToRectTransform(engine::Node& node, const engine::Ve
   (void)UIPos;  // kept for callers that still pass it; the place comes from the node
   engine::Log::Info("scale:" + VectorText(scale));
   engine::Log::Info("rotation:" + VectorText(rotation));
-  const engine::Vec2 canvasPos = WorldPosToUgui(node.Position());
-  engine::RectTransform* root = UiRoot();
+  engine::Engine* running = node.GetEngine();
+  if (!running) {
+    engine::Log::Error("TransformTools.ConvertToRectTransform: \"" + node.Path() +
+                       "\" is in no running scene; it stays where it is");
+    return;
+  }
+  const engine::Vec2 canvasPos = WorldPosToUgui(*running, node.Position());
+  engine::RectTransform* root = UiRoot(*running);
   if (!root) {
     engine::Log::Error("TransformTools.ConvertToRectTransform: no interface root to move \"" +
                        node.Path() + "\" into; it stays where it is (add a screen-space canvas)");

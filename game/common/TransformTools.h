@@ -24,7 +24,7 @@ class TransformTools {
 
   /// Where a world position (seen by the main camera) lies on the interface, in
   /// canvas units from the middle of the interface root.
-  static engine::Vec2 WorldPosToUgui(const engine::Vec3& worldPos);
+  static engine::Vec2 WorldPosToUgui(engine::Engine& engine, const engine::Vec3& worldPos);
   /// Moves a scene node into the interface at the place it shows on screen: layer
   /// UI, local scale `scale` (100 when zero), world rotation `rotation` in Euler
   /// degrees (33, 142, -19 when zero), and a rectangle at that place. UIPos is
@@ -36,11 +36,11 @@ class TransformTools {
   static float CalculaAngle(float x, float y);
 
   /// The interface root's rectangle, from the provider; null when there is none.
-  static engine::RectTransform* UiRoot();
+  static engine::RectTransform* UiRoot(engine::Engine& engine);
   /// Replaces the provider of the interface root; an empty one restores the default.
   static void SetUiRootProvider(UiRootProvider provider);
   /// The default root: the first overlay or screen-camera root canvas's rectangle.
-  static engine::RectTransform* DefaultUiRoot();
+  static engine::RectTransform* DefaultUiRoot(engine::Engine& engine);
 };
 
 }  // namespace game

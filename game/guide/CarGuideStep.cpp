@@ -16,17 +16,17 @@ void CarGuideStep::Start() {
     return;
   }
   if (GuideHand* hand = manager->guidHand.Get()) ballGuide = hand->NodePtr();
-  if (engine::EventBus* bus = engine::EventBus::CurrentOrNull()) {
+  if (engine::EventBus* bus = engine::EventBus::FindOf(*this)) {
     bus->Register<BallOnMouseDown>(
         [](BallOnMouseDown&) {
           if (GuideManager* guide = GuideManager::Instance()) guide->SetGuidHandActive(false);
         },
-        NodePtr());
+        *this);
     bus->Register<BallOnMouseUp>(
         [](BallOnMouseUp&) {
           if (GuideManager* guide = GuideManager::Instance()) guide->SetGuidHandActive(true);
         },
-        NodePtr());
+        *this);
   }
   manager->AddStep(this);
 }

@@ -50,7 +50,7 @@ void GuideHand::OnEnable() {
 void GuideHand::OnDisable() {
   animation_.Stop();
   // Hiding may happen while the engine shuts its services down.
-  engine::Engine* running = engine::Engine::CurrentOrNull();
+  engine::Engine* running = GetEngine();
   if (auto* tweens = running ? running->FindService<engine::TweenEngine>() : nullptr)
     tweens->KillAll(GetNode(), false);
   SetOrigin();
@@ -95,7 +95,7 @@ void GuideHand::SetOrigin() {
 }
 
 engine::Routine GuideHand::Animate() {
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   for (;;) {
     tweens.Scale(GetNode(), startScale, startScaleTime);
     co_await engine::Wait::Seconds(startScaleTime);

@@ -4,7 +4,7 @@
 
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/guide/GuideHand.h"
 #include "game/guide/GuideStep.h"
 #include "game/levels/LevelManager.h"
@@ -53,7 +53,7 @@ void GuideManager::AddStep(GuideStep* step) {
   auto dummy = std::make_shared<float>(0.0f);
   engine::Ref<GuideManager> self(this);
   pendingStart_ =
-      engine::TweenEngine::Instance()
+      engine::TweenEngine::Of(*this)
           .To<float>([dummy] { return *dummy; }, [dummy](float v) { *dummy = v; }, 1.0f, 0.2f)
           .OnComplete([self, levelTips] {
             GuideManager* manager = self.Get();

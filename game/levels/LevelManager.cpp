@@ -12,7 +12,7 @@
 #include "game/audio/VibratorManager.h"
 #include "game/common/DataStorage.h"
 #include "game/common/NameCode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelTypeEvent.h"
 #include "game/levels/LevelMessage.h"
 #include "game/records/LevelRecords.h"
@@ -34,9 +34,9 @@ void SetActive(const engine::Ref<engine::Node>& node, bool value) {
   if (engine::Node* n = node.Get()) n->SetActive(value);
 }
 
-void AnnounceType(LevelType type) {
+void AnnounceType(const engine::Component& from, LevelType type) {
   LevelTypeEvent record(type);
-  engine::EventBus::Current().Send(record);
+  engine::EventBus::Of(from).Send(record);
 }
 
 void ResetSharedLevelData() {
@@ -139,6 +139,12 @@ void LevelManager::Spawn(const engine::Node& original, int levelIndex) {
   engine::Engine* running = GetNode().GetEngine();
   if (!running) return;
   engine::Node* copy = running->Instantiate(original, levelParent.Get());
+  if (!copy) {
+    engine::Log::Error("LevelManager: the level template \"" + original.Name() +
+                       "\" could not be copied (its copy removed itself as it was made, or the "
+                       "level parent is going away); no level is in play");
+    return;
+  }
   ++loadCount_;
   copy->SetName(original.Name());
   copy->SetActive(true);
@@ -156,7 +162,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   const engine::Node* original = Template(levels, levelIndex, "levels");
   if (!original) return;
   levelType = LevelType::NormaLevel;
-  AnnounceType(LevelType::NormaLevel);
+  AnnounceType(*this, LevelType::NormaLevel);
   ResetSharedLevelData();
   DestroyCurrentLevel();
   ShowLoadHud();
@@ -166,7 +172,7 @@ void LevelManager::LoadLevel(int levelIndex) {
 
 void LevelManager::ReStartLevel() {
   levelType = LevelType::NormaLevel;
-  AnnounceType(LevelType::NormaLevel);
+  AnnounceType(*this, LevelType::NormaLevel);
   SetLevelTitle(levelNum);
   UILevelPanel* hud = UILevelPanel::Instance();
   if (hud) {
@@ -183,7 +189,7 @@ void LevelManager::ReStartLevel() {
 }
 
 void LevelManager::NextLevel() {
-  VibratorManager::Trigger(1);
+  VibratorManager::Trigger(*this, 1);
   // Going on from a replayed level leads back to the player's own, not past it.
   if (Replaying()) {
     EndReplay();
@@ -197,7 +203,7 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::PreviousLevel() {
-  VibratorManager::Trigger(1);
+  VibratorManager::Trigger(*this, 1);
   if (Replaying()) {
     levelNum = replayReturn_;
     replayReturn_ = 0;
@@ -242,7 +248,7 @@ void LevelManager::LoadChallengeLevel(int level) {
   const engine::Node* original = Template(challengeEasyLevelRes, level, "challengeEasyLevelRes");
   if (!original) return;
   levelType = LevelType::ChallengeEasyLevel;
-  AnnounceType(LevelType::ChallengeEasyLevel);
+  AnnounceType(*this, LevelType::ChallengeEasyLevel);
   SetLevelTitle(level);
   challengeLevelNum(level);
   ResetSharedLevelData();
@@ -256,7 +262,7 @@ void LevelManager::LoadChallengeHardLevel(int level) {
   const engine::Node* original = Template(challengeHardLevelRes, level, "challengeHardLevelRes");
   if (!original) return;
   levelType = LevelType::ChallengeHardLevel;
-  AnnounceType(LevelType::ChallengeHardLevel);
+  AnnounceType(*this, LevelType::ChallengeHardLevel);
   SetLevelTitle(level);
   challengeHardLevelNum(level);
   ResetSharedLevelData();
@@ -277,7 +283,7 @@ void LevelManager::LoadBossLevel() {
   const engine::Node* original = Template(bossLevelRes, n, "bossLevelRes");
   if (!original) return;
   levelType = LevelType::BossLevel;
-  AnnounceType(LevelType::BossLevel);
+  AnnounceType(*this, LevelType::BossLevel);
   SetLevelTitle(stored);
   ResetSharedLevelData();
   DestroyCurrentLevel();

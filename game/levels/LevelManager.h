@@ -97,7 +97,8 @@ class LevelManager : public SingletonManager<LevelManager> {
   void SetMaxLevelCount(int stars);
   /// Whether `level` is at least the highest normal level reached.
   bool CheckCurrentLevelIsMaxLevel(int level) const;
-  /// Whether a boss level is due; never in this game.
+  /// Always false: a boss level comes from the boss offer after a win
+  /// (BossLevelOffer, UIBossPanel), never from the level count.
   bool CheckBossLevel() const { return false; }
 
  private:

@@ -16,7 +16,7 @@
 #include "game/camera/FollowTarget.h"
 #include "game/camera/MainCameraController.h"
 #include "game/common/NameCode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelMoney.h"
 #include "game/core/LevelState.h"
 #include "game/guide/GuideManager.h"
@@ -74,8 +74,8 @@ void LevelMessage::SetLevelCarmeraTarget() {
 }
 
 void LevelMessage::Start() {
-  engine::EventBus& bus = engine::EventBus::Current();
-  const engine::Ref<engine::Node> owner(&GetNode());
+  engine::EventBus& bus = engine::EventBus::Of(*this);
+  const engine::Component& owner = *this;
   bus.Register<LevelMoney>(std::function<void(LevelMoney&)>(
                                [this](LevelMoney& money) { currentLevelMoney += money.count; }),
                            owner);
@@ -121,7 +121,7 @@ void LevelMessage::SetLevelStep(LevelStep& levelStep) {
       // With two or more plugs off even a perfect last move leaves one off: lost now.
       // With one off, the plug in hand may still win; its release decides.
       if (PlugsStillOff() >= 2)
-        engine::EventBus::Current().Send(LevelState(std::string(NameCode::TipsOutOfMoves)));
+        engine::EventBus::Of(*this).Send(LevelState(std::string(NameCode::TipsOutOfMoves)));
     }
     levelData.step = 0;
   }
@@ -146,7 +146,7 @@ engine::Routine LevelMessage::FailLater(std::string msg) {
   co_await delay;
   if (GameManager::gameState != GameState::Playing) co_return;
   GameManager::gameState = GameState::Fail;
-  engine::EventBus::Current().Send(LevelState(msg));
+  engine::EventBus::Of(*this).Send(LevelState(msg));
 }
 
 void LevelMessage::RecordMove(MoveRecord move) {

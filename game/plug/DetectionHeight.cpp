@@ -31,7 +31,7 @@ void DetectionHeight::OnTriggerStay(engine::Collider& other) {
   if (current.y >= floor) return;
   const Vec3 probe = GetNode().Position();
   const Vec3 target(probe.x, floor, probe.z);
-  const float step = engine::Engine::Current().time.DeltaTime();
+  const float step = OwnEngine().time.DeltaTime();
   const float t = std::clamp(step * plug->moveSpeed * 5.0f, 0.0f, 1.0f);
   plugNode.SetPosition(current + (target - current) * t);
 }

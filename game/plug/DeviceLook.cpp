@@ -26,7 +26,7 @@ void DeviceLook::Update() {
   if (spinRate_ == target && spinRate_ == 0.0f) return;
   engine::Node* blades = spinner.Get();
   if (!blades) return;
-  const float dt = engine::Engine::Current().time.DeltaTime();
+  const float dt = OwnEngine().time.DeltaTime();
   const float step = spinUp > 0.0f ? spinSpeed * dt / spinUp : spinSpeed;
   spinRate_ =
       spinRate_ < target ? std::min(target, spinRate_ + step) : std::max(target, spinRate_ - step);

@@ -15,7 +15,7 @@ void Equipment::SwitchOn(float value) {
   tween.Kill();
   GetNode().SetLocalScale(initScale);
   engine::Ref<Equipment> self(this);
-  tween = engine::TweenEngine::Instance()
+  tween = engine::TweenEngine::Of(*this)
               .PunchScale(GetNode(), engine::Vec3(0.2f), value, 10, 1.0f)
               .OnComplete([self] {
                 if (Equipment* device = self.Get())

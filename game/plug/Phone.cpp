@@ -43,7 +43,7 @@ void Phone::Update() {
   engine::Image* bar = slider.Get();
   if (!bar) return;
   float fill = bar->FillAmount();
-  const float delta = engine::Engine::Current().time.DeltaTime();
+  const float delta = OwnEngine().time.DeltaTime();
   if (plugState == PlugState::On) {
     if (fill >= 1.0f) {
       ShowTips("FULL", fullPower);
@@ -75,7 +75,7 @@ void Phone::HideTips() {
 }
 
 void Phone::StartBlinking() {
-  auto& tweens = engine::TweenEngine::Instance();
+  auto& tweens = engine::TweenEngine::Of(*this);
   const auto blink = [&tweens](engine::Graphic& graphic) {
     return tweens.Sequence()
         .Append(engine::WidgetTweens::Fade(graphic, 0.3f, 0.5f))

@@ -14,7 +14,7 @@
 #include "game/common/ExtendTools.h"
 #include "game/common/NameCode.h"
 #include "game/core/FuncManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelState.h"
 #include "game/core/LevelStep.h"
 #include "game/guide/GuideStep.h"
@@ -187,7 +187,7 @@ void PlugCtrl::OnMouseDown() {
   MoveUp();
   if (AudioManager* audio = audioManager.Get())
     audio->PlayAudioEffect(AudioClipType::ClickPlug, 0.2f, false);
-  VibratorManager::Trigger(1);
+  VibratorManager::Trigger(*this, 1);
 }
 
 void PlugCtrl::Unplug() {
@@ -203,7 +203,7 @@ void PlugCtrl::MoveUp() {
   // plug across the table at the same time instead of being pinned in place.
   const float top = GetNode().Position().y + offsetY;
   const engine::Ref<PlugCtrl> self(this);
-  plugTween = engine::TweenEngine::Instance()
+  plugTween = engine::TweenEngine::Of(*this)
                   .MoveAxis(GetNode(), engine::Axis::Y, top, tapTime)
                   .SetEase(engine::Ease::OutQuint)
                   .OnUpdate([self] { WithPlug(self, [](PlugCtrl& p) { p.RefreshLine(); }); })
@@ -217,14 +217,14 @@ void PlugCtrl::MoveUp() {
 
 void PlugCtrl::OnMouseDrag() {
   if (!CheckMovable()) return;
-  if (ExtendTools::CheckMouseDrag()) isMoveing = true;
+  if (ExtendTools::CheckMouseDrag(OwnEngine())) isMoveing = true;
   if (isMoveing) FollowMouse();
 }
 
 void PlugCtrl::FollowMouse() {
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
-  engine::Engine& engine = engine::Engine::Current();
+  engine::Engine& engine = OwnEngine();
   engine::Node& node = GetNode();
   const Vec3 current = node.Position();
   const float depth = camera->WorldToScreenPoint(current).z;
@@ -238,7 +238,7 @@ void PlugCtrl::FollowMouse() {
 
 void PlugCtrl::OnMouseUp() {
   if (!CheckMovable()) return;
-  if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(LevelStep(1));
+  if (auto* bus = engine::EventBus::FindOf(*this)) bus->Send(LevelStep(1));
   if (pickedUpFrom_)
     if (LevelMessage* level = GetNode().GetComponentInParent<LevelMessage>())
       level->RecordMove(std::move(*pickedUpFrom_));
@@ -266,7 +266,7 @@ void PlugCtrl::NoticeOutOfMoves() {
     settledSteps_ = 0;
     return;
   }
-  if (auto* bus = engine::EventBus::CurrentOrNull())
+  if (auto* bus = engine::EventBus::FindOf(*this))
     bus->Send(LevelState(std::string(NameCode::TipsOutOfMoves)));
 }
 
@@ -286,7 +286,7 @@ void PlugCtrl::FixedUpdate() {
                              settledSteps_ < kMostSnapSteps;
   if (settledSteps_ < kRestSteps || beingPulledIn) return;
   outOfMovesPending = false;
-  if (auto* bus = engine::EventBus::CurrentOrNull())
+  if (auto* bus = engine::EventBus::FindOf(*this))
     bus->Send(LevelState(std::string(NameCode::TipsOutOfMoves)));
 }
 
@@ -296,7 +296,7 @@ bool PlugCtrl::IsTurningOrReturning() const {
 
 void PlugCtrl::ClickRotation() {
   turnTarget.y = engine::NormalizeAngle360(turnTarget.y + 90.0f);
-  auto& tweens = engine::TweenEngine::Instance();
+  auto& tweens = engine::TweenEngine::Of(*this);
   engine::Node& node = GetNode();
   const engine::Ref<PlugCtrl> self(this);
   turnTween = tweens.Sequence()
@@ -311,7 +311,7 @@ void PlugCtrl::ReturnInitPosition() {
   isTweenMoveing = true;
   NormalColor();
   const engine::Ref<PlugCtrl> self(this);
-  returnTween = engine::TweenEngine::Instance()
+  returnTween = engine::TweenEngine::Of(*this)
                     .Move(GetNode(), initPostion, turnSeed)
                     .SetEase(engine::Ease::Linear)
                     .OnUpdate([self] { WithPlug(self, [](PlugCtrl& p) { p.RefreshLine(); }); })
@@ -402,7 +402,7 @@ void PlugCtrl::WinColor(float duration) {
     material.SetColor(color);
   }
   if (engine::Node* body = facade.Get())
-    engine::TweenEngine::Instance().PunchScale(*body, Vec3(0.2f), duration, 10, 1.0f);
+    engine::TweenEngine::Of(*this).PunchScale(*body, Vec3(0.2f), duration, 10, 1.0f);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/ActionSequence.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelState.h"
 #include "game/core/RainBow.h"
 #include "game/plug/PlugCtrl.h"
@@ -71,13 +71,15 @@ void PlugManager::PlayWinSequence() {
     });
     sequence.Delay(gap);
   }
-  sequence.Callback([] {
-    if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(RainBow{});
+  // The bus lives as long as the engine; the sequence stops with this manager.
+  engine::EventBus* bus = engine::EventBus::FindOf(*this);
+  sequence.Callback([bus] {
+    if (bus) bus->Send(RainBow{});
   });
   sequence.Delay(1.0f);
-  sequence.Callback([] {
+  sequence.Callback([bus] {
     engine::Log::Info("游戏胜利");
-    if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(LevelState{});
+    if (bus) bus->Send(LevelState{});
   });
   sequence.Start(*this);
 }

@@ -95,7 +95,7 @@ void PlugPin::OnTriggerStay(engine::Collider& other) {
 
   engine::Node& plugNode = plug->GetNode();
   const Vec3 target = socket->GetNode().Position() + Vec3(0.0f, 0.5f, 0.0f);
-  const float step = engine::Engine::Current().time.DeltaTime();
+  const float step = OwnEngine().time.DeltaTime();
   const float t = std::clamp(step * plug->moveSpeed * 5.0f, 0.0f, 1.0f);
   const Vec3 current = plugNode.Position();
   plugNode.SetPosition(current + (target - current) * t);
@@ -145,7 +145,7 @@ void PlugPin::SwitchOn(Effects effects) {
     if (engine::ParticleSystem* effect = electric.Get()) effect->Play();
     if (AudioManager* audio = plug->audioManager.Get())
       audio->PlayAudioEffect(AudioClipType::SwitchOn, 1.0f, false);
-    VibratorManager::Trigger(1);
+    VibratorManager::Trigger(*this, 1);
   }
   if (PlugLine* cable = plug->line.Get()) cable->SwitchOnLine();
   if (Equipment* device = plug->equipment.Get()) device->SwitchOn(0.3f);

@@ -24,8 +24,8 @@ void BrokenBrick::RecordPieces() {
 void BrokenBrick::Break(const std::shared_ptr<engine::Material>& material) {
   try {
     if (!*recorded_) RecordPieces();
-    engine::Engine& engine = engine::Engine::Current();
-    engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+    engine::Engine& engine = OwnEngine();
+    engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
     for (const Piece& piece : *pieces_) {
       engine::RigidBody* body = piece.body.Get();
       if (!body || !body->GetNode().ActiveInHierarchy()) continue;

@@ -11,7 +11,7 @@ namespace game {
 void CollisonBaseModel::OnEnable() {
   Init();
   if (*registered_) return;
-  engine::EventBus* bus = engine::EventBus::CurrentOrNull();
+  engine::EventBus* bus = engine::EventBus::FindOf(*this);
   if (!bus) return;
   *registered_ = true;
   engine::Ref<CollisonBaseModel> self(this);
@@ -19,12 +19,12 @@ void CollisonBaseModel::OnEnable() {
       [self](UpdateGrid& record) {
         if (CollisonBaseModel* prop = self.Get()) prop->ResetGrid(record);
       },
-      &GetNode());
+      *this);
   bus->Register<TrafficLight>(
       [self](TrafficLight& record) {
         if (CollisonBaseModel* prop = self.Get()) prop->SendTrafficLight(record);
       },
-      &GetNode());
+      *this);
 }
 
 void CollisonBaseModel::Init() {

@@ -106,7 +106,7 @@ bool GridManager::SearchGrid(const std::vector<engine::Vec2>& cells, const engin
 }
 
 void GridManager::LateUpdate() {
-  if (engine::EventBus* bus = engine::EventBus::CurrentOrNull()) bus->Send<UpdateGrid>();
+  if (engine::EventBus* bus = engine::EventBus::FindOf(*this)) bus->Send<UpdateGrid>();
 }
 
 }  // namespace game

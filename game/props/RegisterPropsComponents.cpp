@@ -4,11 +4,9 @@
 #include "game/props/BrokenBrick.h"
 #include "game/props/CollisonBaseModel.h"
 #include "game/props/EndLineParent.h"
-#include "game/props/FinalPart.h"
 #include "game/props/GridManager.h"
 #include "game/props/MultiplyFloor.h"
 #include "game/props/WaitingArea.h"
-#include "game/props/WallParent.h"
 
 namespace game {
 
@@ -24,18 +22,9 @@ void RegisterPropsComponents(engine::ComponentRegistry& registry) {
   registry.Register<EndLineParent>()
       .Field("breakValue", &EndLineParent::breakValue)
       .Field("wallMaterial", &EndLineParent::wallMaterial);
-  registry.Register<WallParent>()
-      .Field("offsetZ", &WallParent::offsetZ)
-      .Field("offsetCamera", &WallParent::offsetCamera)
-      .Field("wallOffsetZ", &WallParent::wallOffsetZ);
   registry.Register<BrokenBrick>()
       .Field("animationTime", &BrokenBrick::animationTime)
       .Field("burstSpeed", &BrokenBrick::burstSpeed);
-  registry.Register<FinalPart>()
-      .Field("Mid", &FinalPart::Mid)
-      .Field("CoinBox", &FinalPart::CoinBox)
-      .Field("openAnimation", &FinalPart::openAnimation)
-      .Field("coinPS", &FinalPart::coinPS);
   registry.Register<MultiplyFloor>().Field("collision", &MultiplyFloor::collision);
   registry.Register<WaitingArea>().Field("Locked", &WaitingArea::Locked);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The analytics module of a build without a publisher SDK: it only logs what
 // the game tells it, runs the ready callback at once inside Init, and answers
-// every configuration question with the caller's default.
+// every configuration question with the caller's default. The second
+// publisher's module (OspreyModule) is this same module under its own log
+// texts, so both keep one behaviour.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/sdk/DataAnalyticsInterface.h"
@@ -12,6 +15,19 @@ namespace game {
 
 class DevelopMoudle : public DataAnalyticsInterface {
  public:
+  /// The lines a module logs; everything else is shared.
+  struct LogTexts {
+    std::string init;        // the whole line logged by Init
+    std::string notify;      // put before each notification's name
+    std::string revived;     // the name logged for NotifyLevelRevived
+    std::string config;      // put before an int, float or text configuration question
+    std::string textConfig;  // put before a text configuration question
+    std::string boolConfig;  // put before a bool configuration question
+  };
+
+  /// The develop module's own texts.
+  DevelopMoudle();
+
   /// Ready callbacks handed to Init.
   std::vector<Action> onReadyAction;
 
@@ -28,8 +44,14 @@ class DevelopMoudle : public DataAnalyticsInterface {
   /// Runs the ready callbacks again.
   void OnReady();
 
+ protected:
+  /// A module that logs under other texts.
+  explicit DevelopMoudle(LogTexts texts);
+
  private:
-  void Notify(const char* name, std::int64_t level, const Action& action);
+  void Notify(const std::string& name, std::int64_t level, const Action& action);
+
+  LogTexts texts_;
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ engine::Routine StoreReviewManager::IE_Review() {
   // The operations live in this frame; the waits only look at them. Waits are
   // named locals: temporaries inside a co_await expression are not safe with
   // every compiler we build with.
-  engine::ReviewService& store = engine::ReviewService::Of(engine::Engine::Current());
+  engine::ReviewService& store = engine::ReviewService::Of(OwnEngine());
   std::shared_ptr<const engine::ReviewOperation> request = store.RequestReviewFlow();
   const engine::ReviewOperation* asked = request.get();
   engine::Wait requested = engine::Wait::Until([asked] { return asked->done; });

@@ -1,5 +1,6 @@
 #include "game/ui/AssistsSetting.h"
 
+#include "engine/core/Engine.h"
 #include "engine/events/EventBus.h"
 #include "game/common/DataStorage.h"
 #include "game/common/NameCode.h"
@@ -12,16 +13,16 @@ bool AssistsSetting::IsOn() {
   return DataStorage::GetInt(NameCode::PreAssists, 0) == 1;
 }
 
-void AssistsSetting::Set(bool on) {
+void AssistsSetting::Set(engine::Engine& engine, bool on) {
   DataStorage::SaveInt(NameCode::PreAssists, on ? 1 : 0);
-  if (engine::EventBus* bus = engine::EventBus::CurrentOrNull()) {
+  if (engine::EventBus* bus = engine.FindService<engine::EventBus>()) {
     AssistsChanged changed(on);
     bus->Send(changed);
   }
 }
 
-void AssistsSetting::Toggle() {
-  Set(!IsOn());
+void AssistsSetting::Toggle(engine::Engine& engine) {
+  Set(engine, !IsOn());
 }
 
 }  // namespace game

@@ -6,16 +6,20 @@
 // announced with an AssistsChanged record, and every assist button follows
 // this one switch, so a help added later only has to listen too.
 
+namespace engine {
+class Engine;
+}  // namespace engine
+
 namespace game {
 
 class AssistsSetting {
  public:
   /// Whether the player has turned the assists on.
   static bool IsOn();
-  /// Stores the switch and announces the change.
-  static void Set(bool on);
+  /// Stores the switch and announces the change on `engine`'s bus.
+  static void Set(engine::Engine& engine, bool on);
   /// Turns the assists on when off, off when on.
-  static void Toggle();
+  static void Toggle(engine::Engine& engine);
 };
 
 }  // namespace game

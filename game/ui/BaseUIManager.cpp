@@ -89,7 +89,7 @@ void BaseUIManager::UIToScaleTween(const engine::Vec3& scale, float timer,
     if (text && text->GetNode().Name() != except) targets.push_back(&text->GetNode());
   auto onEach = CountDown(static_cast<int>(targets.size()), std::move(complete));
   for (engine::Node* node : targets) {
-    auto tween = engine::TweenEngine::Instance().Scale(*node, scale, timer).SetUnscaledTime();
+    auto tween = engine::TweenEngine::Of(*this).Scale(*node, scale, timer).SetUnscaledTime();
     if (onEach) tween.OnComplete(onEach);
   }
 }

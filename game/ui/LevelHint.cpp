@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/guide/GuideHand.h"
 #include "game/guide/GuideManager.h"
 #include "game/levels/LevelManager.h"

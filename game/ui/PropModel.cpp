@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/coins/CoinManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/sdk/SDKManager.h"
 
 namespace game {

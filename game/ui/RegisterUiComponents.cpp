@@ -9,22 +9,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/LevelHint.h"
-#include "game/ui/NextLevelPanel.h"
 #include "game/ui/QuitConfirm.h"
-#include "game/ui/RestartPanel.h"
 #include "game/ui/SaveWarning.h"
-#include "game/ui/ScrollViewController.h"
 #include "game/ui/SettingBtn.h"
 #include "game/ui/Star.h"
-#include "game/ui/TapToStart.h"
 #include "game/ui/Timer.h"
-#include "game/ui/TransitionPanel.h"
-#include "game/ui/UIArrow.h"
 #include "game/ui/UIBossPanel.h"
 #include "game/ui/UIChallengeFail.h"
 #include "game/ui/UIChallengeSuccess.h"
-#include "game/ui/UIFollowMouse.h"
-#include "game/ui/UIJumpCtrl.h"
 #include "game/ui/UILevelFail.h"
 #include "game/ui/UILevelMap.h"
 #include "game/ui/UILevelPanel.h"
@@ -32,7 +24,6 @@
 #include "game/ui/UILevelTimeSlider.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIRainBowPanel.h"
-#include "game/ui/UIRedPoint.h"
 
 namespace game {
 
@@ -124,26 +115,6 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
       .Field("Panel", &SettingBtn::Panel);
   registry.Register<Star>();
   registry.Register<UILevelMap>().Field("openBtn", &UILevelMap::openBtn);
-  registry.Register<NextLevelPanel>()
-      .Field("nextLevelBtn", &NextLevelPanel::nextLevelBtn)
-      .Field("m_Star", &NextLevelPanel::m_Star)
-      .Field("earnMoneyText", &NextLevelPanel::earnMoneyText);
-  registry.Register<RestartPanel>().Field("restartBtn", &RestartPanel::restartBtn);
-  registry.Register<TransitionPanel>();
-  registry.Register<UIRedPoint>()
-      .Field("goTime", &UIRedPoint::goTime)
-      .Field("backTime", &UIRedPoint::backTime)
-      .Field("rotaTime", &UIRedPoint::rotaTime)
-      .Field("yOffest", &UIRedPoint::yOffest)
-      .Field("punchZ", &UIRedPoint::punchZ)
-      .Field("vibrato", &UIRedPoint::vibrato);
-  registry.Register<UIJumpCtrl>();
-  registry.Register<TapToStart>();
-  registry.Register<UIFollowMouse>()
-      .Field("offest", &UIFollowMouse::offest)
-      .Field("isEnable", &UIFollowMouse::isEnable);
-  registry.Register<ScrollViewController>();
-  registry.Register<UIArrow>().Field("player", &UIArrow::player);
 }
 
 }  // namespace game

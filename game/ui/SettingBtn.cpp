@@ -125,11 +125,11 @@ void SettingBtn::ClosePanel() {
 }
 
 void SettingBtn::ShowChildBtn() {
-  VibratorManager::Trigger(kSelection);
+  VibratorManager::Trigger(*this, kSelection);
 }
 
 void SettingBtn::SoundSwitch() {
-  VibratorManager::Trigger(kSelection);
+  VibratorManager::Trigger(*this, kSelection);
   // The click goes first, so it is heard when sound goes off, not when it comes on.
   UiSounds::Click();
   if (!audioManager) return;
@@ -138,14 +138,14 @@ void SettingBtn::SoundSwitch() {
 }
 
 void SettingBtn::AssistsSwitch() {
-  VibratorManager::Trigger(kSelection);
+  VibratorManager::Trigger(*this, kSelection);
   UiSounds::Click();
-  AssistsSetting::Toggle();
+  AssistsSetting::Toggle(OwnEngine());
   ShowIcon(assistsIcon.Get(), assistsSprites, AssistsSetting::IsOn() ? 1 : 0, "assists");
 }
 
 void SettingBtn::VibratorSwitch() {
-  VibratorManager::Trigger(kSelection);
+  VibratorManager::Trigger(*this, kSelection);
   UiSounds::Click();
   if (!audioManager) return;
   audioManager->vibratorSwitch(1 - audioManager->vibratorSwitch());

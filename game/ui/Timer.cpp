@@ -86,7 +86,7 @@ void Timer::Update() {
       return;
     }
   }
-  AddInterval(engine::Engine::Current().time.DeltaTime());
+  AddInterval(OwnEngine().time.DeltaTime());
 }
 
 void Timer::AddInterval(float deltaTime) {

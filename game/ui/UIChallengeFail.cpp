@@ -49,7 +49,7 @@ void UIChallengeFail::LShow() {
   const std::int32_t step = message ? message->levelData.step : 0;
   LevelEndInfo info(levels->levelType, PlayedLevelNumber(*levels), false, step,
                     LevelEndInfo::CurrentRemainTime(), step, 1.0f, 0);
-  engine::EventBus::Current().Send(info);
+  engine::EventBus::Of(*this).Send(info);
 }
 
 void UIChallengeFail::Restart() {

@@ -48,7 +48,7 @@ void UIChallengeSuccess::LShow() {
   const std::int32_t step = message ? message->levelData.step : 0;
   LevelEndInfo info(levels->levelType, UIChallengeFail::PlayedLevelNumber(*levels), true, step,
                     LevelEndInfo::CurrentRemainTime(), step, 1.0f, 0);
-  engine::EventBus::Current().Send(info);
+  engine::EventBus::Of(*this).Send(info);
 }
 
 void UIChallengeSuccess::LeaveLevel() {

@@ -48,7 +48,7 @@ void UILevelFail::Restart() {
     // A scene laid out by hand restarts itself: the panel gives the scene back.
     engine::Log::Info("UILevelFail: no LevelManager is live; the scene resets itself");
     Hide();
-    if (auto* bus = engine::EventBus::CurrentOrNull()) bus->Send(SceneReset());
+    if (auto* bus = engine::EventBus::FindOf(*this)) bus->Send(SceneReset());
     return;
   }
   levels->ReStartLevel();

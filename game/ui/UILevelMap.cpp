@@ -53,11 +53,11 @@ void UILevelMap::Awake() {
     // The map belongs to the normal sequence: leaving a challenge or boss level through it
     // would skip that level's own end, so the button shows with normal levels only.
     const engine::Ref<engine::Button> button = openBtn;
-    engine::EventBus::Current().Register<LevelTypeEvent>(
+    engine::EventBus::Of(*this).Register<LevelTypeEvent>(
         [button](LevelTypeEvent& type) {
           if (button) button->GetNode().SetActive(type.type == LevelType::NormaLevel);
         },
-        engine::Ref<engine::Node>(&GetNode()));
+        *this);
   }
   // The scene holds the map active so that this wiring runs at load; it starts closed.
   Hide();

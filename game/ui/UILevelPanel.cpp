@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/challenge/ChallengePanel.h"
 #include "game/coins/CoinManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/core/LevelState.h"
 #include "game/core/RainBow.h"
@@ -61,20 +61,6 @@ LevelType CurrentLevelType() {
 
 }  // namespace
 
-UILevelPanel::UILevelPanel(const UILevelPanel& other)
-    : SingletonManager<UILevelPanel>(other),
-      restartBtn(other.restartBtn),
-      settingBtn(other.settingBtn),
-      challengeBtn(other.challengeBtn),
-      challengeBtnRedPoint(other.challengeBtnRedPoint),
-      exitBtn(other.exitBtn),
-      propPanel(other.propPanel),
-      addModel(other.addModel),
-      undoModel(other.undoModel),
-      nextLevelModel(other.nextLevelModel),
-      hintModel(other.hintModel),
-      stepNumText(other.stepNumText) {}
-
 void UILevelPanel::Awake() {
   SingletonManager<UILevelPanel>::Awake();
   const engine::Node& root = GetNode();
@@ -90,11 +76,11 @@ void UILevelPanel::Awake() {
   if (challengeBtn) challengeBtn->GetNode().SetActive(false);
   if (exitBtn) exitBtn->GetNode().SetActive(false);
 
-  normalLevelBtns.clear();
-  challengeLevelBtns.clear();
-  if (restartBtn) normalLevelBtns.emplace_back(&restartBtn->GetNode());
-  if (settingBtn) normalLevelBtns.emplace_back(&settingBtn->GetNode());
-  if (exitBtn) challengeLevelBtns.emplace_back(&exitBtn->GetNode());
+  normalLevelBtns->clear();
+  challengeLevelBtns->clear();
+  if (restartBtn) normalLevelBtns->emplace_back(&restartBtn->GetNode());
+  if (settingBtn) normalLevelBtns->emplace_back(&settingBtn->GetNode());
+  if (exitBtn) challengeLevelBtns->emplace_back(&exitBtn->GetNode());
 
   propPanel = FindChild(root, "PropPanel");
 
@@ -125,13 +111,13 @@ void UILevelPanel::Awake() {
     if (const engine::Image* image = bar->GetComponent<engine::Image>())
       barColor_ = image->GetColor();
 
-  propModels.clear();
-  propModels.push_back(&addModel);
-  propModels.push_back(&undoModel);
-  propModels.push_back(&nextLevelModel);
+  propModels->clear();
+  propModels->push_back(&addModel);
+  propModels->push_back(&undoModel);
+  propModels->push_back(&nextLevelModel);
 
-  engine::EventBus& bus = engine::EventBus::Current();
-  const engine::Ref<engine::Node> owner(&GetNode());
+  engine::EventBus& bus = engine::EventBus::Of(*this);
+  const engine::Component& owner = *this;
   bus.Register<UpdateMoney>([this](UpdateMoney& money) { UpdatePropBtn(money); }, owner);
   bus.Register<LevelTypeEvent>(
       [this](LevelTypeEvent& type) {
@@ -144,7 +130,8 @@ void UILevelPanel::Awake() {
       [this](game::UnlockNewChallengeLevel& unlock) { UnlockNewChallengeLevel(unlock); }, owner);
 
   if (restartBtn) restartBtn->onClick.AddListener(*this, [this] { OnRestartClick(); });
-  // The challenge entry does nothing yet: challenge mode opens it later.
+  // The HUD's own listener does nothing: ChallengeEntry adds the one that opens
+  // challenge mode.
   if (challengeBtn) challengeBtn->onClick.AddListener(*this, [] {});
   if (exitBtn) exitBtn->onClick.AddListener(*this, [this] { OnExitClick(); });
   if (nextLevelModel.button)
@@ -153,8 +140,8 @@ void UILevelPanel::Awake() {
   if (addModel.button) addModel.button->onClick.AddListener(*this, [this] { OnAddClick(); });
   if (hintModel.button) hintModel.button->onClick.AddListener(*this, [this] { OnHintClick(); });
 
-  if (const CoinManager* wallet = CoinManager::Instance()) lastBalance_ = wallet->Coin();
-  seenState_ = GameManager::gameState;
+  if (const CoinManager* wallet = CoinManager::Instance()) lastBalance_.value = wallet->Coin();
+  seenState_.value = GameManager::gameState;
   RefreshProps();
   ShowAssistBtns();
 }
@@ -182,13 +169,13 @@ void UILevelPanel::WireProp(PropModel& model, const char* path, std::function<bo
 }
 
 void UILevelPanel::Update() {
-  if (GameManager::gameState == seenState_) return;
-  seenState_ = GameManager::gameState;
+  if (GameManager::gameState == seenState_.value) return;
+  seenState_.value = GameManager::gameState;
   RefreshProps();
 }
 
 void UILevelPanel::UpdatePropBtn(UpdateMoney& money) {
-  lastBalance_ = money.count;
+  lastBalance_.value = money.count;
   RefreshProps();
 }
 
@@ -196,7 +183,7 @@ void UILevelPanel::RefreshProps() {
   // Outside play nothing can be helped, so nothing may be paid for.
   const bool playing = GameManager::gameState == GameState::Playing;
   const bool advertMode = PropModel::AdvertMode();
-  for (PropModel* model : propModels) RefreshProp(*model, playing, advertMode);
+  for (PropModel* model : *propModels) RefreshProp(*model, playing, advertMode);
   RefreshProp(hintModel, playing, advertMode);
 }
 
@@ -204,10 +191,10 @@ void UILevelPanel::RefreshProp(PropModel& model, bool playing, bool advertMode) 
   if (!model.button) return;
   if (advertMode) {
     model.button->SetInteractable(playing);
-    SetNodeActive(model.AdIcon, lastBalance_ < static_cast<float>(model.Cost));
+    SetNodeActive(model.AdIcon, lastBalance_.value < static_cast<float>(model.Cost));
     return;
   }
-  bool interactable = playing && lastBalance_ >= static_cast<float>(model.Cost);
+  bool interactable = playing && lastBalance_.value >= static_cast<float>(model.Cost);
   if (&model == &undoModel) {
     const LevelManager* levels = Levels();
     if (levels && levels->CurrentLevel() &&
@@ -236,11 +223,11 @@ void UILevelPanel::ChangeLevelBtns(LevelTypeEvent& levelTypeEvent) {
 }
 
 void UILevelPanel::SetNormalLevelBtns(bool value) {
-  for (const auto& node : normalLevelBtns) SetNodeActive(node, value);
+  for (const auto& node : *normalLevelBtns) SetNodeActive(node, value);
 }
 
 void UILevelPanel::SetChallengeLevelBtns(bool value) {
-  for (const auto& node : challengeLevelBtns) SetNodeActive(node, value);
+  for (const auto& node : *challengeLevelBtns) SetNodeActive(node, value);
 }
 
 void UILevelPanel::UnlockNewChallengeLevel(game::UnlockNewChallengeLevel& /*challengeLevel*/) {
@@ -268,7 +255,7 @@ void UILevelPanel::OnExitClick() {
   const std::int32_t step = message ? message->levelData.step : 0;
   const float limitTime = message ? message->levelData.limitTime : 0.0f;
   LevelEndInfo info(levels->levelType, levelIndex, false, step, limitTime, step, 0.0f, 3);
-  engine::EventBus::Current().Send(info);
+  engine::EventBus::Of(*this).Send(info);
   switch (levels->levelType) {
     case LevelType::ChallengeEasyLevel:
     case LevelType::ChallengeHardLevel:
@@ -292,13 +279,14 @@ void UILevelPanel::UseProp(PropModel& model, std::function<void()> action) {
 }
 
 void UILevelPanel::OnSkipClick() {
-  UseProp(nextLevelModel, [] {
+  engine::EventBus* bus = &engine::EventBus::Of(*this);  // lives as long as the engine
+  UseProp(nextLevelModel, [bus] {
     if (GameManager::gameState != GameState::Playing) return;
     RainBow rainBow;
-    engine::EventBus::Current().Send(rainBow);
+    bus->Send(rainBow);
     GameManager::gameState = GameState::Completed;
     LevelState won;
-    engine::EventBus::Current().Send(won);
+    bus->Send(won);
   });
 }
 
@@ -348,16 +336,16 @@ namespace game {
 
 void UILevelPanel::WarnLastMove(bool lastMove) {
   engine::Node* bar = stepNumText ? stepNumText->GetNode().Parent() : nullptr;
-  if (!bar || lastMove == warning_) return;
-  warning_ = lastMove;
+  if (!bar || lastMove == warning_.value) return;
+  warning_.value = lastMove;
   if (engine::Image* image = bar->GetComponent<engine::Image>())
     image->SetColor(lastMove ? engine::Color(0.91f, 0.30f, 0.24f, barColor_.a) : barColor_);
-  pulse_.Kill(true);
+  pulse_.value.Kill(true);
   // Three beats of the bar, so the eye finds the count before the move is spent.
   if (lastMove)
-    pulse_ = engine::TweenEngine::Instance()
-                 .PunchScale(*bar, engine::Vec3(0.18f, 0.18f, 0.0f), 0.5f, 2, 1.0f)
-                 .SetLoops(3);
+    pulse_.value = engine::TweenEngine::Of(*this)
+                       .PunchScale(*bar, engine::Vec3(0.18f, 0.18f, 0.0f), 0.5f, 2, 1.0f)
+                       .SetLoops(3);
 }
 
 }  // namespace game

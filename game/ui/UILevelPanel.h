@@ -13,6 +13,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/GameState.h"
 #include "game/core/LevelTypeEvent.h"
@@ -44,13 +45,11 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
   /// The hint, an assist priced like the props; kept beside the props' list.
   PropModel hintModel;
   engine::Ref<engine::Text> stepNumText;
-  std::vector<engine::Ref<engine::Node>> normalLevelBtns;
-  std::vector<engine::Ref<engine::Node>> challengeLevelBtns;
-  std::vector<PropModel*> propModels;
-
-  UILevelPanel() = default;
-  /// Copies configuration; the prop list is rebuilt at creation.
-  UILevelPanel(const UILevelPanel& other);
+  // Found or built at creation, so a copy starts without them (the prop list
+  // points at this panel's own models).
+  engine::ResetOnCopy<std::vector<engine::Ref<engine::Node>>> normalLevelBtns;
+  engine::ResetOnCopy<std::vector<engine::Ref<engine::Node>>> challengeLevelBtns;
+  engine::ResetOnCopy<std::vector<PropModel*>> propModels;
 
   void Awake() override;
   /// Re-checks the props when the game state has changed since the last frame.
@@ -93,11 +92,11 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
   void UseProp(PropModel& model, std::function<void()> action);
   void RefreshProp(PropModel& model, bool playing, bool advertMode);
 
-  float lastBalance_ = 0.0f;
-  GameState seenState_ = GameState::Ready;
-  bool warning_ = false;
+  engine::ResetOnCopy<float> lastBalance_;
+  engine::ResetOnCopy<GameState> seenState_;  // Ready
+  engine::ResetOnCopy<bool> warning_;
   engine::Color barColor_{1.0f, 1.0f, 1.0f, 1.0f};
-  engine::TweenHandle pulse_;
+  engine::ResetOnCopy<engine::TweenHandle> pulse_;
 };
 
 }  // namespace game

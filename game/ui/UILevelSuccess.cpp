@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/coins/CoinManager.h"
 #include "game/common/ExtendTools.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
@@ -75,14 +75,14 @@ void UILevelSuccess::LShow() {
 
   const LevelMessage* message = levels ? levels->levelMessage.Get() : nullptr;
   const std::int32_t earned = message ? message->currentLevelMoney : 0;
-  levelMoney = earned + engine::Engine::Current().random.RangeInclusive(4, 7);
+  levelMoney = earned + OwnEngine().random.RangeInclusive(4, 7);
   if (levels) RecordStars(*levels);
   if (earnMoneyText) earnMoneyText->text = std::to_string(levelMoney);
 
   const std::int32_t step = message ? message->levelData.step : 0;
   LevelEndInfo info(levels ? levels->levelType : LevelType::NormaLevel, levelNum, true, step,
                     LevelEndInfo::CurrentRemainTime(), step, 1.0f, 0);
-  engine::EventBus::Current().Send(info);
+  engine::EventBus::Of(*this).Send(info);
 
   if (levels) levels->SetMaxLevelCount(3);
   try {
@@ -215,7 +215,7 @@ void UILevelSuccess::GiveButtonsBack() {
 
 void UILevelSuccess::Update() {
   if (!awaitingReward_ || paused_) return;
-  waited_ += engine::Engine::Current().time.UnscaledDeltaTime();
+  waited_ += OwnEngine().time.UnscaledDeltaTime();
   if (waited_ < rewardWaitTime) return;
   engine::Log::Info(
       "UILevelSuccess: the rewarded video closed without a reward; the buttons "
@@ -232,7 +232,7 @@ void UILevelSuccess::OnApplicationPause(bool paused) {
 void UILevelSuccess::CoinsLanded() {
   UiSounds::Play(AudioClipType::CoinFly, 0.3f);
   engine::Ref<UILevelSuccess> self(this);
-  ExtendTools::TweenForDelay(0.65f, 1, [self] {
+  ExtendTools::TweenForDelay(OwnEngine(), 0.65f, 1, [self] {
     if (self) self->LeaveLevel();
   });
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/core/LevelState.h"
 
@@ -35,13 +35,13 @@ void UILevelTimeSlider::Init() {
 }
 
 void UILevelTimeSlider::Update() {
-  currentValue -= engine::Engine::Current().time.DeltaTime();
+  currentValue -= OwnEngine().time.DeltaTime();
   if (currentValue <= 0.0f) {
     currentValue = 0.0f;
     if (GameManager::gameState == GameState::Playing) {
       GameManager::gameState = GameState::Fail;
       LevelState timeOut(std::string("Time Out!"));
-      engine::EventBus::Current().Send(timeOut);
+      engine::EventBus::Of(*this).Send(timeOut);
     }
     Hide();
   }

@@ -7,8 +7,8 @@ namespace game {
 
 void UIRainBowPanel::Awake() {
   BaseUIManager::Awake();
-  engine::EventBus::Current().Register<RainBow>([this](RainBow& rainBow) { rainBowPlay(rainBow); },
-                                                engine::Ref<engine::Node>(&GetNode()));
+  engine::EventBus::Of(*this).Register<RainBow>([this](RainBow& rainBow) { rainBowPlay(rainBow); },
+                                                *this);
   rainBowStop();
 }
 

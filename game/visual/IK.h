@@ -4,6 +4,8 @@
 // positions at full weight. With `isIK` off (or no animator) both hand weights
 // are 0, so the hands move with the animation alone. A hand without a node to
 // follow keeps full weight at the goal it was last given.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorIKHandler.h"

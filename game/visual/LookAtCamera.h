@@ -8,6 +8,8 @@
 // The turn needs no time, so it is made per fixed step as the physics runs,
 // never scaled by a frame duration: steps stop while the game's time scale is
 // 0, and the billboard holds its last turn until they resume.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

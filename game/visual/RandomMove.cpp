@@ -13,7 +13,7 @@ constexpr float kArrived = 1e-4f;
 
 void RandomMove::Update() {
   engine::Node& node = GetNode();
-  engine::TweenEngine& tweens = engine::TweenEngine::Instance();
+  engine::TweenEngine& tweens = engine::TweenEngine::Of(*this);
   if (tweens.IsTweening(node)) return;
   const engine::Vec3 target = GetRandomPos();
   const engine::Vec3 away = node.LocalPosition() - target;

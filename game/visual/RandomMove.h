@@ -3,6 +3,8 @@
 // per second, facing away from where it goes. At the target it rests: no
 // empty tween is started there. A speed of 0 or less cannot reach anything
 // and is refused with one error line.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -19,7 +19,7 @@ std::shared_ptr<engine::Texture2D> TextureMultiply::GetResultTexture(
   const std::shared_ptr<engine::RenderTexture> target = TextureMul(baseTexture, overTexture);
   if (!target) return nullptr;
   std::shared_ptr<engine::Texture2D> result = TextureTools::RenderTextureToTexture2D(target);
-  if (engine::Engine* running = engine::Engine::CurrentOrNull())
+  if (engine::Engine* running = GetEngine())
     engine::RenderTexturePool::Of(*running).ReleaseTemporary(target);
   m_Rt->reset();
   return result;

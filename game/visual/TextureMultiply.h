@@ -5,6 +5,8 @@
 // The composition's render target is kept in m_Rt until the result is read;
 // it is then given back to the engine's pool and m_Rt is cleared, since a
 // given-back target may be handed to anyone.
+// No scene of this game places one yet; it is kept as one of the template's
+// ready-made parts for content that wants it.
 
 #include <cstdint>
 #include <memory>

@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/standard/StandardEngine.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/guide/GuideHand.h"
 #include "game/guide/GuideManager.h"
 #include "game/levels/LevelManager.h"

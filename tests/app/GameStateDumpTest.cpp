@@ -15,7 +15,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
-#include "game/coins/CollisionCoinBox.h"
+#include "game/demo/CollisionCoinBox.h"
 #include "game/props/CollisonBaseModel.h"
 #include "game/props/GridManager.h"
 #include "support/StandardTestEngine.h"

@@ -23,7 +23,7 @@
 #include "game/common/DebugManager.h"
 #include "game/common/LPoolManager.h"
 #include "game/core/FuncManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/plug/PlugCtrl.h"

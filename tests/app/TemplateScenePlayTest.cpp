@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "support/StandardTestEngine.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/camera/MainCameraController.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"

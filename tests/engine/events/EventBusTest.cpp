@@ -45,6 +45,11 @@ struct Sample {
   bool flag = true;
 };
 
+// A component that owns registrations of its own, as game components do.
+class Listener : public engine::Component {
+  COMPONENT_TYPE(Listener)
+};
+
 class EventBusTest : public ::testing::Test {
  protected:
   // A handler that appends `name` to the call list.
@@ -179,6 +184,54 @@ TEST_F(EventBusTest, UnregisterAllOfATypeForANodeLeavesTheRest) {
   EXPECT_EQ(calls, (std::vector<std::string>{"other", "hudPong"}));
   EXPECT_EQ(bus.UnregisterAll(*hud), 1u);
   EXPECT_EQ(bus.HandlerCount<Pong>(), 0u);
+}
+
+TEST_F(EventBusTest, ARegistrationOwnedByAComponentEndsWithTheComponentNotItsNode) {
+  Node* hud = MakeNode("Hud");
+  auto* queued = hud->AddComponent<Listener>();
+  auto* immediate = hud->AddComponent<Listener>();
+  std::vector<std::string> heard;
+  // Each handler reaches into its owner, as a component's own handlers do.
+  bus.Register<Ping>([&heard, queued](Ping&) { heard.push_back(std::string(queued->TypeName())); },
+                     *queued);
+  bus.Register<Ping>(
+      [&heard, immediate](Ping&) {
+        heard.push_back(immediate->TypeName().data() + std::string("!"));
+      },
+      *immediate);
+  bus.Register<Ping>(Note("node"), hud);
+  engine.DestroyImmediate(immediate);
+  engine.Destroy(queued);
+  bus.Send<Ping>();  // the queued one lives until the frame ends
+  engine.Frame(0.02);
+  bus.Send<Ping>();
+  EXPECT_EQ(heard, (std::vector<std::string>{"Listener"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"node", "node"}));
+  EXPECT_EQ(bus.HandlerCount<Ping>(), 1u);
+}
+
+TEST_F(EventBusTest, UnregisterAllForAComponentLeavesItsNodesRegistrations) {
+  Node* hud = MakeNode("Hud");
+  auto* listener = hud->AddComponent<Listener>();
+  bus.Register<Ping>(Note("component"), *listener);
+  bus.Register<Pong>([this](Pong&) { calls.push_back("componentPong"); }, *listener);
+  bus.Register<Ping>(Note("node"), hud);
+  EXPECT_EQ(bus.UnregisterAll(*listener), 2u);
+  bus.Send<Ping>();
+  bus.Send<Pong>();
+  EXPECT_EQ(calls, (std::vector<std::string>{"node"}));
+}
+
+TEST_F(EventBusTest, AComponentFindsItsOwnEnginesBusWhileANewerEngineLives) {
+  auto* listener = MakeNode("Hud")->AddComponent<Listener>();
+  testsupport::StandardTestEngine newer;
+  EXPECT_EQ(&EventBus::Of(*listener), &bus);
+  EXPECT_EQ(EventBus::FindOf(*listener), &bus);
+  EXPECT_EQ(&EventBus::Current(), &newer.Service<EventBus>());  // what the global answers
+  auto detached = Node::CreateDetached("Loose");
+  auto* loose = detached->AddComponent<Listener>();
+  EXPECT_EQ(EventBus::FindOf(*loose), nullptr);
+  EXPECT_THROW(EventBus::Of(*loose), std::logic_error);
 }
 
 TEST_F(EventBusTest, TyingToAGoneNodeIsRefused) {

@@ -287,4 +287,21 @@ TEST_F(TweenTimingTest, PausedTweenHoldsAndPlayGoesOn) {
   EXPECT_NEAR(value, 0.75f, 1e-5f);
 }
 
+// A component tweening through its own engine runs on that engine's clock,
+// not on a newer engine's.
+TEST_F(TweenTimingTest, AComponentsTweensRunOnItsOwnEnginesClock) {
+  class Mover : public Component {
+    COMPONENT_TYPE(Mover)
+  };
+  Node* moved = engine.GetScene().CreateRoot("Mover");
+  auto* mover = moved->AddComponent<Mover>();
+  testsupport::StandardTestEngine newer;
+  EXPECT_EQ(&TweenEngine::Of(*mover), &tweens);
+  TweenEngine::Of(*mover).Move(*moved, Vec3(1.0f, 0.0f, 0.0f), 0.5f).SetEase(Ease::Linear);
+  newer.Frame(1.0);  // the other engine's frames move nothing here
+  EXPECT_EQ(moved->Position(), Vec3(0.0f));
+  Frames(6, 0.1);
+  EXPECT_NEAR(moved->Position().x, 1.0f, 1e-5f);
+}
+
 }  // namespace

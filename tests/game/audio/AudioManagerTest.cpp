@@ -19,6 +19,7 @@
 #include "game/audio/VibratorManager.h"
 #include "game/core/FuncManager.h"
 #include "support/GameSceneFileTest.h"
+#include "support/RemovedOnCopy.h"
 
 namespace game {
 namespace {
@@ -153,6 +154,18 @@ TEST_F(AudioManagerTest, WhenEverySourceIsBusyTheNextEffectPlaysOnANewCopyOfTheF
   EXPECT_EQ(EffectParent().ChildCount(), 2u);
 }
 
+TEST_F(AudioManagerTest, ABusySourceWhoseCopyCannotBeMadePlaysNothingAndSaysSo) {
+  AudioManager& audio = Load();
+  AudioSource* first = audio.effectAudioSources[0].Get();
+  audio.PlayAudioEffect(AudioClipType::ClickPlug, 0.2f, false);
+  testsupport::RemovedOnCopy::Arm(first->GetNode());
+  engine::LogCapture captured(engine.log);
+  audio.PlayAudioEffect(AudioClipType::SwitchOn, 1.0f, false);
+  EXPECT_EQ(audio.effectAudioSources.size(), 1u);
+  EXPECT_EQ(EffectParent().ChildCount(), 1u);
+  EXPECT_TRUE(captured.ContainsFragment("its copy could not be made"));
+}
+
 TEST_F(AudioManagerTest, AKindWithoutAClipPlaysNothingAndTheFirstRowOfAKindWins) {
   AudioManager& audio = Load();
   EXPECT_EQ(audio.audioRes->GetAudioClip(AudioClipType::ClickPlug)->name, "click");
@@ -237,7 +250,7 @@ TEST_F(AudioManagerTest, VibrationNeedsTheServiceAndTheSwitchOnWhateverTheKind) 
     audio.vibratorSwitch(c.vibratorSwitch);
     haptics.hapticsEnabled = c.serviceEnabled;
     haptics.ClearPlayed();
-    VibratorManager::Trigger(c.level);
+    VibratorManager::Trigger(audio, c.level);
     if (c.vibrates) {
       ASSERT_EQ(haptics.Played().size(), 1u);
       EXPECT_EQ(static_cast<int>(haptics.Played()[0]), c.level);

@@ -12,8 +12,8 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraSceneFixture.h"
 #include "game/core/FuncManager.h"
-#include "game/progression/ProcessItem.h"
-#include "game/progression/ProcessManager.h"
+#include "game/demo/ProcessItem.h"
+#include "game/demo/ProcessManager.h"
 
 namespace game {
 namespace {

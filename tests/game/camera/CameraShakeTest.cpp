@@ -1,4 +1,4 @@
-#include "game/camera/CameraShake.h"
+#include "game/demo/CameraShake.h"
 
 #include <gtest/gtest.h>
 

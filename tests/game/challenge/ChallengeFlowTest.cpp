@@ -8,6 +8,7 @@
 #include "engine/storage/PrefsStore.h"
 #include "game/common/NameCode.h"
 #include "game/core/LevelEndInfo.h"
+#include "support/RemovedOnCopy.h"
 
 namespace {
 
@@ -66,6 +67,20 @@ TEST_F(ChallengeFlowTest, TheHudButtonAppearsWithTheFirstEasyLevelAndOpensThePan
   scene.panel->BackBtn->onClick.Invoke();
   EXPECT_FALSE(Shown(scene.panel));
   EXPECT_EQ(scene.levels->CurrentLevel(), normalLevel);
+}
+
+TEST_F(ChallengeFlowTest, ALevelButtonThatCannotBeCopiedIsLeftOutAndNamed) {
+  engine::LogCapture log;
+  game::UIManager::ShowPanel<game::ChallengePanel>();  // wakes, putting its templates away
+  // An active template makes live copies; this one's copies remove themselves.
+  engine::Node& easyTemplate = *scene.panel->EasyBtnTemplate;
+  easyTemplate.SetActive(true);
+  testsupport::RemovedOnCopy::Arm(easyTemplate);
+  scene.Frames(2);
+  EXPECT_EQ(scene.EasyButton(1), nullptr);
+  EXPECT_EQ(scene.panel->EasyParent->ChildCount(), 0u);
+  EXPECT_TRUE(log.ContainsFragment("could not be copied for level 1"));
+  EXPECT_NE(scene.HardButton(1), nullptr) << "the other list is still made";
 }
 
 TEST_F(ChallengeFlowTest, TheHudButtonHidesInChallengeLevelsAndBackLeadsToTheNormalLevel) {

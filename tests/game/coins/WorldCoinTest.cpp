@@ -1,11 +1,11 @@
-#include "game/coins/Coin.h"
+#include "game/demo/Coin.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenEngine.h"
-#include "game/coins/CollisionCoinBox.h"
+#include "game/demo/CollisionCoinBox.h"
 #include "game/props/CollisonBaseModel.h"
 #include "game/props/GridManager.h"
 #include "game/ui/UiTestScene.h"

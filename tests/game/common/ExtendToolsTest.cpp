@@ -39,7 +39,7 @@ TEST(ExtendToolsTest, CheckMouseDragCountsOnlyRightOrUpMovement) {
     at += c.move;
     engine.input.SetPointerPosition(at);
     engine.Frame(0.01);
-    EXPECT_EQ(ExtendTools::CheckMouseDrag(), c.drag) << c.move.x << "," << c.move.y;
+    EXPECT_EQ(ExtendTools::CheckMouseDrag(engine), c.drag) << c.move.x << "," << c.move.y;
   }
 }
 
@@ -47,8 +47,8 @@ TEST(ExtendToolsTest, TweenForDelayCallsOncePerLoopAndOutlivesItsCaller) {
   testsupport::StandardTestEngine engine;
   int once = 0;
   int thrice = 0;
-  ExtendTools::TweenForDelay(0.65f, 1, [&] { ++once; });
-  ExtendTools::TweenForDelay(0.1f, 3, [&] { ++thrice; });
+  ExtendTools::TweenForDelay(engine, 0.65f, 1, [&] { ++once; });
+  ExtendTools::TweenForDelay(engine, 0.1f, 3, [&] { ++thrice; });
   double t = 0.0;
   double firedAt = -1.0;
   // Uneven frames on purpose.
@@ -99,12 +99,12 @@ TEST(ExtendToolsTest, TagsAndTimeSwitches) {
   EXPECT_EQ(ExtendTools::AddSizeTag("hi", 40), "<size=\"40\">hi</size>");
   EXPECT_EQ(ExtendTools::AddColorTag("hi", "red"), "<color=\"red\">hi</color>");
   testsupport::StandardTestEngine engine;
-  ExtendTools::BulletTime();
+  ExtendTools::BulletTime(engine);
   EXPECT_FLOAT_EQ(engine.time.TimeScale(), 0.12f);
   EXPECT_FLOAT_EQ(engine.time.FixedDeltaTime(), 0.0024f);
-  ExtendTools::StopTime();
+  ExtendTools::StopTime(engine);
   EXPECT_EQ(engine.time.TimeScale(), 0.0f);
-  ExtendTools::NormalTime();
+  ExtendTools::NormalTime(engine);
   EXPECT_FLOAT_EQ(engine.time.FixedDeltaTime(), 0.02f);
 }
 

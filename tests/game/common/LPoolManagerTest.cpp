@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/NameCode.h"
+#include "support/RemovedOnCopy.h"
 #include "support/StandardTestEngine.h"
 
 namespace game {
@@ -56,6 +57,18 @@ class LPoolManagerTest : public ::testing::Test {
   LPoolManager* manager = nullptr;
   Node* managerNode = nullptr;
 };
+
+TEST_F(LPoolManagerTest, ACopyThatCannotBeMadeIsNamedAndNothingIsHandedOut) {
+  AddPool("Vanishing", 2);
+  testsupport::RemovedOnCopy::Arm(*prefabs->FindChild("Vanishing"));
+  LogCapture log(engine.log);
+  Start();
+  Pool* pool = LPoolManager::FindPool("Vanishing");
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->runTimeSize(), 0);
+  EXPECT_EQ(LPoolManager::Release("Vanishing"), nullptr);
+  EXPECT_TRUE(log.ContainsFragment("Pool \"Vanishing\": the template could not be copied"));
+}
 
 TEST_F(LPoolManagerTest, RepeatPoolReusesOnlyAnInactiveHead) {
   AddPool(NameCode::PoolBrokenBrick, 1);

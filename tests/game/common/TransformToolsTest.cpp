@@ -42,18 +42,18 @@ class TransformToolsTest : public ::testing::Test {
 };
 
 TEST_F(TransformToolsTest, WorldPosToUguiMeasuresFromTheMiddleInCanvasUnits) {
-  ExpectNear(TransformTools::WorldPosToUgui(Vec3(0, 0, 10)), Vec2(0, 0));
+  ExpectNear(TransformTools::WorldPosToUgui(engine, Vec3(0, 0, 10)), Vec2(0, 0));
   // 2.5 units up is 480 pixels above the middle; 1 unit right is 192 pixels.
-  ExpectNear(TransformTools::WorldPosToUgui(Vec3(1, 2.5f, 10)), Vec2(192, 480));
+  ExpectNear(TransformTools::WorldPosToUgui(engine, Vec3(1, 2.5f, 10)), Vec2(192, 480));
 
   // A root half the screen's size halves the answer.
   Node* half = engine.GetScene().CreateRoot("HalfRoot");
   auto* rect = half->AddComponent<engine::RectTransform>();
   rect->SetSizeDelta(Vec2(540, 960));
   TransformTools::SetUiRootProvider([rect] { return rect; });
-  ExpectNear(TransformTools::WorldPosToUgui(Vec3(1, 2.5f, 10)), Vec2(96, 240));
+  ExpectNear(TransformTools::WorldPosToUgui(engine, Vec3(1, 2.5f, 10)), Vec2(96, 240));
   TransformTools::SetUiRootProvider({});
-  EXPECT_EQ(TransformTools::UiRoot(), engine::RectTransform::Of(*canvas));
+  EXPECT_EQ(TransformTools::UiRoot(engine), engine::RectTransform::Of(*canvas));
 }
 
 TEST_F(TransformToolsTest, ConvertToRectTransformMovesTheNodeIntoTheInterface) {

@@ -8,6 +8,7 @@
 #include "game/common/DataStorage.h"
 #include "game/common/NameCode.h"
 #include "support/GameFlowFixture.h"
+#include "support/RemovedOnCopy.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,15 @@ TEST_F(LevelManagerTest, TheFirstRunStartsLevelOneFromTheFirstTemplate) {
   EXPECT_EQ(levelManager->levelParent->Name(), "LevelParent");
   EXPECT_EQ(levelManager->levelMessage->levelIndex, 1);
   EXPECT_TRUE(log.Contains("开发者模式:NotifyLevelStarted1"));
+}
+
+TEST_F(LevelManagerTest, ALevelWhoseCopyCannotBeMadeLeavesNoLevelInPlayAndSaysSo) {
+  testsupport::RemovedOnCopy::Arm(*AddTemplate({"Vanishing"}));
+  BuildGame();
+  Frames(2);
+  EXPECT_EQ(CurrentName(), "");
+  EXPECT_EQ(levelManager->levelMessage.Get(), nullptr);
+  EXPECT_TRUE(log.ContainsFragment("the level template \"Vanishing\" could not be copied"));
 }
 
 // Read back from storage, a level number outside 1 .. kMostLevelNum (a damaged or

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/events/EventBus.h"
+#include "game/core/LevelMoney.h"
 #include "game/core/LevelState.h"
 #include "game/core/LevelStep.h"
 #include "game/plug/PlugCtrl.h"
@@ -157,6 +158,28 @@ TEST_F(LevelMessageTest, AReplacedLevelNoLongerCountsMoves) {
   Release();
   EXPECT_EQ(levelManager->levelMessage->levelData.step, 4);
   EXPECT_EQ(engine::EventBus::Current().HandlerCount<LevelStep>(), 1u);
+}
+
+TEST_F(LevelMessageTest, ALevelListensOnItsOwnEngineWhileANewerOneLives) {
+  testsupport::StandardTestEngine newer;
+  LevelMessage& level = Play({"Own", LevelLimit::Step, 5});
+  engine::EventBus& own = engine.Service<engine::EventBus>();
+  EXPECT_EQ(own.HandlerCount<LevelStep>(), 1u);
+  EXPECT_EQ(newer.Service<engine::EventBus>().HandlerCount<LevelStep>(), 0u);
+  own.Send(LevelStep());
+  EXPECT_EQ(level.levelData.step, 4);
+}
+
+TEST_F(LevelMessageTest, RemovingOnlyTheComponentEndsItsHandlers) {
+  LevelMessage& level = Play({"Kept", LevelLimit::Step, 5});
+  engine::Node& copy = level.GetNode();
+  engine::EventBus& bus = engine::EventBus::Current();
+  const std::size_t before = bus.HandlerCount<LevelStep>();
+  engine.DestroyImmediate(&level);
+  ASSERT_NE(copy.Name(), "");  // the level copy itself lives on
+  Release();                   // would reach the freed component
+  bus.Send(LevelMoney(3));
+  EXPECT_EQ(bus.HandlerCount<LevelStep>(), before - 1);
 }
 
 }  // namespace

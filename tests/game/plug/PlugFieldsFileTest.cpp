@@ -11,7 +11,7 @@
 #include "engine/standard/EngineComponents.h"
 #include "engine/ui/Image.h"
 #include "game/GameComponents.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/plug/Phone.h"
 #include "game/plug/PlugCtrl.h"
 #include "game/plug/PlugLine.h"

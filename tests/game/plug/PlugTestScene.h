@@ -23,7 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/common/NameCode.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelState.h"
 #include "game/core/LevelStep.h"
 #include "game/core/RainBow.h"

@@ -17,11 +17,11 @@
 #include "engine/tween/TweenEngine.h"
 #include "game/common/DataStorage.h"
 #include "game/core/FuncManager.h"
-#include "game/progression/LockItem.h"
-#include "game/progression/ProcessItem.h"
-#include "game/progression/ProcessManager.h"
-#include "game/progression/SonUnlockManager.h"
-#include "game/progression/UnlockManager.h"
+#include "game/demo/LockItem.h"
+#include "game/demo/ProcessItem.h"
+#include "game/demo/ProcessManager.h"
+#include "game/demo/SonUnlockManager.h"
+#include "game/demo/UnlockManager.h"
 #include "support/StandardTestEngine.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "game/progression/PlayerDragMove.h"
-#include "game/visual/PlayerAniCon.h"
+#include "game/demo/PlayerDragMove.h"
+#include "game/demo/PlayerAniCon.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // stored levels, and the ways a button could overspend or read past its
 // tables.
 
-#include "game/progression/UpgradeBtnBase.h"
+#include "game/demo/UpgradeBtnBase.h"
 
 #include <gtest/gtest.h>
 

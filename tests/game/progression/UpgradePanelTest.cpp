@@ -9,7 +9,7 @@
 #include "../../engine/ui/UiTestScene.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
-#include "game/progression/UpgradePanel.h"
+#include "game/demo/UpgradePanel.h"
 
 namespace game {
 namespace {

@@ -21,8 +21,8 @@
 #include "game/coins/CoinManager.h"
 #include "game/common/AssetBundleLoader.h"
 #include "game/progression/CreatePlayerData.h"
-#include "game/progression/UpgradeBtnBase.h"
-#include "game/progression/UpgradeController.h"
+#include "game/demo/UpgradeBtnBase.h"
+#include "game/demo/UpgradeController.h"
 #include "support/StandardTestEngine.h"
 
 namespace upgradetest {

@@ -1,4 +1,4 @@
-#include "game/props/WallParent.h"
+#include "game/demo/WallParent.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/camera/MainCameraController.h"
 #include "game/props/CollisonBaseModel.h"
-#include "game/props/FinalPart.h"
+#include "game/demo/FinalPart.h"
 #include "support/StandardTestEngine.h"
 
 namespace game {

@@ -32,10 +32,10 @@ TEST(AssistsSettingTest, IsOffOnAFreshInstallAndStoredUnderItsOwnKey) {
   UiTestScene scene;
   EXPECT_FALSE(AssistsSetting::IsOn());
   uitest::Heard<game::AssistsChanged> changes;
-  AssistsSetting::Toggle();
+  AssistsSetting::Toggle(scene.engine);
   EXPECT_TRUE(AssistsSetting::IsOn());
   EXPECT_EQ(engine::PrefsStore::Current().GetInt(game::NameCode::PreAssists, -1), 1);
-  AssistsSetting::Toggle();
+  AssistsSetting::Toggle(scene.engine);
   EXPECT_EQ(engine::PrefsStore::Current().GetInt(game::NameCode::PreAssists, -1), 0);
   ASSERT_EQ(changes.count, 2);
   EXPECT_FALSE(changes.last->on);
@@ -55,11 +55,11 @@ TEST(AssistsSettingTest, TheHudShowsTheUndoPropOnlyWithAssistsOnAndFromLevelFour
     UiTestScene scene;
     Load(scene, c.levelNum);
     EXPECT_FALSE(Active(scene.hud->undoModel.button));  // as today until the switch is used
-    AssistsSetting::Set(c.assists);
+    AssistsSetting::Set(scene.engine, c.assists);
     EXPECT_EQ(Active(scene.hud->undoModel.button), c.undoShown);
     Load(scene, c.levelNum);  // and again at the next load
     EXPECT_EQ(Active(scene.hud->undoModel.button), c.undoShown);
-    AssistsSetting::Set(false);
+    AssistsSetting::Set(scene.engine, false);
     EXPECT_FALSE(Active(scene.hud->undoModel.button));
   }
 }

@@ -42,11 +42,11 @@ TEST(HintPropTest, ShowsOnlyWithAssistsOnAndPastTheTutorial) {
     UiTestScene scene;
     Load(scene, c.levelNum);
     EXPECT_FALSE(Active(scene.hud->hintModel.button));  // off by default
-    AssistsSetting::Set(c.assists);
+    AssistsSetting::Set(scene.engine, c.assists);
     EXPECT_EQ(Active(scene.hud->hintModel.button), c.shown);
     Load(scene, c.levelNum);
     EXPECT_EQ(Active(scene.hud->hintModel.button), c.shown);
-    AssistsSetting::Set(false);
+    AssistsSetting::Set(scene.engine, false);
     EXPECT_FALSE(Active(scene.hud->hintModel.button));
   }
 }
@@ -76,13 +76,13 @@ TEST(HintPropTest, PriceAndEnablingFollowTheBalanceLikeTheOtherProps) {
     prices.hint = c.price;
     UiTestScene scene(c.advertMode, prices);
     Load(scene, 6);
-    AssistsSetting::Set(true);
+    AssistsSetting::Set(scene.engine, true);
     EXPECT_EQ(scene.hud->hintModel.CostText->text, std::to_string(c.price));
     game::GameManager::gameState = c.playing ? GameState::Playing : GameState::Completed;
     scene.Balance(c.balance);
     EXPECT_EQ(scene.hud->hintModel.button->Interactable(), c.interactable);
     EXPECT_EQ(scene.hud->hintModel.AdIcon->ActiveSelf(), c.advertIcon);
-    AssistsSetting::Set(false);
+    AssistsSetting::Set(scene.engine, false);
   }
 }
 

@@ -8,11 +8,11 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/ScrollViewController.h"
-#include "game/ui/TapToStart.h"
-#include "game/ui/UIArrow.h"
-#include "game/ui/UIJumpCtrl.h"
-#include "game/ui/UIRedPoint.h"
+#include "game/demo/ScrollViewController.h"
+#include "game/demo/TapToStart.h"
+#include "game/demo/UIArrow.h"
+#include "game/demo/UIJumpCtrl.h"
+#include "game/demo/UIRedPoint.h"
 #include "support/StandardTestEngine.h"
 
 namespace {

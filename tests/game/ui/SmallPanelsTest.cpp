@@ -8,9 +8,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/TransitionEffect.h"
-#include "game/ui/NextLevelPanel.h"
+#include "game/demo/NextLevelPanel.h"
 #include "game/ui/Star.h"
-#include "game/ui/TransitionPanel.h"
+#include "game/demo/TransitionPanel.h"
 
 namespace {
 

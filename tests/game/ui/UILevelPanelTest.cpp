@@ -25,10 +25,10 @@ TEST(UILevelPanelTest, WiresItsChildrenAndStartsWithNormalButtonsAndHiddenProps)
   EXPECT_FALSE(Active(hud.exitBtn));
   ASSERT_TRUE(hud.stepNumText);
   EXPECT_EQ(hud.stepNumText->GetNode().Parent()->Name(), "StepBar");
-  ASSERT_EQ(hud.propModels.size(), 3u);
-  EXPECT_EQ(hud.propModels[0], &hud.addModel);
-  EXPECT_EQ(hud.propModels[2], &hud.nextLevelModel);
-  for (const game::PropModel* prop : hud.propModels) {
+  ASSERT_EQ(hud.propModels->size(), 3u);
+  EXPECT_EQ((*hud.propModels)[0], &hud.addModel);
+  EXPECT_EQ((*hud.propModels)[2], &hud.nextLevelModel);
+  for (const game::PropModel* prop : *hud.propModels) {
     ASSERT_TRUE(prop->button);
     EXPECT_FALSE(Active(prop->button));
     EXPECT_EQ(prop->CostText->text, std::to_string(prop->Cost));
@@ -47,7 +47,7 @@ TEST(UILevelPanelTest, MissingChildrenAreLoggedAndTheRestIsWired) {
   EXPECT_TRUE(log.ContainsFragment("no child \"RestartBtn\""));
   EXPECT_TRUE(log.ContainsFragment("no child \"PropPanel/NextLevelBtn\""));
   EXPECT_TRUE(hud->exitBtn);
-  EXPECT_EQ(hud->challengeLevelBtns.size(), 1u);
+  EXPECT_EQ(hud->challengeLevelBtns->size(), 1u);
 }
 
 TEST(UILevelPanelTest, LevelTypeSwitchesTheButtonSets) {
@@ -118,8 +118,8 @@ TEST(UILevelPanelTest, PropShowConditionsFollowTheLevel) {
         Case{4, LevelType::ChallengeEasyLevel, false, true}}) {
     SCOPED_TRACE(c.levelNum);
     scene.LoadLevel(c.levelNum, c.type);
-    for (game::PropModel* prop : scene.hud->propModels) prop->Hide();
-    for (game::PropModel* prop : scene.hud->propModels) prop->Show();
+    for (game::PropModel* prop : *scene.hud->propModels) prop->Hide();
+    for (game::PropModel* prop : *scene.hud->propModels) prop->Show();
     EXPECT_EQ(Active(scene.hud->nextLevelModel.button), c.skipShown);
     EXPECT_EQ(Active(scene.hud->undoModel.button), c.undoShown);
     EXPECT_TRUE(Active(scene.hud->addModel.button));
@@ -161,7 +161,7 @@ TEST(PropPaymentTest, CoinModeEnablesAPropExactlyWhenTheBalanceCoversIt) {
     scene.Balance(c.balance);
     EXPECT_EQ(scene.hud->nextLevelModel.button->Interactable(), c.skip);
     EXPECT_EQ(scene.hud->addModel.button->Interactable(), c.add);
-    for (const game::PropModel* prop : scene.hud->propModels)
+    for (const game::PropModel* prop : *scene.hud->propModels)
       EXPECT_FALSE(prop->AdIcon->ActiveSelf());
   }
 }
@@ -181,7 +181,7 @@ TEST(PropPaymentTest, AdvertModeKeepsPropsPressableAndMarksTheUnaffordable) {
   EXPECT_TRUE(scene.hud->nextLevelModel.AdIcon->ActiveSelf());  // 50 > 25
   EXPECT_TRUE(scene.hud->undoModel.AdIcon->ActiveSelf());       // 30 > 25
   EXPECT_FALSE(scene.hud->addModel.AdIcon->ActiveSelf());       // 20 <= 25
-  for (const game::PropModel* prop : scene.hud->propModels)
+  for (const game::PropModel* prop : *scene.hud->propModels)
     EXPECT_TRUE(prop->button->Interactable());
 }
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/coins/CoinManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/core/LevelState.h"
 #include "game/core/RainBow.h"

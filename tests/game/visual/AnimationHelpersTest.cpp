@@ -14,7 +14,7 @@
 #include "game/visual/AnimationController_Base.h"
 #include "game/visual/AnimatorController.h"
 #include "game/visual/IK.h"
-#include "game/visual/PlayerAniCon.h"
+#include "game/demo/PlayerAniCon.h"
 #include "support/StandardTestEngine.h"
 
 namespace game {

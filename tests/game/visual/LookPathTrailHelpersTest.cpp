@@ -10,10 +10,10 @@
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/visual/DrawMove.h"
+#include "game/demo/DrawMove.h"
 #include "game/visual/LookAtCamera.h"
-#include "game/visual/ObjLookAtCamera.h"
-#include "game/visual/TrailRender.h"
+#include "game/demo/ObjLookAtCamera.h"
+#include "game/demo/TrailRender.h"
 #include "support/StandardTestEngine.h"
 
 namespace game {

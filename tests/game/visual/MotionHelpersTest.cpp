@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenEngine.h"
-#include "game/visual/BaseRotation.h"
+#include "game/demo/BaseRotation.h"
 #include "game/visual/RandomMove.h"
 #include "support/StandardTestEngine.h"
 

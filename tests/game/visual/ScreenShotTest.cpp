@@ -1,4 +1,4 @@
-#include "game/visual/ScreenShot.h"
+#include "game/demo/ScreenShot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/ui/Button.h"
+#include "engine/core/Math.h"

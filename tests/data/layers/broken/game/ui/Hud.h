@@ -1,0 +1,3 @@
+#pragma once
+#include "game/core/LevelStep.h"
+#include "engine/ui/Button.h"
