@@ -37,6 +37,7 @@ set(MUST_NAME
     "game/core/LevelStep.cpp: uses Engine::Current: game/ reaches its own engine"
     "game/core/Upward.h: #include \"game/ui/UIManager.h\": game/core sits below game/ui in the order inside game/"
     "game/rules/Plain.h: #include \"engine/ui/Button.h\": game/rules is plain game logic and uses no engine interface"
+    "game/rules/Plain.h: #include \"engine/core/Node.h\": game/rules holds the puzzle's rules without the engine"
     "game/mixer/Mix.h: the folder game/mixer has no place in the order inside game/")
 foreach(expected IN LISTS MUST_NAME)
   string(FIND "${report}" "${expected}" at)
@@ -59,7 +60,7 @@ set(MUST_NOT_NAME
     "uses EventBus::Of"
     "uses GetEngine"
     "game/ui/Hud.h: #include"
-    "game/rules/Plain.h: #include \"engine/core/Math.h\"")
+    "game/levelmaker/Plain.h: #include \"engine/core/Math.h\"")
 foreach(allowed IN LISTS MUST_NOT_NAME)
   string(FIND "${report}" "${allowed}" at)
   if(NOT at EQUAL -1)

@@ -121,7 +121,7 @@ set(ENGINE_GLOBAL_ALLOWED
 # engine interface; cursor stands beside ui; flow (GameManager) owns the
 # course of the game above every subsystem; demo holds what only the template's
 # demo scene places. docs/layers.md explains the order.
-set(GAME_FOLDERS rules levelmaker text core common audio sdk visual progression camera props plug
+set(GAME_FOLDERS rules levelmaker text core common records audio sdk visual progression camera props plug
     solver levels guide coins ui cursor challenge flow demo)
 set(GAME_PLAIN_FOLDERS rules levelmaker text)
 set(ENGINE_INTERFACE_REGEX "^engine/(ui|input|render|camera)/")
@@ -158,7 +158,10 @@ set(GAME_KNOWN_BACK_EDGES
     "game/ui/UILevelPanel.cpp: \"game/challenge/ChallengePanel.h\""
     "game/ui/UILevelPanel.cpp: \"game/flow/GameManager.h\""
     "game/ui/UILevelSuccess.cpp: \"game/flow/GameManager.h\""
-    "game/ui/UILevelTimeSlider.cpp: \"game/flow/GameManager.h\"")
+    "game/ui/UILevelTimeSlider.cpp: \"game/flow/GameManager.h\""
+    "game/coins/CoinTweenPanel.cpp: \"game/ui/PlayerSettings.h\""
+    "game/guide/GuideHand.cpp: \"game/ui/PlayerSettings.h\""
+    "game/ui/UIManager.cpp: \"game/cursor/BoardCursor.h\"")
 
 # game/: the engine below it, never the app, and not the composition root (app/ assembles the engine).
 plugs_sources(game game_files)

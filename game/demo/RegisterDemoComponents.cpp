@@ -36,6 +36,7 @@
 #include "game/demo/UpgradeController.h"
 #include "game/demo/UpgradePanel.h"
 #include "game/demo/WallParent.h"
+#include "game/ui/Star.h"
 
 ENUM_NAMES(game::ProcessEnum, {game::ProcessEnum::None, "None"},
            {game::ProcessEnum::PickMoney, "PickMoney"},

@@ -35,11 +35,11 @@
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/levels/MoveRecord.h"
-#include "game/plug/HoleType.h"
+#include "game/rules/HoleType.h"
 #include "game/plug/PlugCollisionState.h"
 #include "game/plug/PlugMatchState.h"
 #include "game/plug/PlugState.h"
-#include "game/plug/PlugType.h"
+#include "game/rules/PlugType.h"
 
 namespace engine {
 class MeshRenderer;

@@ -4,11 +4,11 @@
 // header) reaches only the code that reads or writes files.
 
 #include "engine/fields/FieldCodec.h"
-#include "game/plug/HoleType.h"
+#include "game/rules/HoleType.h"
 #include "game/plug/PlugCollisionState.h"
 #include "game/plug/PlugMatchState.h"
 #include "game/plug/PlugState.h"
-#include "game/plug/PlugType.h"
+#include "game/rules/PlugType.h"
 
 ENUM_NAMES(game::HoleType, {game::HoleType::Two, "Two"}, {game::HoleType::Three, "Three"},
            {game::HoleType::Four, "Four"})

@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "game/plug/HoleType.h"
+#include "game/rules/HoleType.h"
 
 namespace engine {
 class Collider;

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "game/plug/HoleType.h"
+#include "game/rules/HoleType.h"
 #include "game/plug/PlugState.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "game/core/SingletonManager.h"
-#include "game/plug/HoleType.h"
+#include "game/rules/HoleType.h"
 
 namespace game {
 

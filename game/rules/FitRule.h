@@ -6,7 +6,7 @@
 // socket the same way round, a four-pin plug a four-hole socket any way round.
 // Directions count as equal within 1e-5, so a plug still turning fits nothing.
 
-#include "game/plug/HoleType.h"
+#include "game/rules/HoleType.h"
 #include "game/rules/RulePoint.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 // plug asks these with what its probes and pin report; the model asks them for
 // every position it looks at, so the two cannot answer differently.
 
-#include "game/plug/PlugType.h"
+#include "game/rules/PlugType.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "game/plug/HoleType.h"
-#include "game/plug/PlugType.h"
+#include "game/rules/HoleType.h"
+#include "game/rules/PlugType.h"
 #include "game/rules/RulePoint.h"
 
 namespace game {

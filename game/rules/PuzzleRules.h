@@ -24,7 +24,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/plug/PlugType.h"
+#include "game/rules/PlugType.h"
 #include "game/rules/PlugRules.h"
 #include "game/rules/PuzzleLevel.h"
 #include "game/rules/PuzzleMove.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/plug/HoleType.h"
-#include "game/plug/PlugType.h"
+#include "game/rules/HoleType.h"
+#include "game/rules/PlugType.h"
 #include "game/rules/PuzzleLevel.h"
 
 namespace engine {

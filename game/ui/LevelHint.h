@@ -17,7 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/plug/PlugType.h"
+#include "game/rules/PlugType.h"
 #include "game/solver/SolverHint.h"
 
 namespace engine {

@@ -74,7 +74,7 @@ void SettingBtn::ShowSettings() {
 }
 
 void SettingBtn::FullScreenSwitch() {
-  VibratorManager::Trigger(kSelection);
+  VibratorManager::Trigger(*this, kSelection);
   UiSounds::Click();
   engine::Engine* running = GetNode().GetEngine();
   if (!running) return;
@@ -83,14 +83,14 @@ void SettingBtn::FullScreenSwitch() {
 }
 
 void SettingBtn::ReducedMotionSwitch() {
-  VibratorManager::Trigger(kSelection);
+  VibratorManager::Trigger(*this, kSelection);
   UiSounds::Click();
   PlayerSettings::SetReducedMotion(!PlayerSettings::ReducedMotion());
   ShowSettings();
 }
 
 void SettingBtn::InterfaceSizeSwitch() {
-  VibratorManager::Trigger(kSelection);
+  VibratorManager::Trigger(*this, kSelection);
   UiSounds::Click();
   PlayerSettings::SetSize(PlayerSettings::NextSize(PlayerSettings::Size()));
   ShowSettings();

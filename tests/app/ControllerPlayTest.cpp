@@ -15,7 +15,7 @@
 #include "app/GameContent.h"
 #include "app/platform/EventPump.h"
 #include "engine/core/Node.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/cursor/BoardCursor.h"
 #include "game/levels/LevelManager.h"
 #include "game/plug/PlugCtrl.h"

@@ -1,3 +1,3 @@
 #pragma once
 #include "engine/ui/Button.h"
-#include "engine/core/Math.h"
+#include "engine/core/Node.h"
