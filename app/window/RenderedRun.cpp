@@ -14,11 +14,18 @@ RenderedRun::RenderedRun(RunnerOptions options) : options_(std::move(options)) {
 
 RenderedRun::~RenderedRun() = default;
 
-bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
-  // Content that cannot be read stops the run before a window is opened for it.
+GameBoot::FrontEnd RenderedRun::Steps() {
+  GameBoot::FrontEnd steps;
+  steps.open = [this](std::string& error) { return Open(error); };
+  steps.install = [this](engine::Engine& engine, std::string&) {
+    engine.Service<engine::RenderService>().SetBackend(std::move(renderer_));
+    return true;
+  };
+  return steps;
+}
+
+bool RenderedRun::Open(std::string& error) {
   const auto content = GameContent::ContentFolder(options_.contentDir);
-  if (!GameContent::Check(content, GameContent::ScenePath(content, options_.scenePath), error))
-    return false;
   GlWindowSettings settings;
   settings.width = options_.width;
   settings.height = options_.height;
@@ -37,18 +44,17 @@ bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
   rendererSettings.gles = window_->IsGles();
   rendererSettings.maxDrawnPixels = kGameDrawnPixels;
   rendererSettings.textureFolder = content / "textures";
-  std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(rendererSettings, error);
-  if (!renderer) {
+  renderer_ = GlRenderer::Create(rendererSettings, error);
+  if (!renderer_) {
     error = "the renderer could not start: " + error + "; run the script with --headless";
     return false;
   }
-  renderer->SetPresenter([window = window_.get()] {
+  renderer_->SetPresenter([window = window_.get()] {
     window->Swap();
     // The script drives the game; the window only has to stay answering.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   });
-  engine.Service<engine::RenderService>().SetBackend(std::move(renderer));
   return true;
 }
 
