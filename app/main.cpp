@@ -31,9 +31,7 @@ int main(int argc, char** argv) {
     // A script without --headless: the runner's run, drawn for real.
     app::RenderedRun surface(options);
     app::HeadlessRunner runner(options, std::cout, std::cerr);
-    runner.SetFrontEnd([&surface](engine::Engine& engine, std::string& why) {
-      return surface.Install(engine, why);
-    });
+    runner.SetFrontEnd(surface.Steps());
     return runner.Run();
   }
   if (!options.headless) {

@@ -6,9 +6,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/GameContent.h"
-#include "app/GameLanguage.h"
-#include "app/LaunchSettingsLoader.h"
 #include "app/headless/ChallengeDump.h"
 #include "app/headless/DumpExpectation.h"
 #include "app/headless/GameStateDump.h"
@@ -19,10 +16,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
-#include "engine/standard/StandardEngine.h"
-#include "engine/storage/PrefsLocation.h"
 #include "engine/storage/PrefsStore.h"
-#include "engine/storage/StorageError.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -55,15 +49,7 @@ HeadlessRunner::~HeadlessRunner() = default;
 
 int HeadlessRunner::Run() {
   std::string error;
-  // Log lines written while booting are held back: a refused scene or content
-  // file is logged by the loader and reported again as the run's error, and
-  // the reader should see it once, on standard error.
-  holdingLog_ = true;
   const bool booted = Boot(error);
-  holdingLog_ = false;
-  for (const engine::LogLine& line : heldLog_)
-    if (booted || line.level != engine::LogLevel::Error || line.text != error) EchoLog(line);
-  heldLog_.clear();
   out_.flush();
   if (!booted) {
     err_ << "error: " << error << "\n";
@@ -79,56 +65,25 @@ int HeadlessRunner::Run() {
 }
 
 bool HeadlessRunner::Boot(std::string& error) {
-  engine::EngineConfig config;
-  config.seed = options_.seed;
-  config.screenWidth = options_.width;
-  config.screenHeight = options_.height;
-  engine_ = std::make_unique<engine::Engine>(config);
-  engine::StandardEngine::Install(*engine_);
-
+  GameBoot boot(options_);
   // Every log line becomes an output line; nothing goes to standard error.
-  engine_->log.ClearSinks();
-  engine_->log.AddSink([this](const engine::LogLine& line) { EchoLog(line); });
-
-  try {
-    const auto location = engine::PrefsLocation::FromEnvironment(options_.prefsPath);
-    engine_->AddService<engine::PrefsStore>(engine::PrefsStore::OpenFile(location.path));
-    if (!LaunchSettingsLoader::Apply(*engine_, location.path, options_, error)) return false;
-  } catch (const engine::StorageError& e) {
-    error = e.what();
-    return false;
-  }
-  // Only this run's own writes are taken back after an error: another process
-  // may share the file and commit meanwhile.
-  if (!engine::PrefsStore::Current().StartWriteJournal()) {
-    error = "cannot keep track of this run's writes to the preferences file " +
-            engine::PrefsStore::Current().Location() +
-            ", so an error could not undo them; pass another path with --prefs PATH";
-    return false;
-  }
-
-  if (options_.traceEvents) {
-    engine::EventBus::Current().SetTracer(
-        [this](std::string_view typeName, std::string_view fields) {
-          out_ << "event " << typeName << " " << fields << "\n";
-        });
-  }
-
-  // A script's run is in English unless told otherwise, whatever the machine's locale: its
-  // output must not depend on where it runs. The front end sees the language it draws.
-  if (!GameLanguage::Install(*engine_, GameContent::ContentFolder(options_.contentDir),
-                             options_.language, {}, error))
-    return false;
-  if (frontEnd_ && !frontEnd_(*engine_, error)) return false;
-  if (!LoadContent(error)) return false;
-  out_.flush();
-  return true;
-}
-
-bool HeadlessRunner::LoadContent(std::string& error) {
-  const auto content = GameContent::ContentFolder(options_.contentDir);
-  const auto scene = GameContent::ScenePath(content, options_.scenePath);
-  return GameContent::Load(*engine_, content, scene, error);
+  boot.SetLogSink([this](const engine::LogLine& line) { EchoLog(line); });
+  boot.KeepWriteJournal();
+  GameBoot::FrontEnd steps = frontEnd_;
+  steps.prepare = [this, drawnPrepare = frontEnd_.prepare](engine::Engine& engine,
+                                                           std::string& why) {
+    if (options_.traceEvents) {
+      engine::EventBus::Current().SetTracer(
+          [this](std::string_view typeName, std::string_view fields) {
+            out_ << "event " << typeName << " " << fields << "\n";
+          });
+    }
+    return !drawnPrepare || drawnPrepare(engine, why);
+  };
+  boot.SetFrontEnd(std::move(steps));
+  const bool booted = boot.Start(error);
+  engine_ = boot.TakeEngine();
+  return booted;
 }
 
 int HeadlessRunner::RunScriptFile(const std::string& path) {
@@ -184,10 +139,6 @@ int HeadlessRunner::RunScriptStream(std::istream& in) {
 }
 
 void HeadlessRunner::EchoLog(const engine::LogLine& line) {
-  if (holdingLog_) {
-    heldLog_.push_back(line);
-    return;
-  }
   out_ << "log " << (line.level == engine::LogLevel::Error ? "error " : "info ") << line.text
        << "\n";
 }
@@ -250,7 +201,8 @@ std::optional<std::string> HeadlessRunner::ScreenPointOf(const std::string& path
 }
 
 std::optional<std::string> HeadlessRunner::Screenshot(const std::string& path) {
-  if (!frontEnd_) {
+  // Only a front end that opens a surface draws pictures.
+  if (!frontEnd_.open) {
     out_ << "screenshot " << MessageText::Quoted(path)
          << " not written: a headless run draws no picture; run the script without --headless "
             "to save one\n";

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameBoot.h"
 #include "app/RunnerOptions.h"
 #include "app/headless/ScriptCommand.h"
 #include "engine/core/Engine.h"
@@ -21,17 +22,13 @@ namespace app {
 
 class HeadlessRunner {
  public:
-  /// Gives a booted engine something to draw with before the content loads
-  /// (a rendered run); false with `error` when it cannot.
-  using FrontEnd = std::function<bool(engine::Engine&, std::string& error)>;
-
   HeadlessRunner(RunnerOptions options, std::ostream& out, std::ostream& err);
   ~HeadlessRunner();
   HeadlessRunner(const HeadlessRunner&) = delete;
   HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
   /// Makes the run draw real frames through `frontEnd` (call before Run).
-  void SetFrontEnd(FrontEnd frontEnd) { frontEnd_ = std::move(frontEnd); }
+  void SetFrontEnd(GameBoot::FrontEnd frontEnd) { frontEnd_ = std::move(frontEnd); }
 
   /// Boots the engine and content, runs the script; returns the exit code.
   int Run();
@@ -44,7 +41,6 @@ class HeadlessRunner {
   enum class Next { Continue, Quit };
 
   bool Boot(std::string& error);
-  bool LoadContent(std::string& error);
   int RunScriptFile(const std::string& path);
   int RunScriptStream(std::istream& in);
   /// Runs one command; returns an error text for "error: line N: ..." or none.
@@ -65,7 +61,7 @@ class HeadlessRunner {
   nlohmann::json Dump() const;
 
   RunnerOptions options_;
-  FrontEnd frontEnd_;
+  GameBoot::FrontEnd frontEnd_;
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<engine::Engine> engine_;
@@ -73,8 +69,6 @@ class HeadlessRunner {
   // A key that a `key` command let go of with no frame run since: pressing it
   // again first needs a frame that sees it up, or the input sees no new press.
   std::optional<engine::KeyCode> keyUpPending_;
-  bool holdingLog_ = false;  // booting: log lines wait in heldLog_
-  std::vector<engine::LogLine> heldLog_;
 };
 
 }  // namespace app

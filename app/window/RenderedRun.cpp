@@ -15,13 +15,29 @@ RenderedRun::RenderedRun(RunnerOptions options) : options_(std::move(options)) {
 
 RenderedRun::~RenderedRun() = default;
 
-bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
-  // Content that cannot be read stops the run before a window is opened for it.
+GameBoot::FrontEnd RenderedRun::Steps() {
+  GameBoot::FrontEnd steps;
+  steps.prepare = [this](engine::Engine& engine, std::string&) {
+    // A drawn run is a window, as the game's is: Escape on the bare board asks to quit.
+    engine.application.canQuit = true;
+    // The renderer rasterises the letters the language needs; it is built while the
+    // content loads, away from the engine, so it takes them now.
+    if (const auto* catalog = engine.FindService<engine::TextCatalog>()) {
+      extraGlyphs_ = catalog->CodePoints();
+      language_ = catalog->Language();
+    }
+    return true;
+  };
+  steps.open = [this](std::string& error) { return Open(error); };
+  steps.install = [this](engine::Engine& engine, std::string&) {
+    engine.Service<engine::RenderService>().SetBackend(std::move(renderer_));
+    return true;
+  };
+  return steps;
+}
+
+bool RenderedRun::Open(std::string& error) {
   const auto content = GameContent::ContentFolder(options_.contentDir);
-  if (!GameContent::Check(content, GameContent::ScenePath(content, options_.scenePath), error))
-    return false;
-  // A drawn run is a window, as the game's is: Escape on the bare board asks to quit.
-  engine.application.canQuit = true;
   GlWindowSettings settings;
   settings.width = options_.width;
   settings.height = options_.height;
@@ -40,22 +56,19 @@ bool RenderedRun::Install(engine::Engine& engine, std::string& error) {
   rendererSettings.gles = window_->IsGles();
   rendererSettings.maxDrawnPixels = kGameDrawnPixels;
   rendererSettings.textureFolder = content / "textures";
-  if (const auto* catalog = engine.FindService<engine::TextCatalog>()) {
-    rendererSettings.extraGlyphs = catalog->CodePoints();
-    rendererSettings.language = catalog->Language();
-  }
-  std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(rendererSettings, error);
-  if (!renderer) {
+  rendererSettings.extraGlyphs = extraGlyphs_;
+  rendererSettings.language = language_;
+  renderer_ = GlRenderer::Create(rendererSettings, error);
+  if (!renderer_) {
     error = "the renderer could not start: " + error + "; run the script with --headless";
     return false;
   }
-  renderer->SetPresenter([window = window_.get()] {
+  renderer_->SetPresenter([window = window_.get()] {
     window->Swap();
     // The script drives the game; the window only has to stay answering.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   });
-  engine.Service<engine::RenderService>().SetBackend(std::move(renderer));
   return true;
 }
 

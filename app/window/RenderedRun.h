@@ -4,21 +4,20 @@
 // size, not resizable and never paced, with the OpenGL renderer installed in
 // the engine the runner boots. The script, its timing and its output stay the
 // runner's; this only makes the frames real pictures, so `screenshot` can
-// save them. Lives longer than the runner's engine, whose renderer needs the
-// context until the end.
+// save them. The surface opens and the renderer is built while the content
+// loads (GameBoot). Lives longer than the runner's engine, whose renderer
+// needs the context until the end.
 
 #include <memory>
 #include <string>
 
+#include "app/GameBoot.h"
 #include "app/RunnerOptions.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace app {
 
 class GlWindow;
+class GlRenderer;
 
 class RenderedRun {
  public:
@@ -27,12 +26,17 @@ class RenderedRun {
   RenderedRun(const RenderedRun&) = delete;
   RenderedRun& operator=(const RenderedRun&) = delete;
 
-  /// Opens the surface and installs the renderer in `engine`; false with `error` saying why.
-  bool Install(engine::Engine& engine, std::string& error);
+  /// The start-up's front end: the surface and the renderer, built while the content loads.
+  GameBoot::FrontEnd Steps();
 
  private:
+  bool Open(std::string& error);
+
   RunnerOptions options_;
   std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<GlRenderer> renderer_;  // built, not yet in the engine
+  std::vector<char32_t> extraGlyphs_;     // the language's letters beyond the font's own
+  std::string language_;
 };
 
 }  // namespace app

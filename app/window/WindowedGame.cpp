@@ -12,9 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameBoot.h"
 #include "app/GameContent.h"
-#include "app/GameLanguage.h"
-#include "app/LaunchSettingsLoader.h"
 #include "app/audio/ControllerRumble.h"
 #include "app/audio/MixerAudioBackend.h"
 #include "app/gl/GlRenderer.h"
@@ -30,8 +29,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderService.h"
-#include "engine/standard/StandardEngine.h"
-#include "engine/storage/PrefsLocation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/StorageError.h"
 #include "engine/text/TextCatalog.h"
@@ -84,97 +81,77 @@ int WindowedGame::Run() {
 }
 
 bool WindowedGame::Start(std::string& error) {
-  engine::EngineConfig config;
-  config.seed = options_.runner.seed;
-  config.screenWidth = options_.runner.width;
-  config.screenHeight = options_.runner.height;
-  engine_ = std::make_unique<engine::Engine>(config);
-  engine_->application.canQuit = true;
-  engine::StandardEngine::Install(*engine_);
-  // What can be checked without a window is, so a bad start shows no empty window first.
-  const auto content = GameContent::ContentFolder(options_.runner.contentDir);
-  const auto scene = GameContent::ScenePath(content, options_.runner.scenePath);
-  if (!GameContent::Check(content, scene, error)) return false;
-  if (!GameLanguage::Install(*engine_, content, options_.runner.language, PreferredLocales::Get(),
-                             error))
-    return false;
+  GameBoot boot(options_.runner);
+  boot.SetLocales(PreferredLocales::Get());
+  boot.SetLogSink([](const engine::LogLine& line) {
+    std::fprintf(stderr, "%s %s\n", line.level == engine::LogLevel::Error ? "[error]" : "[info]",
+                 line.text.c_str());
+  });
   GlRendererSettings settings;
-  const auto& catalog = engine_->Service<engine::TextCatalog>();
-  settings.extraGlyphs = catalog.CodePoints();
-  settings.language = catalog.Language();
-  if (!FontLocator::InterfaceFaces(settings.fonts, error)) return false;
-  if (!OpenPrefs(error) || !OpenWindow(error)) return false;
-
-  settings.gles = window_->IsGles();
-  settings.maxDrawnPixels = kGameDrawnPixels;
-  settings.skipUnchanged = !options_.drawStillFrames;
-  settings.textureFolder = content / "textures";
-  std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(settings, error);
-  if (!renderer) {
-    error = "the renderer could not start: " + error + "; run the game with --headless";
+  WindowSize size{options_.runner.width, options_.runner.height};
+  WindowSize kept;  // the size the last run closed at, from the prefs
+  GameBoot::FrontEnd steps;
+  steps.prepare = [&](engine::Engine& engine, std::string& why) {
+    engine.application.canQuit = true;
+    const auto& catalog = engine.Service<engine::TextCatalog>();
+    settings.extraGlyphs = catalog.CodePoints();
+    settings.language = catalog.Language();
+    if (!FontLocator::InterfaceFaces(settings.fonts, why)) return false;
+    const auto& prefs = engine::PrefsStore::Current();
+    kept = {prefs.GetInt(kWidthKey, 0), prefs.GetInt(kHeightKey, 0)};
+    settings.textureFolder = boot.ContentFolder() / "textures";
+    return true;
+  };
+  std::unique_ptr<GlRenderer> renderer;
+  steps.open = [&](std::string& why) {
+    // Asking the display for its size starts the video driver once more: done here, it costs
+    // nothing the content load does not already take.
+    if (!options_.sizeGiven) {
+      const WindowSize display = UsableDisplay();
+      size = WindowLayout::Restore(kept, display.width, display.height);
+    }
+    if (!OpenWindow(size, why)) return false;
+    settings.gles = window_->IsGles();
+    settings.maxDrawnPixels = kGameDrawnPixels;
+    settings.skipUnchanged = !options_.drawStillFrames;
+    renderer = GlRenderer::Create(settings, why);
+    if (!renderer) {
+      why = "the renderer could not start: " + why + "; run the game with --headless";
+      return false;
+    }
+    return true;
+  };
+  steps.install = [&](engine::Engine& engine, std::string&) {
+    renderer_ = renderer.get();
+    drawnSize_ = DrawnSizeGovernor(settings.maxDrawnPixels);
+    renderer_->SetPresenter([this] {
+      window_->Swap();
+      ++framesShown_;
+    });
+    engine.Service<engine::RenderService>().SetBackend(std::move(renderer));
+    InstallBackends(engine);
+    SyncScreenSize(engine);
+    engine::Log::Info("window " + std::to_string(engine.screen.width) + "x" +
+                      std::to_string(engine.screen.height) + ", OpenGL " + window_->Description() +
+                      (window_->VsyncOn() ? ", vsync on" : ", vsync off"));
+    return true;
+  };
+  boot.SetFrontEnd(std::move(steps));
+  const bool started = boot.Start(error);
+  prefsFile_ = boot.PrefsFile();
+  // The renderer goes with the engine, which goes before the window (see the destructor).
+  engine_ = boot.TakeEngine();
+  if (!started) {
+    renderer_ = nullptr;
     return false;
   }
-  renderer_ = renderer.get();
-  drawnSize_ = DrawnSizeGovernor(settings.maxDrawnPixels);
-  renderer_->SetPresenter([this] {
-    window_->Swap();
-    ++framesShown_;
-  });
-  engine_->Service<engine::RenderService>().SetBackend(std::move(renderer));
-  InstallBackends();
-  SyncScreenSize();
-  engine::Log::Info("window " + std::to_string(engine_->screen.width) + "x" +
-                    std::to_string(engine_->screen.height) + ", OpenGL " + window_->Description() +
-                    (window_->VsyncOn() ? ", vsync on" : ", vsync off"));
-
-  if (!LoadContentOnce(content, scene, error)) return false;
   pump_ = std::make_unique<EventPump>(engine_->input);
   pump_->SetRumble(rumble_.get());
   return true;
 }
 
-bool WindowedGame::LoadContentOnce(const std::filesystem::path& content,
-                                   const std::filesystem::path& scene, std::string& error) {
-  // A refused scene or content file is logged by the loader and then reported as the start's
-  // error: the lines are held while loading so the player reads it once.
-  std::vector<engine::LogLine> held;
-  engine::Log& log = engine_->log;
-  log.ClearSinks();
-  const int holder = log.AddSink([&held](const engine::LogLine& line) { held.push_back(line); });
-  const bool loaded = GameContent::Load(*engine_, content, scene, error);
-  log.RemoveSink(holder);
-  const auto echo = [](const engine::LogLine& line) {
-    std::fprintf(stderr, "%s %s\n", line.level == engine::LogLevel::Error ? "[error]" : "[info]",
-                 line.text.c_str());
-  };
-  log.AddSink(echo);
-  for (const engine::LogLine& line : held)
-    if (loaded || line.level != engine::LogLevel::Error || line.text != error) echo(line);
-  return loaded;
-}
-
-bool WindowedGame::OpenPrefs(std::string& error) {
-  try {
-    const auto location = engine::PrefsLocation::FromEnvironment(options_.runner.prefsPath);
-    prefsFile_ = location.path;
-    engine_->AddService<engine::PrefsStore>(engine::PrefsStore::OpenFile(location.path));
-    if (!LaunchSettingsLoader::Apply(*engine_, location.path, options_.runner, error)) return false;
-  } catch (const engine::StorageError& e) {
-    error = e.what();
-    return false;
-  }
-  return true;
-}
-
-bool WindowedGame::OpenWindow(std::string& error) {
+bool WindowedGame::OpenWindow(WindowSize size, std::string& error) {
   GlWindowSettings settings;
-  WindowSize size{options_.runner.width, options_.runner.height};
-  if (!options_.sizeGiven) {
-    const WindowSize display = UsableDisplay();
-    const auto& prefs = engine::PrefsStore::Current();
-    size = WindowLayout::Restore({prefs.GetInt(kWidthKey, 0), prefs.GetInt(kHeightKey, 0)},
-                                 display.width, display.height);
-  }
   settings.width = size.width;
   settings.height = size.height;
   settings.resizable = !options_.sizeGiven;
@@ -188,22 +165,22 @@ bool WindowedGame::OpenWindow(std::string& error) {
   return true;
 }
 
-void WindowedGame::InstallBackends() {
+void WindowedGame::InstallBackends(engine::Engine& engine) {
   auto audio = std::make_unique<MixerAudioBackend>();
   audio_ = audio.get();
-  engine_->Service<engine::AudioService>().SetBackend(std::move(audio));
+  engine.Service<engine::AudioService>().SetBackend(std::move(audio));
   rumble_ = std::make_unique<ControllerRumble>();
   rumble_->Start();
-  if (auto* haptics = engine_->FindService<engine::HapticsService>())
+  if (auto* haptics = engine.FindService<engine::HapticsService>())
     haptics->SetDevice([rumble = rumble_.get()](engine::HapticTypes kind) { rumble->Play(kind); });
 }
 
-void WindowedGame::SyncScreenSize() {
+void WindowedGame::SyncScreenSize(engine::Engine& engine) {
   int width = 0, height = 0;
   window_->DrawableSize(width, height);
   if (width > 0 && height > 0) {
-    engine_->screen.width = width;
-    engine_->screen.height = height;
+    engine.screen.width = width;
+    engine.screen.height = height;
   }
 }
 
@@ -240,7 +217,7 @@ bool WindowedGame::Step() {
     window_->SetFullscreen(shownFullscreen_);
   }
   if (notices.resized) {
-    SyncScreenSize();
+    SyncScreenSize(*engine_);
     NoteWindowedSize();
   }
   if (notices.exposed) renderer_->RequestRedraw();

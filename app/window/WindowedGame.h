@@ -1,7 +1,8 @@
 #pragma once
-// The game in a window: opens the window and its GL context, boots the engine
-// with the player's prefs file and the content, installs the OpenGL renderer,
-// the mixer and controller rumble, then runs the frame loop: events in, one
+// The game in a window: starts through GameBoot (engine, prefs, launch
+// settings, content) and opens the window and its GL context and builds the
+// OpenGL renderer while the content loads, then installs the renderer, the
+// mixer and controller rumble and runs the frame loop: events in, one
 // engine frame with the measured delta, the frame drawn and shown, paced by
 // vsync or by sleeping to the target rate. A frame that would look like the
 // one on screen is not drawn, and the loop waits for input instead of
@@ -73,15 +74,11 @@ class WindowedGame {
   bool Paused() const { return paused_; }
 
  private:
-  bool OpenPrefs(std::string& error);
-  /// Loads the content and scene, with a refusal reported once (as the error, not also logged).
-  bool LoadContentOnce(const std::filesystem::path& content, const std::filesystem::path& scene,
-                       std::string& error);
   /// Shows why the start failed in a message box too, where a player can see one.
   void ShowStartError(const std::string& error);
-  bool OpenWindow(std::string& error);
-  void InstallBackends();
-  void SyncScreenSize();
+  bool OpenWindow(WindowSize size, std::string& error);
+  void InstallBackends(engine::Engine& engine);
+  void SyncScreenSize(engine::Engine& engine);
   void SetPaused(bool paused);
   void TakeScreenshot();
   // Shrinks the drawn picture when frames have stayed slow for seconds.

@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of vibration the haptics service plays, by the numbers game code passes.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace engine {
 

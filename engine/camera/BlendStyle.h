@@ -3,7 +3,7 @@
 // arrival into the new shot, "Out" the departure from the old one; the curves
 // themselves are given in BlendDefinition::Weight and docs/cameras.md.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace engine {
 

@@ -33,6 +33,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/fields/EnumNames.h"
 #include "engine/fields/NameSuggestions.h"
 
 namespace engine {
@@ -98,12 +99,6 @@ class PointerStep {
 
  private:
   LoadContext& ctx_;
-};
-
-/// Names of an enumeration for files; specialise with ENUM_NAMES.
-template <class E>
-struct EnumNames {
-  static constexpr bool kDefined = false;
 };
 
 /// Field list of a plain struct read from an object (see Describe).
@@ -441,15 +436,3 @@ struct FieldCodec<S, std::enable_if_t<detail::HasDescribe<S>::value>> {
 };
 
 }  // namespace engine
-
-/// Gives an enumeration its names in files:
-/// ENUM_NAMES(PoolType, {PoolType::Obj, "Obj"}, {PoolType::UI, "UI"})
-#define ENUM_NAMES(EnumType, ...)                                                  \
-  template <>                                                                      \
-  struct engine::EnumNames<EnumType> {                                             \
-    static constexpr bool kDefined = true;                                         \
-    static std::span<const std::pair<EnumType, std::string_view>> Values() {       \
-      static const std::pair<EnumType, std::string_view> values[] = {__VA_ARGS__}; \
-      return values;                                                               \
-    }                                                                              \
-  };

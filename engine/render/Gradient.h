@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/ResetOnCopy.h"
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Renderer.h"
 

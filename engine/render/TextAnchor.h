@@ -2,7 +2,7 @@
 // Where content sits inside a rectangle: text inside its label, a block of
 // cells inside a grid, a 3D text block at its node's origin.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextAnchor.h"
 

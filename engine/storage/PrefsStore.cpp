@@ -1,4 +1,5 @@
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/SaveFile.h"
 
 #include <sqlite3.h>
 

@@ -25,10 +25,10 @@
 #include "engine/core/EngineService.h"
 #include "engine/storage/PrefsEntry.h"
 #include "engine/storage/PrefsFileSettings.h"
-#include "engine/storage/SaveFile.h"
 
 namespace engine {
 
+class SaveFile;
 class StorageDatabase;
 class PrefsWriteJournal;
 

@@ -3,7 +3,7 @@
 // Kept apart from AudioClipType.h so that callers of the audio manager do not
 // pull in the file reader.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 #include "game/audio/AudioClipType.h"
 
 ENUM_NAMES(

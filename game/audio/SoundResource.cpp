@@ -1,5 +1,6 @@
 #include "game/audio/SoundResource.h"
 
+#include "engine/fields/FieldCodec.h"
 #include "game/audio/AudioClipTypeNames.h"
 
 namespace game {

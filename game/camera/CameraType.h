@@ -2,7 +2,7 @@
 // The two roles a named virtual camera can play for the camera switcher: the
 // view that follows the player and the one that glances at something else.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The four directions of grid moves, and a combined value that the direction
 // tables deliberately leave out.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // pictures on the world-space canvas, or interface pictures on the screen-space
 // canvas of the interface camera. Scene files name the kinds.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace game {
 

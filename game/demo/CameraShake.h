@@ -15,7 +15,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "game/core/SingletonManager.h"
 

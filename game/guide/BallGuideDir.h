@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace game {
 

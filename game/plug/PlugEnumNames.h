@@ -3,7 +3,7 @@
 // apart from the enumerations themselves so that the file codec (and its JSON
 // header) reaches only the code that reads or writes files.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 #include "game/rules/HoleType.h"
 #include "game/plug/PlugCollisionState.h"
 #include "game/plug/PlugMatchState.h"

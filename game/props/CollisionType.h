@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of grid props a level template can hold.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace game {
 

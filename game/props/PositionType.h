@@ -2,7 +2,7 @@
 // Whether grid props are placed on the occupancy grid by their local or their
 // world position.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace game {
 

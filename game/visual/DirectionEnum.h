@@ -1,7 +1,7 @@
 #pragma once
 // The axis a spinning prop turns about.
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace game {
 

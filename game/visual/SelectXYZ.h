@@ -2,7 +2,7 @@
 // Which part of the offset to the camera a camera-facing node keeps out of its
 // aim, so it turns about one axis only (None: it faces the camera squarely).
 
-#include "engine/fields/FieldCodec.h"
+#include "engine/fields/EnumNames.h"
 
 namespace game {
 

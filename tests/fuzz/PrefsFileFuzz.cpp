@@ -11,6 +11,7 @@
 #include "FuzzInput.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/StorageError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

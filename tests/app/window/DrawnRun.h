@@ -53,8 +53,7 @@ inline int RunDrawn(const app::RunnerOptions& options, std::ostringstream& out,
                     const std::function<void(engine::Engine&)>& inspect = {}) {
   app::RenderedRun surface(options);
   app::HeadlessRunner runner(options, out, err);
-  runner.SetFrontEnd(
-      [&surface](engine::Engine& e, std::string& why) { return surface.Install(e, why); });
+  runner.SetFrontEnd(surface.Steps());
   const int code = runner.Run();
   if (engine::Engine* e = runner.GetEngine(); e && inspect) inspect(*e);
   return code;

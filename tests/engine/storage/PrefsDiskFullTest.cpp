@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/StorageError.h"
 
 namespace {

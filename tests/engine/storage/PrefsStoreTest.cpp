@@ -11,6 +11,7 @@
 #include "TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/SaveFile.h"
 #include "support/StandardTestEngine.h"
 
 namespace {

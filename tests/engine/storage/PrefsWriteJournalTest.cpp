@@ -9,6 +9,7 @@
 
 #include "TempDir.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/SaveFile.h"
 
 namespace {
 
