@@ -35,7 +35,7 @@ class RenderedRun {
   RunnerOptions options_;
   std::unique_ptr<GlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;  // built, not yet in the engine
-  std::vector<char32_t> extraGlyphs_;     // the language's letters beyond the font's own
+  std::u32string extraGlyphs_;            // the language's letters beyond the font's own
   std::string language_;
 };
 

@@ -18,7 +18,7 @@
 #include "app/window/RenderedRun.h"
 #include "app/window/WindowedGame.h"
 #include "engine/core/Engine.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 namespace {
 
