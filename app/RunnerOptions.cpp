@@ -7,6 +7,8 @@
 
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptTiming.h"
+#include "game/levelmaker/LevelCode.h"
+#include "game/levelmaker/LevelMaker.h"
 
 #ifndef PLUGS_VERSION
 #define PLUGS_VERSION "unknown"
@@ -107,6 +109,17 @@ const ValueFlag kValueFlags[] = {
     {"--ad", "NAME", "None or MaxAd", "advert module: None or MaxAd (default: settings.json)",
      [](const std::string& v, RunnerOptions& o, std::string& error) {
        return TakeModule("--ad", "None or MaxAd", {"None", "MaxAd"}, v, o.ad, error);
+     }},
+    {"--level-code", "CODE", "a level code such as 1N04K-7QZ2M",
+     "play the made level of CODE first (its code is on its success panel)",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       const game::LevelCodeReading reading = game::LevelCode::Read(v, game::LevelMaker::kVersion);
+       if (!reading.value) {
+         error = "--level-code: " + reading.problem;
+         return false;
+       }
+       o.levelCode = game::LevelCode::Write(*reading.value);
+       return true;
      }},
     {"--frames", "N", "a whole number of frames above 0",
      "close the window by itself after N frames",

@@ -33,6 +33,8 @@ struct RunnerOptions {
   std::string sdk;
   /// Advert module (None, MaxAd); empty: settings.json beside the prefs, else the scene.
   std::string ad;
+  /// A made level's code to play first instead of the stored level; empty: none.
+  std::string levelCode;
 
   /// Parses argv (without the program name); on a bad command line returns what was wrong in
   /// `error`.

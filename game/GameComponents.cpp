@@ -12,6 +12,7 @@
 #include "game/core/FuncManager.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/guide/RegisterGuideComponents.h"
+#include "game/levelmaker/LevelCodeLine.h"
 #include "game/levels/RegisterLevelsComponents.h"
 #include "game/plug/RegisterPlugComponents.h"
 #include "game/progression/RegisterProgressionComponents.h"
@@ -32,6 +33,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<DicManager>();
   registry.Register<CurrentTime>();
   registry.Register<AssetBundleLoader>();
+
+  // game/levelmaker
+  registry.Register<LevelCodeLine>().Field("label", &LevelCodeLine::label);
 
   // one registration function per subsystem
   RegisterAudioComponents(registry);

@@ -59,7 +59,10 @@ void UILevelSuccess::LShow() {
   ShowBase();
   LevelManager* levels = LevelManager::Instance();
   const std::int32_t levelNum = levels ? levels->levelNum : 0;
-  if (levelTitleText) levelTitleText->text = "LEVEL " + std::to_string(levelNum) + " CLEAR!";
+  const bool made = levels && !levels->MadeLevelCode().empty();
+  if (levelTitleText)
+    levelTitleText->text =
+        made ? std::string("LEVEL CLEAR!") : "LEVEL " + std::to_string(levelNum) + " CLEAR!";
   UiSounds::Play(AudioClipType::VictoryCompleted, 0.2f);
 
   const LevelMessage* message = levels ? levels->levelMessage.Get() : nullptr;
@@ -72,7 +75,7 @@ void UILevelSuccess::LShow() {
                     LevelEndInfo::CurrentRemainTime(), step, 1.0f, 0);
   engine::EventBus::Current().Send(info);
 
-  if (levels) levels->SetMaxLevelCount(3);
+  if (levels && !made) levels->SetMaxLevelCount(3);
   try {
     if (StoreReviewManager* review = StoreReviewManager::Instance()) review->OpenReview();
   } catch (const std::exception& e) {

@@ -1,0 +1,34 @@
+#pragma once
+// The line under the success panel's title that gives a made level's code, so
+// a player can pass the level on; empty while a listed level is won.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class LevelCodeLine : public engine::Component {
+  COMPONENT_TYPE(LevelCodeLine)
+
+ public:
+  engine::Ref<engine::Text> label;
+
+  /// Shows the code of the level in play as the panel opens.
+  void OnEnable() override;
+  /// Keeps the line with the level in play.
+  void Update() override;
+
+  /// The line for a code: "Level code 1N04K-7QZ2M", or empty for none.
+  static std::string LineFor(const std::string& code);
+
+ private:
+  void Refresh();
+};
+
+}  // namespace game

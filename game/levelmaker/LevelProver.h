@@ -1,0 +1,20 @@
+#pragma once
+// The maker's way to the solver: reads a level template (the text the game
+// loads) the way the game would and solves it. The maker stays free of the
+// engine; the game and the tools hand it a prover built on the real loader.
+
+#include <string>
+
+#include "game/levelmaker/LevelProof.h"
+
+namespace game {
+
+class LevelProver {
+ public:
+  virtual ~LevelProver() = default;
+  /// Solves the template `text` of the level `name`; winning first moves are counted
+  /// within the fewest moves plus `margin`.
+  virtual LevelProof Prove(const std::string& name, const std::string& text, int margin) = 0;
+};
+
+}  // namespace game
