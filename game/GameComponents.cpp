@@ -12,6 +12,7 @@
 #include "game/core/FuncManager.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/guide/RegisterGuideComponents.h"
+#include "game/levelmaker/DailyPuzzleButton.h"
 #include "game/levelmaker/LevelCodeLine.h"
 #include "game/levels/RegisterLevelsComponents.h"
 #include "game/plug/RegisterPlugComponents.h"
@@ -36,6 +37,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
   // game/levelmaker
   registry.Register<LevelCodeLine>().Field("label", &LevelCodeLine::label);
+  registry.Register<DailyPuzzleButton>()
+      .Field("button", &DailyPuzzleButton::button)
+      .Field("streakText", &DailyPuzzleButton::streakText);
 
   // one registration function per subsystem
   RegisterAudioComponents(registry);

@@ -8,7 +8,6 @@
 #include "game/levelmaker/LevelSourceWriter.h"
 #include "tools/levelgen/LevelSourceReader.h"
 #include "tools/levelgen/LevelTemplateBuilder.h"
-#include "tools/levelgen/TemplateJsonWriter.h"
 
 namespace game {
 namespace {
@@ -63,11 +62,12 @@ struct Verdict {
 };
 
 // The template of a source, expanded from the source's text as a designer's file would be, so
-// the written source always gives the same template back.
+// the written source always gives the same template back. The text is compact: the loader reads
+// it the same, and laying it out for reading took most of a level's time.
 std::string Write(const LevelSource& level) {
   const LevelSource read = levelgen::LevelSourceReader::Read(LevelSourceWriter::Write(level),
                                                              level.name, level.name + ".level");
-  return levelgen::TemplateJsonWriter::Write(levelgen::LevelTemplateBuilder::Build(read));
+  return levelgen::LevelTemplateBuilder::Build(read).dump();
 }
 
 }  // namespace
@@ -214,7 +214,8 @@ MadeLevel LevelMaker::Make(std::uint32_t seed, LevelDifficulty difficulty, Level
       lastProblem = e.what();
       continue;
     }
-    const LevelProof proof = prover.Prove(level.name, text, recipe.margin);
+    const LevelProof proof =
+        prover.Prove(level.name, text, recipe.margin, recipe.fewestMovesAtLeast);
     if (!proof.won) {
       lastProblem = proof.problem;
       continue;

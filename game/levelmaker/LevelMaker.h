@@ -31,7 +31,7 @@ struct MadeLevel {
   levelgen::LevelSource source;
   /// The source as a .level file (docs/levels.md), which expands to `templateText`.
   std::string sourceText;
-  /// The template the game loads, as written by the expander.
+  /// The template the game loads, as the expander builds it, in compact JSON.
   std::string templateText;
   /// The solver's findings for the kept layout (the move limit is fewest + margin).
   LevelProof proof;

@@ -13,8 +13,11 @@ class LevelProver {
  public:
   virtual ~LevelProver() = default;
   /// Solves the template `text` of the level `name`; winning first moves are counted
-  /// within the fewest moves plus `margin`.
-  virtual LevelProof Prove(const std::string& name, const std::string& text, int margin) = 0;
+  /// within the fewest moves plus `margin`, and only when the fewest moves are at least
+  /// `fewestAtLeast` (a level won sooner is dropped anyway, and the count costs a search per
+  /// first move).
+  virtual LevelProof Prove(const std::string& name, const std::string& text, int margin,
+                           int fewestAtLeast) = 0;
 };
 
 }  // namespace game

@@ -11,7 +11,8 @@ namespace game {
 TemplateProver::TemplateProver(engine::Engine* engine, engine::AssetLibrary& library)
     : engine_(engine), library_(library) {}
 
-LevelProof TemplateProver::Prove(const std::string& name, const std::string& text, int margin) {
+LevelProof TemplateProver::Prove(const std::string& name, const std::string& text, int margin,
+                                 int fewestAtLeast) {
   LevelProof proof;
   engine::SceneLoader loader(engine_, library_);
   const engine::PrefabLoadResult loaded = loader.LoadPrefabText(text, name, name + ".json");
@@ -38,6 +39,7 @@ LevelProof TemplateProver::Prove(const std::string& name, const std::string& tex
   }
   proof.won = true;
   proof.fewestMoves = result.fewestMoves;
+  if (result.fewestMoves < fewestAtLeast) return proof;
   proof.winningFirstMoves =
       LevelSolver::CountWinningFirstMoves(model, result.fewestMoves + margin, kStateBudget);
   return proof;

@@ -28,7 +28,8 @@ class TemplateProver : public LevelProver {
 
   /// Loads the template as the prefab `name` (its root's name), models it, lets the tree go
   /// and solves the model.
-  LevelProof Prove(const std::string& name, const std::string& text, int margin) override;
+  LevelProof Prove(const std::string& name, const std::string& text, int margin,
+                   int fewestAtLeast) override;
 
  private:
   engine::Engine* engine_;

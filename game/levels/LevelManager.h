@@ -83,6 +83,10 @@ class LevelManager : public SingletonManager<LevelManager> {
   void LoadMadeLevel(engine::Node& original, const std::string& code);
   /// The code of the made level in play, or empty when a listed level is in play.
   const std::string& MadeLevelCode() const { return madeCode_; }
+  /// The template of the made level in play (its limit as it starts), or null.
+  const engine::Node* MadeLevelTemplate() const {
+    return madeCode_.empty() ? nullptr : madeTemplate_.Get();
+  }
   /// Leaves a won made level for the player's own level (the stored number, not the next).
   void LeaveMadeLevel();
   /// Writes the HUD title for number `level`.

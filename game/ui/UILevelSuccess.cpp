@@ -12,6 +12,7 @@
 #include "game/common/ExtendTools.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelEndInfo.h"
+#include "game/levelmaker/DailyPuzzleButton.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/sdk/SDKManager.h"
@@ -76,6 +77,7 @@ void UILevelSuccess::LShow() {
   engine::EventBus::Current().Send(info);
 
   if (levels && !made) levels->SetMaxLevelCount(3);
+  if (made) RecordMadeLevelWin(*levels, step);
   try {
     if (StoreReviewManager* review = StoreReviewManager::Instance()) review->OpenReview();
   } catch (const std::exception& e) {
@@ -83,6 +85,14 @@ void UILevelSuccess::LShow() {
   } catch (...) {
     engine::Log::Error("UILevelSuccess: the review prompt failed");
   }
+}
+
+void UILevelSuccess::RecordMadeLevelWin(const LevelManager& levels, int stepsLeft) {
+  DailyPuzzleButton* daily = DailyPuzzleButton::Instance();
+  const engine::Node* original = levels.MadeLevelTemplate();
+  const LevelMessage* start = original ? original->GetComponent<LevelMessage>() : nullptr;
+  if (!daily || !start) return;
+  daily->MadeLevelWon(levels.MadeLevelCode(), start->levelData.step - stepsLeft);
 }
 
 void UILevelSuccess::FlyCoins(int coins, std::function<void()> landed) {

@@ -23,6 +23,8 @@ class Text;
 
 namespace game {
 
+class LevelManager;
+
 class UILevelSuccess : public BaseUIManager {
   COMPONENT_TYPE(UILevelSuccess)
 
@@ -67,6 +69,8 @@ class UILevelSuccess : public BaseUIManager {
   bool leaving_ = false;
 
  private:
+  // A won made level goes to the daily puzzle, which keeps it when it is the day's.
+  static void RecordMadeLevelWin(const LevelManager& levels, int stepsLeft);
   void RewardArrived(std::uint32_t showing);
   void GiveButtonsBack();
 

@@ -238,7 +238,9 @@ int One(engine::Engine& engine, const fs::path& content, const game::LevelCodeVa
   std::error_code ec;
   fs::create_directories(out, ec);
   const bool ok = WriteFile(out / (level.name + ".level"), level.sourceText) &&
-                  WriteFile(out / (level.name + ".json"), level.templateText) &&
+                  WriteFile(out / (level.name + ".json"),
+                            levelgen::TemplateJsonWriter::Write(
+                                levelgen::LevelTemplateBuilder::Build(level.source))) &&
                   WriteFile(out / (level.name + ".solution.txt"), SolutionOf(engine, level));
   return ok ? 0 : 1;
 }
