@@ -1,5 +1,7 @@
 #include "game/GameComponents.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/audio/RegisterAudioComponents.h"
 #include "game/camera/RegisterCameraComponents.h"
 #include "game/challenge/RegisterChallengeComponents.h"

@@ -30,7 +30,7 @@ TEST(DailyPuzzleTest, DaysAreCountedAsTheCalendarCountsThem) {
 
 TEST(DailyPuzzleTest, ADateGivesTheSameLevelOnEveryMachine) {
   // The code of a date is pinned: another machine, compiler or standard library must give it too.
-  EXPECT_EQ(game::LevelCode::Write(DailyPuzzle::LevelOf({2027, 1, 2})), "PINNED");
+  EXPECT_EQ(game::LevelCode::Write(DailyPuzzle::LevelOf({2027, 1, 2})), "1N0M4-7P8KG");
   EXPECT_NE(game::LevelCode::Write(DailyPuzzle::LevelOf({2027, 1, 3})),
             game::LevelCode::Write(DailyPuzzle::LevelOf({2027, 1, 2})));
 }
