@@ -95,6 +95,8 @@ void DailyPuzzleButton::ShowStreak(int today) {
   const int streak = DailyPuzzle::StreakOn(Stored(), today);
   const std::string line = streak > 0 ? std::to_string(streak) : std::string();
   if (text->text != line) text->text = line;
+  engine::Node& node = text->GetNode();
+  if (node.ActiveSelf() == line.empty()) node.SetActive(!line.empty());
 }
 
 }  // namespace game

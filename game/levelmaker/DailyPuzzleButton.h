@@ -6,7 +6,7 @@
 // under keys of its own ("DailyLastWonDay", "DailyStreak", "DailyLatestDay",
 // "DailyMoves<yyyymmdd>"), written as each win lands, so a restart or a kill
 // keeps it; the record is written before the coins, so a kill between them
-// can lose a reward but never pays one twice. The button stands beside the
+// can lose a reward but never pays one twice. The button stands under the
 // challenge button and shows whenever that one does (this component sits on
 // a holder node above it, so it keeps running while the button is hidden).
 
@@ -28,7 +28,7 @@ class DailyPuzzleButton : public SingletonManager<DailyPuzzleButton> {
 
  public:
   engine::Ref<engine::Button> button;
-  /// Shows the streak ("3"), empty while there is none.
+  /// Shows the streak ("3"); its node is hidden while there is none.
   engine::Ref<engine::Text> streakText;
 
   /// Listens to the button and shows the streak.

@@ -1,6 +1,7 @@
 #pragma once
 // The line under the success panel's title that gives a made level's code, so
-// a player can pass the level on; empty while a listed level is won.
+// a player can pass the level on; its text node is hidden while a listed level
+// is won. The component sits on the line's holder node, which stays active.
 
 #include <string>
 

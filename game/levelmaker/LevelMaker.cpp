@@ -185,7 +185,7 @@ LevelSource LevelMaker::Layout(std::uint32_t seed, LevelDifficulty difficulty, i
     plug.device.at = {x, deviceZ};
     if (plug.device.kind == "Phone") plug.device.charge = 0.1 * random.Between(3, 8);
   }
-  if (raised) level.raised.push_back({{0.0, -1.6}, width + 1.0, 0.9, 0.4});
+  if (raised) level.raised.push_back({{0.0, -1.2}, width + 1.0, 0.9, 0.4});
   level.plugs = std::move(plugs);
   return level;
 }

@@ -73,11 +73,11 @@ TEST_F(LevelMakerTest, WhatASeedMakesIsPinned) {
     game::LevelDifficulty difficulty;
     std::uint64_t fingerprint;
   } const cases[] = {
-      {1, game::LevelDifficulty::Easy, 17312660039731692942ull},
+      {1, game::LevelDifficulty::Easy, 1263954993427811138ull},
       {1, game::LevelDifficulty::Normal, 9064279510768034893ull},
-      {1, game::LevelDifficulty::Hard, 3096104332393237380ull},
+      {1, game::LevelDifficulty::Hard, 14143785020104607080ull},
       // The daily level of 2027-01-02 (DailyPuzzleTest pins its code).
-      {675535123u, game::LevelDifficulty::Normal, 6991028284721996699ull},
+      {675535123u, game::LevelDifficulty::Normal, 4957044907305210399ull},
   };
   game::TemplateProver prover(nullptr, Library());
   for (const Case& c : cases) {
