@@ -110,7 +110,7 @@ const ValueFlag kValueFlags[] = {
      [](const std::string& v, RunnerOptions& o, std::string& error) {
        return TakeModule("--ad", "None or MaxAd", {"None", "MaxAd"}, v, o.ad, error);
      }},
-    {"--level-code", "CODE", "a level code such as 1N04K-7QZ2M",
+    {"--level-code", "CODE", "a level code such as 1N0M4-7P8KG",
      "play the made level of CODE first (its code is on its success panel)",
      [](const std::string& v, RunnerOptions& o, std::string& error) {
        const game::LevelCodeReading reading = game::LevelCode::Read(v, game::LevelMaker::kVersion);

@@ -82,7 +82,7 @@ LevelCodeReading LevelCode::Read(std::string_view text, int newestVersion) {
   if (count != kLength) {
     reading.problem = "the level code " + Quoted(text) + " has " + std::to_string(count) +
                       " characters; a level code has " + std::to_string(kLength) +
-                      " (like 1N04K-7QZ2M)";
+                      " (like 1N0M4-7P8KG)";
     return reading;
   }
   if (Check(values) != values[kLength - 1]) {

@@ -2,7 +2,7 @@
 // The short code a generated level is known by: the generator's version, the
 // difficulty and the seed in ten characters of a 32-letter alphabet without
 // look-alikes (no I, L, O, U), the last one a check over the others, shown as
-// two groups of five ("1N04K-7QZ2M"). Reading forgives case, spaces, dashes
+// two groups of five ("1N0M4-7P8KG"). Reading forgives case, spaces, dashes
 // and the look-alikes (O reads as 0, I and L as 1); a code with a wrong
 // character, a wrong length or a failing check is refused with what is wrong,
 // and so is a code from a later generator, which this game cannot make.
@@ -34,7 +34,7 @@ class LevelCode {
  public:
   /// Characters in a code, the check included (the dash is only for reading).
   static constexpr int kLength = 10;
-  /// The code of a level, "1N04K-7QZ2M".
+  /// The code of a level, "1N0M4-7P8KG".
   static std::string Write(const LevelCodeValue& value);
   /// The level a code names, for a generator up to `newestVersion`.
   static LevelCodeReading Read(std::string_view text, int newestVersion);

@@ -25,7 +25,7 @@ class LevelCodeLine : public engine::Component {
   /// Keeps the line with the level in play.
   void Update() override;
 
-  /// The line for a code: "Level code 1N04K-7QZ2M", or empty for none.
+  /// The line for a code: "Level code 1N0M4-7P8KG", or empty for none.
   static std::string LineFor(const std::string& code);
 
  private:

@@ -25,7 +25,7 @@ namespace game {
 struct MadeLevel {
   bool made = false;
   std::string problem;
-  /// The level's code ("1N04K-7QZ2M") and its root's name ("Made1N04K7QZ2M").
+  /// The level's code ("1N0M4-7P8KG") and its root's name ("Made1N0M47P8KG").
   std::string code;
   std::string name;
   levelgen::LevelSource source;
