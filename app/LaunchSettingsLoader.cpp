@@ -23,6 +23,7 @@ bool LaunchSettingsLoader::Apply(engine::Engine& engine, const std::filesystem::
   if (!settings.ReadFile(SettingsFile(prefsPath), error)) return false;
   if (!options.sdk.empty()) settings.Set("SDK", options.sdk);
   if (!options.ad.empty()) settings.Set("AD", options.ad);
+  if (!options.levelCode.empty()) settings.Set("LevelCode", options.levelCode);
   if (auto* standIn = dynamic_cast<engine::PublisherSdkStandIn*>(&engine::PublisherSdk::Of(engine)))
     return standIn->LoadRemoteConfig(RemoteConfigFile(prefsPath), error);
   return true;

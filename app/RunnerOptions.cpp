@@ -7,6 +7,8 @@
 
 #include "app/headless/MessageText.h"
 #include "app/headless/ScriptTiming.h"
+#include "game/levelmaker/LevelCode.h"
+#include "game/levelmaker/LevelMaker.h"
 
 #ifndef PLUGS_VERSION
 #define PLUGS_VERSION "unknown"
@@ -121,6 +123,17 @@ const ValueFlag kValueFlags[] = {
        }
        error = "--lang needs a language such as de or zh_CN, got " + MessageText::Quoted(v);
        return false;
+     }},
+    {"--level-code", "CODE", "a level code such as 1N0M4-7P8KG",
+     "play the made level of CODE first (its code is on its success panel)",
+     [](const std::string& v, RunnerOptions& o, std::string& error) {
+       const game::LevelCodeReading reading = game::LevelCode::Read(v, game::LevelMaker::kVersion);
+       if (!reading.value) {
+         error = "--level-code: " + reading.problem;
+         return false;
+       }
+       o.levelCode = game::LevelCode::Write(*reading.value);
+       return true;
      }},
     {"--frames", "N", "a whole number of frames above 0",
      "close the window by itself after N frames",

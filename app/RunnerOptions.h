@@ -36,6 +36,8 @@ struct RunnerOptions {
   /// The language texts are shown in (a locale or string table code: de, zh_CN); empty: the
   /// player's locales in a window, English for a script.
   std::string language;
+  /// A made level's code to play first instead of the stored level; empty: none.
+  std::string levelCode;
 
   /// Parses argv (without the program name); on a bad command line returns what was wrong in
   /// `error`.

@@ -1,5 +1,7 @@
 #include "game/GameComponents.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/audio/RegisterAudioComponents.h"
 #include "game/camera/RegisterCameraComponents.h"
 #include "game/challenge/RegisterChallengeComponents.h"
@@ -14,6 +16,8 @@
 #include "game/demo/RegisterDemoComponents.h"
 #include "game/flow/RegisterFlowComponents.h"
 #include "game/guide/RegisterGuideComponents.h"
+#include "game/levelmaker/DailyPuzzleButton.h"
+#include "game/levelmaker/LevelCodeLine.h"
 #include "game/levels/RegisterLevelsComponents.h"
 #include "game/plug/RegisterPlugComponents.h"
 #include "game/progression/RegisterProgressionComponents.h"
@@ -34,6 +38,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<DicManager>();
   registry.Register<CurrentTime>();
   registry.Register<AssetBundleLoader>();
+
+  // game/levelmaker
+  registry.Register<LevelCodeLine>().Field("label", &LevelCodeLine::label);
+  registry.Register<DailyPuzzleButton>()
+      .Field("button", &DailyPuzzleButton::button)
+      .Field("streakText", &DailyPuzzleButton::streakText);
 
   // one registration function per subsystem
   RegisterAudioComponents(registry);

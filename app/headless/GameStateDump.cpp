@@ -151,6 +151,8 @@ json Level() {
                      : message->levelIndex;
   const engine::Node* current = manager->CurrentLevel();
   level["template"] = current ? json(current->Name()) : json(nullptr);
+  // Only a made level has a code; listed levels' dumps stay as they were.
+  if (!manager->MadeLevelCode().empty()) level["code"] = manager->MadeLevelCode();
   const game::UIManager* ui = game::UIManager::Instance();
   const engine::Text* title = ui ? ui->levelNumText.Get() : nullptr;
   level["title"] = title ? json(title->text) : json(nullptr);

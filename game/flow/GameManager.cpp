@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "game/camera/MainCameraController.h"
 #include "game/common/NameCode.h"
 #include "game/guide/GuideManager.h"
+#include "game/levelmaker/LevelCodePlayer.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/props/GridManager.h"
@@ -134,6 +136,16 @@ void GameManager::StartStoredLevel() {
     return;
   }
   levels->StartLevel();
+  // A level code given at launch is played over the stored level, once.
+  engine::Engine* running = GetNode().GetEngine();
+  const auto* settings = running ? running->FindService<engine::LaunchSettings>() : nullptr;
+  const std::optional<std::string> code = settings ? settings->Find("LevelCode") : std::nullopt;
+  if (!code || levelCodePlayed_) return;
+  levelCodePlayed_ = true;
+  std::string problem;
+  if (!LevelCodePlayer::Play(*running, *code, problem))
+    engine::Log::Error("GameManager: the level code " + *code + " cannot be played: " + problem +
+                       "; the stored level stays");
 }
 
 void GameManager::ChangeGameState(GameState state) {

@@ -73,6 +73,8 @@ class GameManager : public SingletonManager<GameManager> {
   void TellMissingOnce(MissingPart part, const char* type);
 
   std::array<bool, static_cast<std::size_t>(MissingPart::Count)> toldMissing_{};
+  // The launch's level code is played at the first start only.
+  bool levelCodePlayed_ = false;
 };
 
 }  // namespace game

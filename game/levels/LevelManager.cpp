@@ -146,6 +146,7 @@ void LevelManager::Spawn(const engine::Node& original, int levelIndex) {
     return;
   }
   ++loadCount_;
+  madeCode_.clear();
   copy->SetName(original.Name());
   copy->SetActive(true);
   currentLevel = copy;
@@ -170,7 +171,36 @@ void LevelManager::LoadLevel(int levelIndex) {
   GameManager::gameState = GameState::Playing;
 }
 
+void LevelManager::LoadMadeLevel(engine::Node& original, const std::string& code) {
+  levelType = LevelType::NormaLevel;
+  AnnounceType(LevelType::NormaLevel);
+  ResetSharedLevelData();
+  DestroyCurrentLevel();
+  ShowLoadHud();
+  UIManager::HidePanel<UILevelFail>();
+  UIManager::HidePanel<UILevelSuccess>();
+  Spawn(original, levelNum);
+  madeTemplate_ = &original;
+  madeCode_ = code;
+  UIManager* ui = UIManager::Instance();
+  if (engine::Text* label = ui ? ui->levelNumText.Get() : nullptr) label->text = code;
+  GameManager::gameState = GameState::Playing;
+}
+
+void LevelManager::LeaveMadeLevel() {
+  UIManager::HidePanel<UILevelSuccess>();
+  if (engine::Node* level = currentLevel.Get()) level->SetActive(false);
+  StartLevel();
+}
+
 void LevelManager::ReStartLevel() {
+  // A made level is played again from its own template, its code kept.
+  if (engine::Node* made = madeTemplate_.Get(); made && !madeCode_.empty()) {
+    const std::string code = madeCode_;
+    UIManager::HidePanel<UILevelFail>();
+    LoadMadeLevel(*made, code);
+    return;
+  }
   levelType = LevelType::NormaLevel;
   AnnounceType(*this, LevelType::NormaLevel);
   SetLevelTitle(levelNum);
@@ -196,6 +226,11 @@ void LevelManager::NextLevel() {
     return;
   }
   UIManager::HidePanel<UILevelSuccess>();
+  // Skipping or winning a made level is no step of the player's own progress.
+  if (!madeCode_.empty()) {
+    LeaveMadeLevel();
+    return;
+  }
   levelNum += 1;
   if (engine::Node* level = currentLevel.Get()) level->SetActive(false);
   DataStorage::SaveInt(NameCode::LevelNum, levelNum);

@@ -67,7 +67,7 @@ class LevelManager : public SingletonManager<LevelManager> {
   void LoadLevel(int levelIndex);
   /// Plays the current normal level again from the same template.
   void ReStartLevel();
-  /// One level up, stored, started.
+  /// One level up, stored, started; from a made level, back to the player's own level.
   void NextLevel();
   /// One level down, stored, started.
   void PreviousLevel();
@@ -87,6 +87,18 @@ class LevelManager : public SingletonManager<LevelManager> {
   void LoadChallengeHardLevel(int level);
   /// Loads the next boss level and advances the stored boss number.
   void LoadBossLevel();
+  /// Plays a made level (its template kept by the asset library) under its code. It plays
+  /// like a normal level, but leaves the player's progress alone: the stored level number,
+  /// the highest level reached and the template index stay as they are.
+  void LoadMadeLevel(engine::Node& original, const std::string& code);
+  /// The code of the made level in play, or empty when a listed level is in play.
+  const std::string& MadeLevelCode() const { return madeCode_; }
+  /// The template of the made level in play (its limit as it starts), or null.
+  const engine::Node* MadeLevelTemplate() const {
+    return madeCode_.empty() ? nullptr : madeTemplate_.Get();
+  }
+  /// Leaves a won made level for the player's own level (the stored number, not the next).
+  void LeaveMadeLevel();
   /// Writes the HUD title for number `level`.
   void SetLevelTitle(int level);
   /// The title of level `level` of a type: "Level 07", "Boss 11", "Challenge 03".
@@ -112,6 +124,9 @@ class LevelManager : public SingletonManager<LevelManager> {
   // The player's own level while a won one is replayed; 0 outside a replay. Never stored,
   // so a restart or a kill during a replay comes back to the player's level.
   std::int32_t replayReturn_ = 0;
+  // The made level in play: its template (restarts load it again) and its code.
+  engine::Ref<engine::Node> madeTemplate_;
+  std::string madeCode_;
   // Backing values of the stored numbers, refreshed on every read.
   mutable std::int32_t challengeLevelNum_ = 1;
   mutable std::int32_t challengeHardLevelNum_ = 1;

@@ -14,6 +14,7 @@
 #include "game/common/ExtendTools.h"
 #include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
+#include "game/levelmaker/DailyPuzzleButton.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/plug/PlugManager.h"
@@ -68,9 +69,11 @@ void UILevelSuccess::LShow() {
   ShowBase();
   LevelManager* levels = LevelManager::Instance();
   const std::int32_t levelNum = levels ? levels->levelNum : 0;
+  const bool made = levels && !levels->MadeLevelCode().empty();
   if (levelTitleText)
     levelTitleText->text =
-        engine::TextFormat::Fill("LEVEL {n} CLEAR!", {{"n", std::to_string(levelNum)}});
+        made ? std::string("LEVEL CLEAR!")
+             : engine::TextFormat::Fill("LEVEL {n} CLEAR!", {{"n", std::to_string(levelNum)}});
   UiSounds::Play(AudioClipType::VictoryCompleted, 0.2f);
 
   const LevelMessage* message = levels ? levels->levelMessage.Get() : nullptr;
@@ -84,7 +87,8 @@ void UILevelSuccess::LShow() {
                     LevelEndInfo::CurrentRemainTime(), step, 1.0f, 0);
   engine::EventBus::Of(*this).Send(info);
 
-  if (levels) levels->SetMaxLevelCount(3);
+  if (levels && !made) levels->SetMaxLevelCount(3);
+  if (made) RecordMadeLevelWin(*levels, step);
   try {
     if (StoreReviewManager* review = StoreReviewManager::Instance()) review->OpenReview();
   } catch (const std::exception& e) {
@@ -141,6 +145,14 @@ void UILevelSuccess::RecordStars(LevelManager& levels) {
   if (replayText) replayText->GetNode().SetActive(unpaidReplay);
   // Twice nothing is nothing: no advert for a replay that pays nothing.
   if (unpaidReplay && nextLevelADBtn) nextLevelADBtn->SetInteractable(false);
+}
+
+void UILevelSuccess::RecordMadeLevelWin(const LevelManager& levels, int stepsLeft) {
+  DailyPuzzleButton* daily = DailyPuzzleButton::Instance();
+  const engine::Node* original = levels.MadeLevelTemplate();
+  const LevelMessage* start = original ? original->GetComponent<LevelMessage>() : nullptr;
+  if (!daily || !start) return;
+  daily->MadeLevelWon(levels.MadeLevelCode(), start->levelData.step - stepsLeft);
 }
 
 void UILevelSuccess::FlyCoins(int coins, std::function<void()> landed) {

@@ -86,6 +86,8 @@ class UILevelSuccess : public BaseUIManager {
   bool leaving_ = false;
 
  private:
+  // A won made level goes to the daily puzzle, which keeps it when it is the day's.
+  static void RecordMadeLevelWin(const LevelManager& levels, int stepsLeft);
   void RewardArrived(std::uint32_t showing);
   /// Stars of the normal level just won, stored when they beat its best; may zero the coins.
   void RecordStars(LevelManager& levels);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "app/RunnerOptions.h"
+#include "game/levelmaker/LevelCode.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ TEST(RunnerOptionsTest, UsageNamesEveryOption) {
   const std::string usage = app::RunnerOptions::Usage();
   for (const char* flag :
        {"--headless", "--dt", "--seed", "--prefs", "--size", "--script", "--trace-events",
-        "--scene", "--content", "--sdk", "--ad", "--lang", "--frames", "--version", "--help"}) {
+        "--scene", "--content", "--sdk", "--ad", "--lang", "--frames", "--level-code", "--version", "--help"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }
@@ -132,6 +134,39 @@ TEST(RunnerOptionsTest, VersionAndHelpAreSwitchesAndAValueMayLookLikeAFlag) {
   EXPECT_EQ(o.scenePath, "a.json");
   app::RunnerOptions::Parse({"--headless", "extra"}, error);
   EXPECT_EQ(error, "unknown option 'extra'");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunnerOptionsTest, TakesALevelCodeAsWrittenAndRefusesABadOneWithItsReason) {
+  std::string error;
+  const std::string code = game::LevelCode::Write({1, game::LevelDifficulty::Hard, 31337});
+  std::string loose = code;
+  for (char& c : loose) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto o = app::RunnerOptions::Parse({"--level-code", loose}, error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(o.levelCode, code);
+  EXPECT_EQ(app::RunnerOptions::Parse({}, error).levelCode, "");
+
+  const std::string later = game::LevelCode::Write({9, game::LevelDifficulty::Easy, 5});
+  std::string typo = code;
+  typo[2] = typo[2] == '7' ? '8' : '7';
+  const struct {
+    std::vector<std::string> args;
+    std::string reason;
+  } bad[] = {
+      {{"--level-code"}, "--level-code needs a level code"},
+      {{"--level-code", "ABC"}, "--level-code: the level code \"ABC\" has 3 characters"},
+      {{"--level-code", typo}, "does not check out"},
+      {{"--level-code", later}, "comes from a newer game (level maker 9; this game has 1)"},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.reason);
+    app::RunnerOptions::Parse(b.args, error);
+    EXPECT_NE(error.find(b.reason), std::string::npos) << error;
+  }
 }
 
 }  // namespace

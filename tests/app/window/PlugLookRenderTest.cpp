@@ -1,12 +1,13 @@
 // Level 20 of the main scene drawn by a scripted rendered run (SDL's offscreen
-// driver, fixed frame times): its three plugs, one of each pin layout, on the
-// table. What a player reads from straight above is checked in the pixels,
-// in greyscale so that shape and not colour must carry it: the three layouts
-// look different, a tap changes the plug it turns, a plug held over a socket
-// it fits looks different in shape from one held over a socket it does not,
-// and a plug put back by an undo is shaded as it was before the move. Three
-// moments are also compared with reference pictures. The run is made once for
-// the suite (one ctest entry, tests/CMakeLists.txt).
+// driver, fixed frame times): its three plugs, one of each pin layout, two on
+// the table and one resting on the strip. What a player reads from straight
+// above is checked in the pixels, in greyscale so that shape and not colour
+// must carry it: the three layouts look different, a tap changes the plug it
+// turns, a plug held over a socket it fits looks different in shape from one
+// held over a socket it does not, and a plug put back by an undo is shaded as
+// it was before the move. Three moments are also compared with reference
+// pictures. The run is made once for the suite (one ctest entry,
+// tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
