@@ -19,7 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/standard/StandardEngine.h"
 #include "game/levelmaker/LevelMaker.h"
-#include "game/levelmaker/TemplateProver.h"
+#include "game/made/TemplateProver.h"
 #include "game/solver/LevelModel.h"
 #include "game/solver/LevelSolver.h"
 

@@ -122,7 +122,7 @@ set(ENGINE_GLOBAL_ALLOWED
 # course of the game above every subsystem; demo holds what only the template's
 # demo scene places. docs/layers.md explains the order.
 set(GAME_FOLDERS rules levelmaker text core common records audio sdk visual progression camera props plug
-    solver levels guide coins ui cursor challenge flow demo)
+    solver levels guide coins ui cursor made challenge flow demo)
 set(GAME_PLAIN_FOLDERS rules levelmaker text)
 set(ENGINE_INTERFACE_REGEX "^engine/(ui|input|render|camera)/")
 # Includes that still point up the order, each by file and include as
@@ -161,7 +161,8 @@ set(GAME_KNOWN_BACK_EDGES
     "game/ui/UILevelTimeSlider.cpp: \"game/flow/GameManager.h\""
     "game/coins/CoinTweenPanel.cpp: \"game/ui/PlayerSettings.h\""
     "game/guide/GuideHand.cpp: \"game/ui/PlayerSettings.h\""
-    "game/ui/UIManager.cpp: \"game/cursor/BoardCursor.h\"")
+    "game/ui/UIManager.cpp: \"game/cursor/BoardCursor.h\""
+    "game/ui/UILevelSuccess.cpp: \"game/made/DailyPuzzleButton.h\"")
 
 # game/: the engine below it, never the app, and not the composition root (app/ assembles the engine).
 plugs_sources(game game_files)

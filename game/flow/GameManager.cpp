@@ -16,7 +16,7 @@
 #include "game/camera/MainCameraController.h"
 #include "game/common/NameCode.h"
 #include "game/guide/GuideManager.h"
-#include "game/levelmaker/LevelCodePlayer.h"
+#include "game/made/LevelCodePlayer.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/props/GridManager.h"

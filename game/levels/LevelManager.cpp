@@ -173,7 +173,7 @@ void LevelManager::LoadLevel(int levelIndex) {
 
 void LevelManager::LoadMadeLevel(engine::Node& original, const std::string& code) {
   levelType = LevelType::NormaLevel;
-  AnnounceType(LevelType::NormaLevel);
+  AnnounceType(*this, LevelType::NormaLevel);
   ResetSharedLevelData();
   DestroyCurrentLevel();
   ShowLoadHud();

@@ -14,7 +14,7 @@
 #include "game/common/ExtendTools.h"
 #include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
-#include "game/levelmaker/DailyPuzzleButton.h"
+#include "game/made/DailyPuzzleButton.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/plug/PlugManager.h"

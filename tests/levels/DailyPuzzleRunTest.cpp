@@ -23,7 +23,7 @@
 #include "game/GameComponents.h"
 #include "game/levelmaker/DailyPuzzle.h"
 #include "game/levelmaker/LevelMaker.h"
-#include "game/levelmaker/TemplateProver.h"
+#include "game/made/TemplateProver.h"
 #include "game/solver/LevelModel.h"
 #include "game/solver/LevelSolver.h"
 #include "support/StandardTestEngine.h"

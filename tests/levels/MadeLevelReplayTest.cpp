@@ -21,7 +21,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "game/GameComponents.h"
 #include "game/levelmaker/LevelMaker.h"
-#include "game/levelmaker/TemplateProver.h"
+#include "game/made/TemplateProver.h"
 #include "game/solver/LevelModel.h"
 #include "game/solver/LevelSolver.h"
 #include "support/StandardTestEngine.h"

@@ -31,7 +31,7 @@
 #include "game/levelmaker/LevelCode.h"
 #include "game/levelmaker/LevelMaker.h"
 #include "game/levelmaker/LevelShape.h"
-#include "game/levelmaker/TemplateProver.h"
+#include "game/made/TemplateProver.h"
 #include "game/solver/LevelModel.h"
 #include "game/solver/LevelSolver.h"
 #include "tools/levelgen/LevelSourceReader.h"

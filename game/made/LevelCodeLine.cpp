@@ -1,4 +1,4 @@
-#include "game/levelmaker/LevelCodeLine.h"
+#include "game/made/LevelCodeLine.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "game/levelmaker/TemplateProver.h"
+#include "game/made/TemplateProver.h"
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneLoader.h"

@@ -1,11 +1,11 @@
-#include "game/levelmaker/LevelCodePlayer.h"
+#include "game/made/LevelCodePlayer.h"
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "game/levelmaker/LevelCode.h"
 #include "game/levelmaker/LevelMaker.h"
-#include "game/levelmaker/TemplateProver.h"
+#include "game/made/TemplateProver.h"
 #include "game/levels/LevelManager.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/levelmaker/DailyPuzzleButton.h"
+#include "game/made/DailyPuzzleButton.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/coins/CoinManager.h"
 #include "game/common/DataStorage.h"
-#include "game/levelmaker/LevelCodePlayer.h"
+#include "game/made/LevelCodePlayer.h"
 #include "game/ui/UILevelPanel.h"
 
 namespace game {
