@@ -98,11 +98,11 @@ TEST_P(TranslatedScreensRenderTest, ShowsTheScreensInTheLanguage) {
   ASSERT_EQ(success.width, kWidth);
   ASSERT_EQ(settings.width, kWidth);
   // The success panel's window spans x 55-485 at this size, its title the rows 295-345;
-  // the settings window x 75-465, its title the rows 265-315.
+  // the settings window x 60-480, its title the rows 125-178.
   EXPECT_GT(TangerineInside(success, 295, 345, 55, 485), 200) << "no success title drawn";
   EXPECT_EQ(TangerineOutside(success, 295, 345, 55, 485), 0) << "the title runs out of its panel";
-  EXPECT_GT(TangerineInside(settings, 265, 315, 75, 465), 200) << "no settings title drawn";
-  EXPECT_EQ(TangerineOutside(settings, 265, 315, 75, 465), 0) << "the title runs out of its window";
+  EXPECT_GT(TangerineInside(settings, 125, 178, 60, 480), 200) << "no settings title drawn";
+  EXPECT_EQ(TangerineOutside(settings, 125, 178, 60, 480), 0) << "the title runs out of its window";
   Compare(success, "success.png");
   Compare(settings, "settings.png");
 }
