@@ -135,7 +135,6 @@ set(GAME_KNOWN_BACK_EDGES
     "game/guide/GuideManager.cpp: \"game/flow/GameManager.h\""
     "game/levels/LevelManager.cpp: \"game/flow/GameManager.h\""
     "game/levels/LevelManager.cpp: \"game/ui/UILevelFail.h\""
-    "game/levels/LevelManager.cpp: \"game/ui/UILevelPanel.h\""
     "game/levels/LevelManager.cpp: \"game/ui/UILevelSuccess.h\""
     "game/levels/LevelManager.cpp: \"game/ui/UIManager.h\""
     "game/levels/LevelMessage.cpp: \"game/flow/GameManager.h\""

@@ -12,27 +12,19 @@
 #include "game/audio/VibratorManager.h"
 #include "game/common/DataStorage.h"
 #include "game/common/NameCode.h"
-#include "game/flow/GameManager.h"
+#include "game/core/LevelHudChange.h"
 #include "game/core/LevelTypeEvent.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/records/LevelRecords.h"
 #include "game/sdk/SDKManager.h"
 #include "game/ui/UILevelFail.h"
-#include "game/ui/UILevelPanel.h"
 #include "game/ui/UILevelSuccess.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
 
 namespace {
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool value) {
-  if (engine::Button* b = button.Get()) b->SetInteractable(value);
-}
-
-void SetActive(const engine::Ref<engine::Node>& node, bool value) {
-  if (engine::Node* n = node.Get()) n->SetActive(value);
-}
 
 void AnnounceType(const engine::Component& from, LevelType type) {
   LevelTypeEvent record(type);
@@ -49,12 +41,10 @@ void ResetSharedLevelData() {
   }
 }
 
-// What the HUD shows at every load: the prop panel, an undo that cannot be used.
-void ShowLoadHud() {
-  if (UILevelPanel* hud = UILevelPanel::Instance()) {
-    SetActive(hud->propPanel, true);
-    SetInteractable(hud->undoModel.button, false);
-  }
+// The HUD hears what the load means for it and shows it itself.
+void TellHud(const engine::Component& from, LevelHudStage stage) {
+  LevelHudChange change(stage);
+  engine::EventBus::Of(from).Send(change);
 }
 
 }  // namespace
@@ -118,7 +108,7 @@ void LevelManager::StartLevel() {
 void LevelManager::StartTemplate(int index) {
   saveLevelIndex = index;
   LoadLevel(index);
-  if (UILevelPanel* hud = UILevelPanel::Instance()) hud->nextLevelModel.Hide();
+  TellHud(*this, LevelHudStage::TemplateStarted);
   SetLevelTitle(levelNum);
   SDKManager::Instance().DataAnalytics().NotifyLevelStarted(levelNum);
 }
@@ -166,7 +156,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   AnnounceType(*this, LevelType::NormaLevel);
   ResetSharedLevelData();
   DestroyCurrentLevel();
-  ShowLoadHud();
+  TellHud(*this, LevelHudStage::Loading);
   Spawn(*original, levelNum);
   GameManager::gameState = GameState::Playing;
 }
@@ -176,7 +166,7 @@ void LevelManager::LoadMadeLevel(engine::Node& original, const std::string& code
   AnnounceType(*this, LevelType::NormaLevel);
   ResetSharedLevelData();
   DestroyCurrentLevel();
-  ShowLoadHud();
+  TellHud(*this, LevelHudStage::Loading);
   UIManager::HidePanel<UILevelFail>();
   UIManager::HidePanel<UILevelSuccess>();
   Spawn(original, levelNum);
@@ -204,15 +194,10 @@ void LevelManager::ReStartLevel() {
   levelType = LevelType::NormaLevel;
   AnnounceType(*this, LevelType::NormaLevel);
   SetLevelTitle(levelNum);
-  UILevelPanel* hud = UILevelPanel::Instance();
-  if (hud) {
-    SetActive(hud->propPanel, true);
-    hud->nextLevelModel.Show();
-    SetInteractable(hud->restartBtn, false);
-  }
+  TellHud(*this, LevelHudStage::Restarting);
   UIManager::HidePanel<UILevelFail>();
   SDKManager::Instance().DataAnalytics().NotifyLevelRevived(levelNum);
-  if (hud) SetInteractable(hud->restartBtn, true);
+  TellHud(*this, LevelHudStage::Restarted);
   // Before any start the template index is 0; the restart then plays the stored level.
   if (saveLevelIndex < 1) saveLevelIndex = std::min<int>(levelNum, static_cast<int>(levels.size()));
   LoadLevel(saveLevelIndex);
@@ -289,7 +274,7 @@ void LevelManager::LoadChallengeLevel(int level) {
   ResetSharedLevelData();
   DestroyCurrentLevel();
   Spawn(*original, challengeLevelNum_);
-  ShowLoadHud();
+  TellHud(*this, LevelHudStage::Loading);
   GameManager::gameState = GameState::Playing;
 }
 
@@ -303,7 +288,7 @@ void LevelManager::LoadChallengeHardLevel(int level) {
   ResetSharedLevelData();
   DestroyCurrentLevel();
   Spawn(*original, challengeHardLevelNum_);
-  ShowLoadHud();
+  TellHud(*this, LevelHudStage::Loading);
   GameManager::gameState = GameState::Playing;
 }
 
@@ -323,7 +308,7 @@ void LevelManager::LoadBossLevel() {
   ResetSharedLevelData();
   DestroyCurrentLevel();
   Spawn(*original, stored);
-  ShowLoadHud();
+  TellHud(*this, LevelHudStage::Loading);
   GameManager::gameState = GameState::Playing;
   bossLevelNum(stored + 1);
 }

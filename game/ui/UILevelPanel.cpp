@@ -1,5 +1,7 @@
 #include "game/ui/UILevelPanel.h"
 
+#include "game/core/LevelHudChange.h"
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/challenge/ChallengePanel.h"
 #include "game/coins/CoinManager.h"
-#include "game/flow/GameManager.h"
 #include "game/core/LevelEndInfo.h"
 #include "game/core/LevelState.h"
 #include "game/core/RainBow.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelMessage.h"
 #include "game/ui/AssistsChanged.h"
@@ -125,6 +127,8 @@ void UILevelPanel::Awake() {
         ShowAssistBtns();  // the undo prop's condition reads the level being loaded
       },
       owner);
+  bus.Register<LevelHudChange>([this](LevelHudChange& change) { ShowLevelStage(change.stage); },
+                               owner);
   bus.Register<AssistsChanged>([this](AssistsChanged&) { ShowAssistBtns(); }, owner);
   bus.Register<game::UnlockNewChallengeLevel>(
       [this](game::UnlockNewChallengeLevel& unlock) { UnlockNewChallengeLevel(unlock); }, owner);
@@ -144,6 +148,26 @@ void UILevelPanel::Awake() {
   seenState_.value = GameManager::gameState;
   RefreshProps();
   ShowAssistBtns();
+}
+
+void UILevelPanel::ShowLevelStage(LevelHudStage stage) {
+  switch (stage) {
+    case LevelHudStage::Loading:
+      if (engine::Node* props = propPanel.Get()) props->SetActive(true);
+      if (engine::Button* undo = undoModel.button.Get()) undo->SetInteractable(false);
+      return;
+    case LevelHudStage::TemplateStarted:
+      nextLevelModel.Hide();
+      return;
+    case LevelHudStage::Restarting:
+      if (engine::Node* props = propPanel.Get()) props->SetActive(true);
+      nextLevelModel.Show();
+      if (engine::Button* restart = restartBtn.Get()) restart->SetInteractable(false);
+      return;
+    case LevelHudStage::Restarted:
+      if (engine::Button* restart = restartBtn.Get()) restart->SetInteractable(true);
+      return;
+  }
 }
 
 void UILevelPanel::ShowAssistBtns() {

@@ -16,6 +16,7 @@
 #include "engine/core/ResetOnCopy.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/GameState.h"
+#include "game/core/LevelHudChange.h"
 #include "game/core/LevelTypeEvent.h"
 #include "game/core/SingletonManager.h"
 #include "game/core/UnlockNewChallengeLevel.h"
@@ -80,6 +81,8 @@ class UILevelPanel : public SingletonManager<UILevelPanel> {
   /// press while a hint shows, is told so and charges nothing.
   void OnHintClick();
 
+  /// Shows what a level load or restart means for the HUD (the level manager tells it).
+  void ShowLevelStage(LevelHudStage stage);
   /// Shows every assist button when the assists switch is on, hides them when off.
   void ShowAssistBtns();
   /// Brings the props' pressable state in step with balance, game state and last move.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "game/core/LevelHudChange.h"
 #include "game/core/UnlockNewChallengeLevel.h"
 
 namespace {
@@ -78,6 +79,33 @@ TEST(UILevelPanelTest, LevelTypeSwitchesTheButtonSets) {
   engine::EventBus::Current().Send(bonus);
   EXPECT_FALSE(Active(scene.hud->restartBtn));
   EXPECT_TRUE(Active(scene.hud->exitBtn));
+}
+
+// The level manager only says what a load or restart is; the HUD shows it without it.
+TEST(UILevelPanelTest, LevelLoadsAndRestartsAreShownFromTheirRecordsAlone) {
+  UiTestScene scene;
+  game::UILevelPanel& hud = *scene.hud;
+  const auto tell = [](game::LevelHudStage stage) {
+    game::LevelHudChange change(stage);
+    engine::EventBus::Current().Send(change);
+  };
+  hud.propPanel->SetActive(false);
+  hud.undoModel.button->SetInteractable(true);
+  tell(game::LevelHudStage::Loading);
+  EXPECT_TRUE(hud.propPanel->ActiveSelf());
+  EXPECT_FALSE(hud.undoModel.button->IsInteractable());
+
+  hud.nextLevelModel.Show();
+  tell(game::LevelHudStage::TemplateStarted);
+  EXPECT_FALSE(Active(hud.nextLevelModel.button));
+
+  hud.propPanel->SetActive(false);
+  tell(game::LevelHudStage::Restarting);
+  EXPECT_TRUE(hud.propPanel->ActiveSelf());
+  EXPECT_TRUE(Active(hud.nextLevelModel.button));
+  EXPECT_FALSE(hud.restartBtn->IsInteractable());
+  tell(game::LevelHudStage::Restarted);
+  EXPECT_TRUE(hud.restartBtn->IsInteractable());
 }
 
 TEST(UILevelPanelTest, RedPointShowsFromTheFirstUnlockOn) {
