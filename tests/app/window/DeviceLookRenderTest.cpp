@@ -79,17 +79,9 @@ class DeviceLookRenderTest : public ::testing::Test {
 
     const app::RunnerOptions options =
         testsupport::DrawnRunOptions(kWidth, kHeight, dir_ / "prefs.db", dir_ / "devices.txt");
-    std::ostringstream out, err;
-    exitCode_ = testsupport::RunDrawn(options, out, err, [](engine::Engine& e) { ReadScene(e); });
-    output_ = new std::string(out.str());
-    errors_ = new std::string(err.str());
-    dumps_ = testsupport::DumpsIn(*output_);
+    run_ = testsupport::RunDrawnScript(options, [](engine::Engine& e) { ReadScene(e); });
   }
-  static void TearDownTestSuite() {
-    delete output_;
-    delete errors_;
-    fs::remove_all(dir_);
-  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   // Where each checked part is on the screen, through the camera the last frame drew with,
   // and what the devices' looks say at the end.
@@ -153,33 +145,30 @@ class DeviceLookRenderTest : public ::testing::Test {
   }
 
   static bool Ran() {
-    return exitCode_ == 0 && dumps_.size() == 4 && points_.size() == kParts.size();
+    return run_.exitCode == 0 && run_.dumps.size() == 4 && points_.size() == kParts.size();
   }
 
   static inline fs::path dir_;
-  static inline int exitCode_ = -1;
-  static inline std::string* output_ = nullptr;
-  static inline std::string* errors_ = nullptr;
-  static inline std::vector<json> dumps_;
+  static inline testsupport::DrawnRunResult run_;
   static inline std::map<std::string, std::array<float, 2>> points_;
   static inline float fanSpin_ = -1.0f;
   static inline int steamParticles_ = -1;
 };
 
 TEST_F(DeviceLookRenderTest, TheScriptWinsLevelOneAndPlaysLevelTwelve) {
-  ASSERT_EQ(exitCode_, 0) << *errors_;
-  ASSERT_EQ(dumps_.size(), 4u) << *output_;
-  EXPECT_EQ(dumps_[0].at("gameState"), "Completed");
-  EXPECT_EQ(dumps_[1].at("level").at("template"), "Level12");
-  EXPECT_EQ(dumps_[2].at("gameState"), "Playing");
-  EXPECT_EQ(dumps_[3].at("gameState"), "Completed");
+  ASSERT_EQ(run_.exitCode, 0) << run_.errors;
+  ASSERT_EQ(run_.dumps.size(), 4u) << run_.output;
+  EXPECT_EQ(run_.dumps[0].at("gameState"), "Completed");
+  EXPECT_EQ(run_.dumps[1].at("level").at("template"), "Level12");
+  EXPECT_EQ(run_.dumps[2].at("gameState"), "Playing");
+  EXPECT_EQ(run_.dumps[3].at("gameState"), "Completed");
   EXPECT_EQ(points_.size(), kParts.size());
 }
 
 // Within half a second of the last plug the burst's colours fly up from the bottom corners,
 // where the table alone shows only its muted warm colour.
 TEST_F(DeviceLookRenderTest, TheWinsBurstIsOnScreenWithinHalfASecond) {
-  ASSERT_TRUE(Ran()) << *errors_;
+  ASSERT_TRUE(Ran()) << run_.errors;
   const app::PngImage win = Picture("win.png");
   int left = 0, right = 0;
   for (int y = kHeight / 2; y < kHeight; ++y)
@@ -198,7 +187,7 @@ TEST_F(DeviceLookRenderTest, TheWinsBurstIsOnScreenWithinHalfASecond) {
 
 // A drained phone shows its red, a charged one its green, on its own face.
 TEST_F(DeviceLookRenderTest, APhoneShowsItsChargeInColour) {
-  ASSERT_TRUE(Ran()) << *errors_;
+  ASSERT_TRUE(Ran()) << run_.errors;
   const app::PngImage off = Picture("off.png"), on = Picture("on.png");
   for (const char* phone : {"Phone3/Screen", "Phone5/Screen"}) {
     SCOPED_TRACE(phone);
@@ -214,7 +203,7 @@ TEST_F(DeviceLookRenderTest, APhoneShowsItsChargeInColour) {
 // dark dial, knob and hub brighten too); the lamp, plugged last, is still unlit in the middle
 // picture.
 TEST_F(DeviceLookRenderTest, APoweredApplianceLightsUp) {
-  ASSERT_TRUE(Ran()) << *errors_;
+  ASSERT_TRUE(Ran()) << run_.errors;
   const app::PngImage off = Picture("off.png"), on = Picture("on.png"), all = Picture("lamp.png");
   struct Case {
     const char* part;
@@ -239,7 +228,7 @@ TEST_F(DeviceLookRenderTest, APoweredApplianceLightsUp) {
 }
 
 TEST_F(DeviceLookRenderTest, MatchesTheReferencePicture) {
-  ASSERT_TRUE(Ran()) << *errors_;
+  ASSERT_TRUE(Ran()) << run_.errors;
   const app::PngImage drawn = Picture("on.png");
   const fs::path reference = fs::path(PLUGS_TEST_DATA_DIR) / "window" / "main-level12-powered.png";
   app::PngImage expected;

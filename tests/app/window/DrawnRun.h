@@ -68,6 +68,26 @@ inline std::vector<nlohmann::json> DumpsIn(const std::string& output) {
   return dumps;
 }
 
+/// What a drawn run left behind: its exit code, what it printed, and its dumps in order.
+struct DrawnRunResult {
+  int exitCode = -1;
+  std::string output;
+  std::string errors;
+  std::vector<nlohmann::json> dumps;
+};
+
+/// Runs `options` drawn, as RunDrawn does, and keeps what the run printed.
+inline DrawnRunResult RunDrawnScript(const app::RunnerOptions& options,
+                                     const std::function<void(engine::Engine&)>& inspect = {}) {
+  std::ostringstream out, err;
+  DrawnRunResult result;
+  result.exitCode = RunDrawn(options, out, err, inspect);
+  result.output = out.str();
+  result.errors = err.str();
+  result.dumps = DumpsIn(result.output);
+  return result;
+}
+
 /// Where `world` lands in the picture (origin top-left, `height` pixels tall) through the
 /// first camera the last frame drew with; none when no camera drew.
 inline std::optional<engine::Vec2> PicturePointOf(const engine::Engine& e,

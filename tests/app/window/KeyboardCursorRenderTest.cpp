@@ -43,18 +43,10 @@ class KeyboardCursorRenderTest : public ::testing::Test {
     std::ofstream(dir_ / "cursor.txt") << script.str();
     const app::RunnerOptions options =
         testsupport::DrawnRunOptions(kWidth, kHeight, dir_ / "prefs.db", dir_ / "cursor.txt");
-    std::ostringstream out, err;
-    exitCode_ = testsupport::RunDrawn(options, out, err);
-    output_ = new std::string(out.str());
-    errors_ = new std::string(err.str());
-    dumps_ = testsupport::DumpsIn(*output_);
+    run_ = testsupport::RunDrawnScript(options);
   }
-  static void TearDownTestSuite() {
-    delete output_;
-    delete errors_;
-    fs::remove_all(dir_);
-  }
-  static bool RanThrough() { return exitCode_ == 0 && dumps_.size() == 2; }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static bool RanThrough() { return run_.exitCode == 0 && run_.dumps.size() == 2; }
 
   static app::PngImage Picture(const char* name) {
     app::PngImage image;
@@ -63,7 +55,7 @@ class KeyboardCursorRenderTest : public ::testing::Test {
     return image;
   }
   static json Screen(const std::string& key, const std::string& path) {
-    for (const json& item : dumps_.at(0).at(key))
+    for (const json& item : run_.dumps.at(0).at(key))
       if (item.at("path") == path) return item.at("screen");
     return json();
   }
@@ -88,27 +80,24 @@ class KeyboardCursorRenderTest : public ::testing::Test {
   }
 
   static inline fs::path dir_;
-  static inline int exitCode_ = -1;
-  static inline std::string* output_ = nullptr;
-  static inline std::string* errors_ = nullptr;
-  static inline std::vector<json> dumps_;
+  static inline testsupport::DrawnRunResult run_;
 };
 
 TEST_F(KeyboardCursorRenderTest, TheScriptTakesAPlugUpAndAsksToQuit) {
-  ASSERT_EQ(exitCode_, 0) << *errors_;
-  ASSERT_EQ(dumps_.size(), 2u) << *output_;
-  EXPECT_EQ(dumps_[0].at("level").at("num"), 4);
-  EXPECT_EQ(dumps_[0].at("cursor").at("held"), "LevelParent/Level04/PlugManager/Plug1");
-  EXPECT_EQ(dumps_[0].at("cursor").at("selected"),
+  ASSERT_EQ(run_.exitCode, 0) << run_.errors;
+  ASSERT_EQ(run_.dumps.size(), 2u) << run_.output;
+  EXPECT_EQ(run_.dumps[0].at("level").at("num"), 4);
+  EXPECT_EQ(run_.dumps[0].at("cursor").at("held"), "LevelParent/Level04/PlugManager/Plug1");
+  EXPECT_EQ(run_.dumps[0].at("cursor").at("selected"),
             "LevelParent/Level04/PlugSocketManager/Strip/Socket1");
-  EXPECT_EQ(dumps_[1].at("panels").at("QuitConfirm").at("active"), true);
-  EXPECT_EQ(dumps_[1].at("cursor").at("selected"), "UI/QuitConfirm/Box/StayBtn");
+  EXPECT_EQ(run_.dumps[1].at("panels").at("QuitConfirm").at("active"), true);
+  EXPECT_EQ(run_.dumps[1].at("cursor").at("selected"), "UI/QuitConfirm/Box/StayBtn");
 }
 
 // The yellow ring shows round the selected socket and nowhere near the plug left
 // alone; the blue ring round the plug taken up.
 TEST_F(KeyboardCursorRenderTest, TheFramesRingWhatTheyMark) {
-  ASSERT_TRUE(RanThrough()) << *errors_;
+  ASSERT_TRUE(RanThrough()) << run_.errors;
   const app::PngImage held = Picture("held.png");
   const std::string level = "LevelParent/Level04/";
   const json socket = Screen("sockets", level + "PlugSocketManager/Strip/Socket1");
@@ -121,7 +110,7 @@ TEST_F(KeyboardCursorRenderTest, TheFramesRingWhatTheyMark) {
 }
 
 TEST_F(KeyboardCursorRenderTest, MatchesTheReferencePictures) {
-  ASSERT_TRUE(RanThrough()) << *errors_;
+  ASSERT_TRUE(RanThrough()) << run_.errors;
   for (const char* name : {"held.png", "quit.png"}) {
     SCOPED_TRACE(name);
     const app::PngImage drawn = Picture(name);

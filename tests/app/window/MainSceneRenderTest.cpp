@@ -60,22 +60,14 @@ class MainSceneRenderTest : public ::testing::Test {
                                        << shot("success.png");
     const app::RunnerOptions options =
         testsupport::DrawnRunOptions(kWidth, kHeight, dir_ / "prefs.db", dir_ / "level1.txt");
-    std::ostringstream out, err;
-    exitCode_ = testsupport::RunDrawn(options, out, err, [](engine::Engine& e) {
+    run_ = testsupport::RunDrawnScript(options, [](engine::Engine& e) {
       // The socket does not move: its screen point through the camera the last frame drew with.
       if (const engine::Node* socket = e.GetScene().Find(kSocketFace))
         if (const auto point = testsupport::PicturePointOf(e, socket->Position(), kHeight))
           socketPoint_ = {point->x, point->y};
     });
-    output_ = new std::string(out.str());
-    errors_ = new std::string(err.str());
-    dumps_ = testsupport::DumpsIn(*output_);
   }
-  static void TearDownTestSuite() {
-    delete output_;
-    delete errors_;
-    fs::remove_all(dir_);
-  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   static app::PngImage Picture(const char* name) {
     app::PngImage image;
@@ -102,39 +94,37 @@ class MainSceneRenderTest : public ::testing::Test {
 
   // Whether the last dump shows the success panel.
   static bool Won() {
-    return dumps_.size() == 3 && dumps_[2].at("panels").at("UILevelSuccess").at("active") == true;
+    return run_.dumps.size() == 3 &&
+           run_.dumps[2].at("panels").at("UILevelSuccess").at("active") == true;
   }
 
   // Whether the plug held over its socket is above the table, as a held plug should be.
   static bool HeldAboveTable() {
-    const json plug = dumps_.size() == 3 ? PlugIn(dumps_[1]) : json();
+    const json plug = run_.dumps.size() == 3 ? PlugIn(run_.dumps[1]) : json();
     return plug.is_object() && plug.at("position")[1].get<double>() > 0.0;
   }
 
   static inline fs::path dir_;
-  static inline int exitCode_ = -1;
-  static inline std::string* output_ = nullptr;
-  static inline std::string* errors_ = nullptr;
-  static inline std::vector<json> dumps_;
+  static inline testsupport::DrawnRunResult run_;
   static inline std::array<float, 2> socketPoint_{-1.0f, -1.0f};
 };
 
 TEST_F(MainSceneRenderTest, TheScriptRunsToTheSuccessPanel) {
-  ASSERT_EQ(exitCode_, 0) << *errors_;
-  ASSERT_EQ(dumps_.size(), 3u) << *output_;
-  EXPECT_EQ(dumps_[0].at("level").at("num"), 1);
-  EXPECT_NE(output_->find("screenshot"), std::string::npos);
+  ASSERT_EQ(run_.exitCode, 0) << run_.errors;
+  ASSERT_EQ(run_.dumps.size(), 3u) << run_.output;
+  EXPECT_EQ(run_.dumps[0].at("level").at("num"), 1);
+  EXPECT_NE(run_.output.find("screenshot"), std::string::npos);
   if (!Won()) GTEST_SKIP() << "level 1 is not won by its solution in this build yet";
 }
 
 TEST_F(MainSceneRenderTest, PlugSocketTableAndTitleShowTheirColours) {
-  ASSERT_EQ(dumps_.size(), 3u) << *errors_;
+  ASSERT_EQ(run_.dumps.size(), 3u) << run_.errors;
   const app::PngImage start = Picture("start.png");
   ASSERT_EQ(start.width, kWidth);
   ASSERT_EQ(start.height, kHeight);
 
   // The plug's top, seen from above: a bright, nearly neutral body.
-  const json plug = PlugIn(dumps_[0]);
+  const json plug = PlugIn(run_.dumps[0]);
   ASSERT_TRUE(plug.is_object());
   const Rgb body = PixelOf(start, plug.at("screen")[0], plug.at("screen")[1]);
   EXPECT_GT(body.Luma(), 0.8f);
@@ -142,7 +132,7 @@ TEST_F(MainSceneRenderTest, PlugSocketTableAndTitleShowTheirColours) {
 
   // The dump and the camera agree on where the socket is.
   ASSERT_GE(socketPoint_[0], 0.0f);
-  const json socketEntry = SocketIn(dumps_[0]);
+  const json socketEntry = SocketIn(run_.dumps[0]);
   ASSERT_TRUE(socketEntry.is_object());
   EXPECT_NEAR(socketEntry.at("screen")[0].get<double>(), socketPoint_[0], 1.0);
   EXPECT_NEAR(socketEntry.at("screen")[1].get<double>(), socketPoint_[1], 1.0);
@@ -171,7 +161,7 @@ TEST_F(MainSceneRenderTest, PlugSocketTableAndTitleShowTheirColours) {
 }
 
 TEST_F(MainSceneRenderTest, TheTableDarkensSoftlyTowardTheCorners) {
-  ASSERT_EQ(dumps_.size(), 3u) << *errors_;
+  ASSERT_EQ(run_.dumps.size(), 3u) << run_.errors;
   const app::PngImage start = Picture("start.png");
   ASSERT_EQ(start.width, kWidth);
   // Mean brightness of a patch of bare table.
@@ -192,8 +182,8 @@ TEST_F(MainSceneRenderTest, TheTableDarkensSoftlyTowardTheCorners) {
 }
 
 TEST_F(MainSceneRenderTest, AHeldPlugSitsOverItsSocket) {
-  ASSERT_EQ(dumps_.size(), 3u) << *errors_;
-  const json plug = PlugIn(dumps_[1]);
+  ASSERT_EQ(run_.dumps.size(), 3u) << run_.errors;
+  const json plug = PlugIn(run_.dumps[1]);
   ASSERT_TRUE(plug.is_object());
   if (!HeldAboveTable())
     GTEST_SKIP() << "the held plug sinks below the table in this build: " << plug.dump();
@@ -204,7 +194,7 @@ TEST_F(MainSceneRenderTest, AHeldPlugSitsOverItsSocket) {
 // Level 1 won in its one move earns three stars: each star of the row shows lit gold, not
 // the dimmed star over its dark slot.
 TEST_F(MainSceneRenderTest, TheSuccessPanelShowsThreeLitStars) {
-  ASSERT_EQ(exitCode_, 0) << *errors_;
+  ASSERT_EQ(run_.exitCode, 0) << run_.errors;
   if (!Won()) GTEST_SKIP() << "the level was not won in this build";
   const app::PngImage success = Picture("success.png");
   // The stars' centres: the row 130 units over the window's middle, 170 units apart.
@@ -218,7 +208,7 @@ TEST_F(MainSceneRenderTest, TheSuccessPanelShowsThreeLitStars) {
 }
 
 TEST_F(MainSceneRenderTest, MatchesTheReferencePictures) {
-  ASSERT_EQ(exitCode_, 0) << *errors_;
+  ASSERT_EQ(run_.exitCode, 0) << run_.errors;
   for (const char* name : {"start.png", "held.png", "success.png"}) {
     SCOPED_TRACE(name);
     // Until the level can be won, the last picture shows no success panel to compare.

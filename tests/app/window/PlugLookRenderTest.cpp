@@ -74,23 +74,15 @@ class PlugLookRenderTest : public ::testing::Test {
     std::ofstream(dir_ / "looks.txt") << script.str();
     const app::RunnerOptions options =
         testsupport::DrawnRunOptions(kWidth, kHeight, dir_ / "prefs.db", dir_ / "looks.txt");
-    std::ostringstream out, err;
-    exitCode_ = testsupport::RunDrawn(options, out, err);
-    output_ = new std::string(out.str());
-    errors_ = new std::string(err.str());
-    dumps_ = testsupport::DumpsIn(*output_);
+    run_ = testsupport::RunDrawnScript(options);
   }
-  static void TearDownTestSuite() {
-    delete output_;
-    delete errors_;
-    fs::remove_all(dir_);
-  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   // The dumps, in script order: start, tapped, fit, misfit, plugged in, undone.
-  static bool RanThrough() { return exitCode_ == 0 && dumps_.size() == 6; }
+  static bool RanThrough() { return run_.exitCode == 0 && run_.dumps.size() == 6; }
 
   static json PlugIn(std::size_t dump, const std::string& name) {
-    for (const json& plug : dumps_.at(dump).at("plugs"))
+    for (const json& plug : run_.dumps.at(dump).at("plugs"))
       if (plug.at("path") == std::string(kLevel) + "/PlugManager/" + name) return plug;
     return json();
   }
@@ -142,16 +134,13 @@ class PlugLookRenderTest : public ::testing::Test {
   }
 
   static inline fs::path dir_;
-  static inline int exitCode_ = -1;
-  static inline std::string* output_ = nullptr;
-  static inline std::string* errors_ = nullptr;
-  static inline std::vector<json> dumps_;
+  static inline testsupport::DrawnRunResult run_;
 };
 
 TEST_F(PlugLookRenderTest, TheScriptPlaysLevel20ThroughAnUndo) {
-  ASSERT_EQ(exitCode_, 0) << *errors_;
-  ASSERT_EQ(dumps_.size(), 6u) << *output_;
-  EXPECT_EQ(dumps_[0].at("level").at("num"), 20);
+  ASSERT_EQ(run_.exitCode, 0) << run_.errors;
+  ASSERT_EQ(run_.dumps.size(), 6u) << run_.output;
+  EXPECT_EQ(run_.dumps[0].at("level").at("num"), 20);
   EXPECT_EQ(PlugIn(2, "Plug1").at("matchState"), "Yes");
   EXPECT_EQ(PlugIn(3, "Plug1").at("matchState"), "No");
   EXPECT_EQ(PlugIn(4, "Plug1").at("plugState"), "On");
@@ -162,7 +151,7 @@ TEST_F(PlugLookRenderTest, TheScriptPlaysLevel20ThroughAnUndo) {
 // Two slots, two slots and an earth, four round pins: dark marks on the plug's
 // top in the shapes of the socket faces, different from one another in greyscale.
 TEST_F(PlugLookRenderTest, EachPinLayoutShowsItsOwnDarkMarks) {
-  ASSERT_TRUE(RanThrough()) << *errors_;
+  ASSERT_TRUE(RanThrough()) << run_.errors;
   const app::PngImage start = Picture("start.png");
   std::vector<std::vector<bool>> marks;
   for (const char* plug : {"Plug1", "Plug2", "Plug3"}) {
@@ -176,7 +165,7 @@ TEST_F(PlugLookRenderTest, EachPinLayoutShowsItsOwnDarkMarks) {
 
 // Even a four-pin plug, whose pins look the same every quarter, shows its turn.
 TEST_F(PlugLookRenderTest, ATapVisiblyTurnsTheFourPinPlug) {
-  ASSERT_TRUE(RanThrough()) << *errors_;
+  ASSERT_TRUE(RanThrough()) << run_.errors;
   const auto before = Dark(PatchAt(Picture("start.png"), 0, "Plug1"), 0.35f);
   const auto after = Dark(PatchAt(Picture("tapped.png"), 1, "Plug1"), 0.35f);
   EXPECT_GT(Differing(before, after), 30);
@@ -190,7 +179,7 @@ TEST_F(PlugLookRenderTest, ATapVisiblyTurnsTheFourPinPlug) {
 // not, it carries a crossed badge. Each picture is thresholded at its own
 // median, so a mere change of brightness would not count.
 TEST_F(PlugLookRenderTest, FitAndMisfitDifferInShapeNotOnlyInBrightness) {
-  ASSERT_TRUE(RanThrough()) << *errors_;
+  ASSERT_TRUE(RanThrough()) << run_.errors;
   const Patch fit = PatchAt(Picture("fit.png"), 2, "Plug1");
   const Patch misfit = PatchAt(Picture("misfit.png"), 3, "Plug1");
   const int differing = Differing(Shape(fit), Shape(misfit));
@@ -202,7 +191,7 @@ TEST_F(PlugLookRenderTest, FitAndMisfitDifferInShapeNotOnlyInBrightness) {
 // Unplugged by an undo, the plug is lit and shaded as it was at rest before the
 // move, not drawn flat in the plugged-in glow.
 TEST_F(PlugLookRenderTest, AnUndonePlugIsShadedAsBeforeItsMove) {
-  ASSERT_TRUE(RanThrough()) << *errors_;
+  ASSERT_TRUE(RanThrough()) << run_.errors;
   const Patch before = PatchAt(Picture("tapped.png"), 1, "Plug1");
   const Patch undone = PatchAt(Picture("undone.png"), 5, "Plug1");
   ASSERT_EQ(before.size(), undone.size());
@@ -212,7 +201,7 @@ TEST_F(PlugLookRenderTest, AnUndonePlugIsShadedAsBeforeItsMove) {
 }
 
 TEST_F(PlugLookRenderTest, MatchesTheReferencePictures) {
-  ASSERT_TRUE(RanThrough()) << *errors_;
+  ASSERT_TRUE(RanThrough()) << run_.errors;
   for (const char* name : {"start.png", "fit.png", "misfit.png"}) {
     SCOPED_TRACE(name);
     const app::PngImage drawn = Picture(name);
