@@ -19,6 +19,7 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/UiPanel.h"
@@ -221,8 +222,10 @@ std::optional<std::string> HeadlessRunner::Screenshot(const std::string& path) {
 std::optional<std::string> HeadlessRunner::Click(const std::string& path) {
   engine::Node* node = engine_->GetScene().Find(path);
   if (!node) return "unknown path " + MessageText::Quoted(path);
-  engine::Button* button = node->GetComponent<engine::Button>();
-  if (!button) return MessageText::Quoted(path) + " has no button";
+  // A text field clicks like a button: the press gives it the keyboard.
+  engine::Selectable* button = node->GetComponent<engine::Button>();
+  if (!button) button = node->GetComponent<engine::InputField>();
+  if (!button) return MessageText::Quoted(path) + " has no button or text field";
   const std::string why = engine::UiQuery::WhyNotClickable(*button);
   if (!why.empty()) {
     out_ << "ignored: " << MessageText::Shown(path) << ": " << why << "\n";
@@ -252,6 +255,15 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       RunFrames(1);
       input.SetKeyState(c.key, false);
       keyUpPending_ = c.key;
+      return std::nullopt;
+    case CommandKind::Type:
+      // Typed text is its own input, as a window's text events are: no key goes down.
+      if (!input.TextEntryActive()) {
+        out_ << "ignored: type: no text field has the keyboard; click or tap one first\n";
+        return std::nullopt;
+      }
+      input.AddTypedText(c.value);
+      RunFrames(1);
       return std::nullopt;
     case CommandKind::Pointer:
       input.SetPointerPosition(FromScriptScreen(c.x, c.y));
