@@ -22,6 +22,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSpace.h"
@@ -355,6 +356,10 @@ nlohmann::json HeadlessRunner::Dump() const {
       buttons[button->GetNode().Path()] = {{"interactable", button->IsInteractable()}};
   }
   dump["ui"] = {{"active", active}, {"texts", texts}, {"buttons", buttons}};
+  // Only while a field has the keyboard, so every other dump stays as it was.
+  if (const auto* events = engine_->FindService<engine::UiEventSystem>())
+    if (const engine::InputField* field = events->TextFocus())
+      dump["ui"]["focus"] = field->GetNode().Path();
   GameStateDump::AddTo(dump, options_.height);
   AddChallengeDump(dump);
   return dump;
