@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "app/platform/EventPump.h"
@@ -126,6 +127,23 @@ TEST_F(EventPumpTest, TextEventsAndRepeatsReachAFieldThatTypes) {
   for (const engine::TextEntry& entry : input_.TextEntries())
     EXPECT_EQ(entry.edit, engine::TextEdit::Backspace);
   EXPECT_TRUE(notices.toggleFullscreen);
+}
+
+// Ctrl+V pastes the clipboard's text (the field keeps its line breaks out) while a field types.
+TEST_F(EventPumpTest, CtrlVPastesTheClipboardIntoAFieldThatTypes) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(SDL_SetClipboardText("1N0M4\n7P8KG"), 0) << SDL_GetError();
+  Feed(Key(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL));
+  EXPECT_TRUE(input_.TypedText().empty()) << "no field types";
+  Feed(Key(SDL_KEYUP, SDLK_v));
+  input_.BeginTextEntry();
+  Feed(Key(SDL_KEYDOWN, SDLK_v));
+  EXPECT_TRUE(input_.TypedText().empty()) << "V alone pastes nothing";
+  Feed(Key(SDL_KEYUP, SDLK_v));
+  Feed(Key(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL));
+  EXPECT_EQ(input_.TypedText(), "1N0M4\n7P8KG");
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // The frame loop hears what asks for a fresh picture: the player's input (so
