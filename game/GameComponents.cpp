@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/audio/RegisterAudioComponents.h"
 #include "game/camera/RegisterCameraComponents.h"
@@ -16,9 +17,10 @@
 #include "game/demo/RegisterDemoComponents.h"
 #include "game/flow/RegisterFlowComponents.h"
 #include "game/guide/RegisterGuideComponents.h"
-#include "game/made/DailyPuzzleButton.h"
-#include "game/made/LevelCodeLine.h"
 #include "game/levels/RegisterLevelsComponents.h"
+#include "game/made/DailyPuzzleButton.h"
+#include "game/made/LevelCodeBox.h"
+#include "game/made/LevelCodeLine.h"
 #include "game/plug/RegisterPlugComponents.h"
 #include "game/progression/RegisterProgressionComponents.h"
 #include "game/props/RegisterPropsComponents.h"
@@ -44,6 +46,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<DailyPuzzleButton>()
       .Field("button", &DailyPuzzleButton::button)
       .Field("streakText", &DailyPuzzleButton::streakText);
+  registry.Register<LevelCodeBox>()
+      .Field("openBtn", &LevelCodeBox::openBtn)
+      .Field("field", &LevelCodeBox::field)
+      .Field("playBtn", &LevelCodeBox::playBtn)
+      .Field("closeBtn", &LevelCodeBox::closeBtn)
+      .Field("reasonText", &LevelCodeBox::reasonText);
 
   // one registration function per subsystem
   RegisterAudioComponents(registry);

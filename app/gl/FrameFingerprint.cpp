@@ -282,6 +282,7 @@ void FrameFingerprint::Take(const engine::RenderFrame& frame, int width, int hei
     h.Text(g.font);
     h.Int(g.fontSize);
     h.Int(static_cast<long long>(g.alignment));
+    h.Int(g.caret);
     h.Int(static_cast<long long>(g.runs.size()));
     for (const engine::RichTextRun& r : g.runs) {
       h.Int(static_cast<long long>(r.start));

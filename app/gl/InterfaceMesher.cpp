@@ -266,8 +266,21 @@ void InterfaceMesher::Label(const UiGraphicDraw& draw, const FontSource& fonts, 
     const std::size_t end = measure(lineStart, width, tallest);
     const float lineHeight = tallest * kLineToEm;
     float pen = ax * draw.size.x - ax * width;
+    // A text field's caret: a bar the line's height from the pen on, before the glyph at its
+    // byte (inside the box at the start of a line).
+    const auto caretAt = [&](std::size_t byte) {
+      if (draw.caret < 0 || static_cast<std::size_t>(draw.caret) != byte) return;
+      const float bar =
+          std::max(static_cast<float>(draw.fontSize) * fit * 0.08f, 2.0f / pixelsPerUnit);
+      const float top = lineTop - lineHeight * 0.08f, bottom = lineTop - lineHeight * 0.92f;
+      PushQuad(out, at,
+               {Vec2(pen, bottom), Vec2(pen + bar, bottom), Vec2(pen + bar, top), Vec2(pen, top)},
+               {Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0.5f)}, draw.color, white,
+               SpriteTexel::Color);
+    };
     Cursor c;
     for (std::size_t i = lineStart; i < end;) {
+      caretAt(i);
       const engine::RichTextRun& run = runAt(i, c);
       const UiFont font = fontOf(run);
       const char32_t cp = TextLayout::NextCodePoint(text, i);
@@ -298,6 +311,7 @@ void InterfaceMesher::Label(const UiGraphicDraw& draw, const FontSource& fonts, 
       if (run.strikethrough) rule(baseline + run.size * fit * 0.3f);
       pen += advance;
     }
+    caretAt(end);
     lineTop -= lineHeight;
     if (end >= text.size()) break;
     lineStart = end + 1;

@@ -3,8 +3,9 @@
 // batch: images whole, nine-sliced or filled (horizontal, vertical, radial),
 // keeping the sprite's proportions when asked, and labels laid out in their
 // rectangles glyph by glyph, rich-text runs in their own size, weight, slant
-// and colour, with underlines and strike lines; a label wider than its
-// rectangle is set smaller to fit it. Quads are built in the
+// and colour, with underlines and strike lines, and a text field's caret as a
+// bar before the glyph at its byte; a label wider than its rectangle is set
+// smaller to fit it. Quads are built in the
 // rectangle's own space and then placed on the record's four corners, so
 // turned widgets and world-space canvases come out right; a mask clips the
 // quads of a screen-space picture on the processor, so clipped pictures still

@@ -19,8 +19,10 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGraphic.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSpace.h"
@@ -221,8 +223,10 @@ std::optional<std::string> HeadlessRunner::Screenshot(const std::string& path) {
 std::optional<std::string> HeadlessRunner::Click(const std::string& path) {
   engine::Node* node = engine_->GetScene().Find(path);
   if (!node) return "unknown path " + MessageText::Quoted(path);
-  engine::Button* button = node->GetComponent<engine::Button>();
-  if (!button) return MessageText::Quoted(path) + " has no button";
+  // A text field clicks like a button: the press gives it the keyboard.
+  engine::Selectable* button = node->GetComponent<engine::Button>();
+  if (!button) button = node->GetComponent<engine::InputField>();
+  if (!button) return MessageText::Quoted(path) + " has no button or text field";
   const std::string why = engine::UiQuery::WhyNotClickable(*button);
   if (!why.empty()) {
     out_ << "ignored: " << MessageText::Shown(path) << ": " << why << "\n";
@@ -252,6 +256,15 @@ std::optional<std::string> HeadlessRunner::Execute(const ScriptCommand& c, Next&
       RunFrames(1);
       input.SetKeyState(c.key, false);
       keyUpPending_ = c.key;
+      return std::nullopt;
+    case CommandKind::Type:
+      // Typed text is its own input, as a window's text events are: no key goes down.
+      if (!input.TextEntryActive()) {
+        out_ << "ignored: type: no text field has the keyboard; click or tap one first\n";
+        return std::nullopt;
+      }
+      input.AddTypedText(c.value);
+      RunFrames(1);
       return std::nullopt;
     case CommandKind::Pointer:
       input.SetPointerPosition(FromScriptScreen(c.x, c.y));
@@ -343,6 +356,10 @@ nlohmann::json HeadlessRunner::Dump() const {
       buttons[button->GetNode().Path()] = {{"interactable", button->IsInteractable()}};
   }
   dump["ui"] = {{"active", active}, {"texts", texts}, {"buttons", buttons}};
+  // Only while a field has the keyboard, so every other dump stays as it was.
+  if (const auto* events = engine_->FindService<engine::UiEventSystem>())
+    if (const engine::InputField* field = events->TextFocus())
+      dump["ui"]["focus"] = field->GetNode().Path();
   GameStateDump::AddTo(dump, options_.height);
   AddChallengeDump(dump);
   return dump;

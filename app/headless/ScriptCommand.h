@@ -11,6 +11,7 @@ enum class CommandKind {
   Frames,      // frames N
   Wait,        // wait SECONDS
   Key,         // key NAME
+  Type,        // type TEXT
   Pointer,     // pointer X Y
   Press,       // press PATH
   Drag,        // drag PATH [SECONDS]
@@ -35,7 +36,7 @@ struct ScriptCommand {
   double x = 0.0;  // pointer
   double y = 0.0;
   std::string path;       // press, drag, tap, click; the picture file of screenshot; expect's keys
-  std::string value;      // expect: the value as written
+  std::string value;      // expect: the value as written; type: the text
   std::string tolerance;  // expect: the tolerance as written, empty for none
 };
 

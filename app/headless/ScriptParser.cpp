@@ -133,8 +133,11 @@ const char* ScriptParser::CommandHelp() {
          "frames\n"
          "  key NAME              hold a key for one frame (A-Z, 0-9, Space, Escape, Return, "
          "F1-F12,\n"
-         "                        Left, Right, Up, Down, Tab, Backspace; a controller's PadA, "
-         "PadB, PadX, PadStart)\n"
+         "                        Left, Right, Up, Down, Tab, Backspace, Delete, Home, End; a "
+         "controller's\n"
+         "                        PadA, PadB, PadX, PadStart)\n"
+         "  type TEXT             type TEXT into the text field that has the keyboard (runs one "
+         "frame)\n"
          "  pointer X Y           move the pointer to screen pixels X, Y (origin top-left)\n"
          "  press PATH            press the primary button over node PATH\n"
          "  drag PATH [SECONDS]   move the held pointer to node PATH over SECONDS (default "
@@ -198,9 +201,18 @@ ParsedLine ScriptParser::Parse(std::string_view line, long long lineNumber) cons
     if (!key)
       return Fail("unknown key " + MessageText::Quoted(words[1]) +
                   " (A-Z, 0-9, Space, Escape, Return, F1-F12, Left, Right, Up, Down, Tab, "
-                  "Backspace, PadA, PadB, PadX, PadStart)");
+                  "Backspace, Delete, Home, End, PadA, PadB, PadX, PadStart)");
     c.kind = CommandKind::Key;
     c.key = *key;
+    return Done(c);
+  }
+  if (name == "type") {
+    if (auto e = wantArgs(1, 1, "type TEXT (quote text with spaces: type \"1N0M4 7P8KG\")");
+        !e.empty())
+      return Fail(e);
+    if (words[1].empty()) return Fail("type needs some text; an empty word types nothing");
+    c.kind = CommandKind::Type;
+    c.value = words[1];
     return Done(c);
   }
   if (name == "pointer") {
@@ -286,8 +298,8 @@ ParsedLine ScriptParser::Parse(std::string_view line, long long lineNumber) cons
     return Done(c);
   }
   return Fail("unknown command " + MessageText::Quoted(name) +
-              " (frames, wait, key, pointer, press, drag, release, tap, click, dump, pause, "
-              "resume, quit, screenshot, expect, absent)");
+              " (frames, wait, key, type, pointer, press, drag, release, tap, click, dump, "
+              "pause, resume, quit, screenshot, expect, absent)");
 }
 
 }  // namespace app

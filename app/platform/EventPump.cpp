@@ -27,8 +27,28 @@ int MouseButtonIndex(Uint8 sdlButton) {
 
 }  // namespace
 
+void EventPump::SyncTextInput() {
+  // SDL starts with text input on; it stays off unless a field has the keyboard, so the
+  // game's letter keys are keys, and a phone shows its keyboard only for a field.
+  const bool wanted = input_.TextEntryActive();
+  if (textInput_ == wanted) return;
+  textInput_ = wanted;
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+void EventPump::Paste() {
+  char* text = SDL_GetClipboardText();
+  if (!text) return;
+  input_.AddTypedText(text);
+  SDL_free(text);
+}
+
 WindowNotices EventPump::Pump(const PointerSpace& space) {
   WindowNotices notices;
+  SyncTextInput();
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event, space, notices);
   return notices;
@@ -160,10 +180,22 @@ void EventPump::Handle(const SDL_Event& event, const PointerSpace& space, Window
         if (key == SDLK_F11 || altEnter) notices.toggleFullscreen = true;
         if (key == SDLK_F12) notices.screenshot = true;
       }
+      const bool typing = input_.TextEntryActive();
+      if (typing && down && key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) Paste();
+      // Alt+Enter is the window's; in a text field it must not also submit.
+      if (typing && altEnter) break;
       const engine::KeyCode mapped = KeyMapping::FromSdl(key);
-      if (mapped != engine::KeyCode::None) input_.SetKeyState(mapped, down);
+      if (mapped == engine::KeyCode::None) break;
+      if (down && event.key.repeat)
+        input_.RepeatKey(mapped);
+      else
+        input_.SetKeyState(mapped, down);
       break;
     }
+    case SDL_TEXTINPUT:
+      notices.input = true;
+      input_.AddTypedText(event.text.text);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
       controllers_.DeviceAdded(event.cdevice.which);
       if (rumble_) rumble_->DeviceAdded(event.cdevice.which);

@@ -10,6 +10,11 @@
 // every held key and button, so nothing sticks while the game is away. Game
 // controllers come and go through ControllerInput, which opens each one and
 // turns its D-pad, stick and buttons into keys.
+//
+// Typed text: SDL's text input is on only while a field of the game has the
+// keyboard (Input::TextEntryActive), checked at every pump; its text events go
+// to the engine as typed text, held editing keys repeat (SDL's key repeat),
+// and Ctrl+V pastes the clipboard's text.
 
 #include <cstdint>
 #include <optional>
@@ -68,6 +73,9 @@ class EventPump {
  private:
   engine::Vec2 FromWindow(float x, float y, const PointerSpace& space) const;
   void ReleaseEverything();
+  /// Turns SDL's text input on or off as the engine wants it.
+  void SyncTextInput();
+  void Paste();
 
   engine::Input& input_;
   ControllerInput controllers_;
@@ -75,6 +83,7 @@ class EventPump {
   std::optional<std::int64_t> finger_;
   bool focused_ = true;
   bool minimized_ = false;
+  std::optional<bool> textInput_;  // what SDL's text input was last set to
 };
 
 }  // namespace app

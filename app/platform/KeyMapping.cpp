@@ -36,6 +36,12 @@ engine::KeyCode KeyMapping::FromSdl(std::int32_t sdlKey) {
       return KeyCode::Backspace;
     case SDLK_TAB:
       return KeyCode::Tab;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
     default:
       return KeyCode::None;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Which engine key an SDL key is: letters, digits (top row and keypad),
-// function keys, arrows and the few named keys the game reads.
+// function keys, arrows, the few named keys the game reads and the editing keys
+// of text fields (Delete, Home, End beside Backspace, the arrows, Return, Escape).
 
 #include <cstdint>
 

@@ -12,7 +12,68 @@ float Input::GetAxis(std::string_view name) const {
   return 0.0f;
 }
 
+void Input::SetKeyState(KeyCode key, bool pressed) {
+  if (pressed && !pending_[Index(key)]) QueueEdit(key);
+  pending_[Index(key)] = pressed;
+}
+
+void Input::RepeatKey(KeyCode key) {
+  QueueEdit(key);
+}
+
+void Input::QueueEdit(KeyCode key) {
+  if (!textEntry_) return;
+  if (const auto edit = EditOf(key)) pendingEntries_.push_back(TextEntry{*edit, {}});
+}
+
+void Input::AddTypedText(std::string_view utf8) {
+  if (!textEntry_ || utf8.empty()) return;
+  // Text typed between two edits is one insert.
+  if (pendingEntries_.empty() || pendingEntries_.back().edit != TextEdit::Insert)
+    pendingEntries_.push_back(TextEntry{TextEdit::Insert, {}});
+  pendingEntries_.back().text.append(utf8);
+}
+
+void Input::BeginTextEntry() {
+  textEntry_ = true;
+  keyboardTaken_ = true;
+}
+
+void Input::EndTextEntry() {
+  textEntry_ = false;
+  pendingEntries_.clear();
+}
+
+std::optional<TextEdit> Input::EditOf(KeyCode key) {
+  switch (key) {
+    case KeyCode::Backspace:
+      return TextEdit::Backspace;
+    case KeyCode::Delete:
+      return TextEdit::Delete;
+    case KeyCode::LeftArrow:
+      return TextEdit::Left;
+    case KeyCode::RightArrow:
+      return TextEdit::Right;
+    case KeyCode::Home:
+      return TextEdit::Home;
+    case KeyCode::End:
+      return TextEdit::End;
+    case KeyCode::Return:
+      return TextEdit::Submit;
+    case KeyCode::Escape:
+      return TextEdit::Cancel;
+    default:
+      return std::nullopt;
+  }
+}
+
 void Input::BeginFrame() {
+  keyboardTaken_ = textEntry_;
+  entries_.swap(pendingEntries_);
+  pendingEntries_.clear();
+  typed_.clear();
+  for (const TextEntry& entry : entries_)
+    if (entry.edit == TextEdit::Insert) typed_ += entry.text;
   for (std::size_t i = 0; i < kKeys; ++i) {
     down_[i] = pending_[i] && !held_[i];
     up_[i] = !pending_[i] && held_[i];
@@ -46,7 +107,8 @@ std::optional<KeyCode> Input::KeyFromName(std::string_view name) {
       {"Down", KeyCode::DownArrow},    {"Backspace", KeyCode::Backspace},
       {"Tab", KeyCode::Tab},           {"PadA", KeyCode::PadA},
       {"PadB", KeyCode::PadB},         {"PadX", KeyCode::PadX},
-      {"PadStart", KeyCode::PadStart},
+      {"PadStart", KeyCode::PadStart}, {"Delete", KeyCode::Delete},
+      {"Home", KeyCode::Home},         {"End", KeyCode::End},
   };
   for (const auto& [named, key] : kNamed)
     if (name == named) return key;

@@ -4,12 +4,24 @@
 // when "went down" and "went up" are decided. Nothing here reads a device.
 //
 // Screen positions are pixels with the origin at the bottom-left corner.
+//
+// Text entry: while a text field has the keyboard (BeginTextEntry), typed text
+// and the editing keys reach it as this frame's TextEntries(), and the
+// keyboard's keys read as up to everyone else, so typing "R" turns no plug and
+// Return clicks no button. The keyboard is taken from the frame it is asked
+// for (at once, for the rest of that frame) until the frame after it is given
+// back, so the Return or Escape that ends typing is not also read as a key.
+// A key held across the hand-back reads as held but never as gone down.
+// Controller buttons are not the keyboard's and still read.
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/TextEntry.h"
 
 namespace engine {
 
@@ -78,6 +90,10 @@ enum class KeyCode {
   PadB,
   PadX,
   PadStart,
+  // Editing keys of text fields.
+  Delete,
+  Home,
+  End,
   Count
 };
 
@@ -86,11 +102,11 @@ class Input {
   static constexpr int kMouseButtons = 3;  // 0 primary, 1 secondary, 2 middle
 
   /// The key went down at the start of this frame.
-  bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
+  bool GetKeyDown(KeyCode key) const { return Reads(key) && down_[Index(key)]; }
   /// The key is held this frame.
-  bool GetKey(KeyCode key) const { return held_[Index(key)]; }
+  bool GetKey(KeyCode key) const { return Reads(key) && held_[Index(key)]; }
   /// The key went up at the start of this frame.
-  bool GetKeyUp(KeyCode key) const { return up_[Index(key)]; }
+  bool GetKeyUp(KeyCode key) const { return Reads(key) && up_[Index(key)]; }
 
   /// Pointer position in screen pixels (origin bottom-left).
   Vec2 MousePosition() const { return pointer_; }
@@ -102,7 +118,12 @@ class Input {
   float GetAxis(std::string_view name) const;
 
   // --- feeding (front end, runner, tests) ------------------------------------
-  void SetKeyState(KeyCode key, bool pressed) { pending_[Index(key)] = pressed; }
+  /// A key's state for the next frame; a key going down while a field types is also its edit.
+  void SetKeyState(KeyCode key, bool pressed);
+  /// The system repeats a held key: an editing key edits again while a field types.
+  void RepeatKey(KeyCode key);
+  /// Text typed or pasted (UTF-8) for the next frame; dropped while no field types.
+  void AddTypedText(std::string_view utf8);
   void SetPointerPosition(const Vec2& screen) { pendingPointer_ = screen; }
   void SetMouseButtonState(int button, bool pressed) {
     if (Valid(button)) pendingButtons_[button] = pressed;
@@ -118,6 +139,23 @@ class Input {
   /// Whether the interface owns the current press.
   bool PointerPressClaimed() const { return pressClaimed_; }
 
+  // --- text entry --------------------------------------------------------
+  /// A text field takes the keyboard: typed text and editing keys go to it.
+  void BeginTextEntry();
+  /// The field gives the keyboard back (from the next frame on).
+  void EndTextEntry();
+  /// Whether a field wants typed text now (the front end turns its text input on).
+  bool TextEntryActive() const { return textEntry_; }
+  /// Whether the keyboard's keys are kept from the game this frame.
+  bool KeyboardTaken() const { return keyboardTaken_; }
+  /// This frame's typed text and editing keys, in order.
+  const std::vector<TextEntry>& TextEntries() const { return entries_; }
+  /// All text typed this frame, as one UTF-8 string.
+  const std::string& TypedText() const { return typed_; }
+  /// The edit a key stands for in a text field, if any (Backspace, Delete, arrows, Home, End,
+  /// Return, Escape).
+  static std::optional<TextEdit> EditOf(KeyCode key);
+
   /// A key by its script name ("A", "7", "Space", "F1", "Left", "Tab", "PadA", ...).
   static std::optional<KeyCode> KeyFromName(std::string_view name);
 
@@ -128,6 +166,11 @@ class Input {
   static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
   static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
   static bool Valid(int button) { return button >= 0 && button < kMouseButtons; }
+  // Controller buttons stay the game's while a field has the keyboard.
+  bool Reads(KeyCode key) const {
+    return !keyboardTaken_ || (key >= KeyCode::PadA && key <= KeyCode::PadStart);
+  }
+  void QueueEdit(KeyCode key);
 
   std::array<bool, kKeys> pending_{};
   std::array<bool, kKeys> held_{};
@@ -142,6 +185,12 @@ class Input {
   std::array<bool, kMouseButtons> buttonUp_{};
   bool pressClaimed_ = false;
   bool firstFrame_ = true;
+  bool textEntry_ = false;
+  bool keyboardTaken_ = false;
+  // Fed since the last frame, and this frame's; swapped, so their storage is kept.
+  std::vector<TextEntry> pendingEntries_;
+  std::vector<TextEntry> entries_;
+  std::string typed_;
 };
 
 }  // namespace engine

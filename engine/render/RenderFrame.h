@@ -158,6 +158,8 @@ struct UiGraphicDraw {
   int fontSize = 32;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   std::vector<RichTextRun> runs;
+  /// A plain label's text caret: a byte offset into `text`, or -1 for none.
+  int caret = -1;
 };
 
 /// One root canvas and the stretch of RenderFrame::graphics it draws.

@@ -55,7 +55,7 @@ bool ShowsAnything(const Graphic& graphic) {
   if (const auto* image = dynamic_cast<const Image*>(&graphic))
     return !(image->type == Image::Type::Filled && image->FillAmount() <= 0.0f);
   const auto* label = dynamic_cast<const TextGraphic*>(&graphic);
-  return label && !label->text.empty();
+  return label && (!label->text.empty() || label->caret >= 0);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -237,6 +237,7 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const
   out.font.assign(label->font);
   out.fontSize = label->fontSize;
   out.alignment = label->alignment;
+  out.caret = -1;
   if (dynamic_cast<const RichText*>(label)) {
     out.kind = UiGraphicKind::RichText;
     // The markup is part of the key: a translation carries its own.
@@ -253,10 +254,14 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const
       if (run.color != out.color) run.color.a *= groupAlpha;
   } else {
     out.kind = UiGraphicKind::Text;
-    if (catalog_)
+    if (catalog_ && label->translated)
       catalog_->Translate(label->text, out.text);
     else
       out.text.assign(label->text);
+    // The caret counts bytes of the text as written.
+    if (label->caret >= 0 && out.text == label->text &&
+        static_cast<std::size_t>(label->caret) <= out.text.size())
+      out.caret = label->caret;
   }
 }
 

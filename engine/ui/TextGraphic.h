@@ -18,6 +18,11 @@ class TextGraphic : public Graphic {
   std::string font;
   int fontSize = 32;
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  /// Whether the text is put into the player's language as it is drawn; what a player
+  /// typed is shown as typed.
+  bool translated = true;
+  /// Where a text caret shows, as a byte offset into `text`; -1 for none (text fields set it).
+  int caret = -1;
 
   /// The text as shown, without markup.
   virtual std::string DisplayText() const { return text; }

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -52,7 +53,8 @@ void LabelFields(ComponentTypeBuilder<T> type) {
   type.Field("text", &TextGraphic::text)
       .Field("font", &TextGraphic::font)
       .Field("fontSize", &TextGraphic::fontSize)
-      .Field("alignment", &TextGraphic::alignment);
+      .Field("alignment", &TextGraphic::alignment)
+      .Field("translated", &TextGraphic::translated);
 }
 
 template <class T>
@@ -106,6 +108,13 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 
   auto button = registry.Register<Button>();
   SelectableFields(button);
+  auto field = registry.Register<InputField>();
+  SelectableFields(field)
+      .Field("textComponent", &InputField::textComponent)
+      .Field("placeholder", &InputField::placeholder)
+      .Field("characterLimit", &InputField::characterLimit)
+      .Setter<std::string>(
+          "text", [](InputField& f, const std::string& text) { f.SetTextWithoutNotify(text); });
   auto slider = registry.Register<Slider>();
   SelectableFields(slider)
       .Field("minValue", &Slider::minValue)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
@@ -61,8 +62,29 @@ Node* UiEventSystem::TopNodeAt(const Vec2& position) const {
   return hits.empty() ? nullptr : hits.front().graphic->NodePtr();
 }
 
+InputField* UiEventSystem::TextFocus() const {
+  return textFocus_.Get();
+}
+
+void UiEventSystem::SetTextFocus(InputField* field) {
+  InputField* had = textFocus_.Get();
+  if (had == field) return;
+  textFocus_ = field;
+  if (field)
+    engine_.input.BeginTextEntry();
+  else
+    engine_.input.EndTextEntry();
+  // Told last: the handler may give the keyboard to another field.
+  if (had) had->FocusLost();
+}
+
 void UiEventSystem::PointerPhase() {
   layout_.Update();
+  // A field destroyed, or switched off without its own hooks, gives the keyboard back too.
+  if (InputField* field = textFocus_.Get(); field && !field->IsActiveAndEnabled())
+    SetTextFocus(nullptr);
+  else if (!field && engine_.input.TextEntryActive())
+    engine_.input.EndTextEntry();
   const Input& input = engine_.input;
   const Vec2 position = input.MousePosition();
   if (input.GetMouseButtonDown(0)) {
@@ -84,6 +106,7 @@ void UiEventSystem::EndOfFramePhase() {
 void UiEventSystem::BeginPress(const Vec2& position) {
   if (pressActive_) EndPress(position);
   Node* top = TopNodeAt(position);
+  if (textFocus_ && (!top || HandlerAt(top) != textFocus_.Get())) SetTextFocus(nullptr);
   if (!top) return;
   engine_.input.ClaimPointerPress();
   pressActive_ = true;

@@ -15,7 +15,11 @@
 //  - on the release, the pressed handler gets the release, and a click when
 //    the topmost handler under the pointer is still that same handler.
 //
-// A press that starts over no raycast target is left to the scene. It lays
+// A press that starts over no raycast target is left to the scene.
+//
+// It also keeps which text field has the keyboard (InputField): one at most.
+// Any press that does not land on that field takes the keyboard back from it
+// (before the press is handed on), and so does the field going away. It lays
 // out what changed during the frame again at its end, so what is drawn is
 // current, and it hands the interface to the render service to be drawn
 // (InterfaceGatherer).
@@ -30,6 +34,7 @@ namespace engine {
 
 class Component;
 class Engine;
+class InputField;
 class Node;
 class PointerEventHandler;
 
@@ -57,6 +62,11 @@ class UiEventSystem : public EngineService {
   /// Whether a raycast-target picture lies under a screen point.
   bool IsPointerOverInterface(const Vec2& screen) const;
 
+  /// The text field that has the keyboard, or null.
+  InputField* TextFocus() const;
+  /// Gives the keyboard to `field` (null: to no one); the field that had it hears it lost it.
+  void SetTextFocus(InputField* field);
+
   /// The nearest enabled pointer handler at or above a node, or null.
   static Component* HandlerAt(Node* node);
 
@@ -77,6 +87,7 @@ class UiEventSystem : public EngineService {
   bool clickEligible_ = false;
   Ref<Component> press_;
   Ref<Component> drag_;
+  Ref<InputField> textFocus_;
   Ref<Node> pressedNode_;
   Vec2 pressPosition_{0.0f};
   Vec2 lastPosition_{0.0f};

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRaycaster.h"
@@ -27,7 +28,7 @@ std::optional<std::string> UiQuery::LabelText(const Node& node) {
   return label->DisplayText();
 }
 
-Vec2 UiQuery::ButtonScreenCenter(const Button& button) {
+Vec2 UiQuery::ButtonScreenCenter(const Selectable& button) {
   const RectTransform* rect = RectTransform::Of(button.GetNode());
   if (!rect)
     return UiSpace::WorldToScreenPoint(UiSpace::EventCameraOf(button.GetNode()),
@@ -35,7 +36,7 @@ Vec2 UiQuery::ButtonScreenCenter(const Button& button) {
   return UiSpace::LocalToScreenPoint(*rect, rect->GetRect().Center());
 }
 
-std::string UiQuery::WhyNotClickable(const Button& button) {
+std::string UiQuery::WhyNotClickable(const Selectable& button) {
   const Node& node = button.GetNode();
   if (!node.ActiveInHierarchy()) return "not active";
   if (!button.Enabled()) return "not enabled";

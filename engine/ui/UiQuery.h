@@ -13,6 +13,7 @@ namespace engine {
 
 class Button;
 class Node;
+class Selectable;
 class TextGraphic;
 
 class UiQuery {
@@ -24,13 +25,13 @@ class UiQuery {
   /// What the label on a node shows (rich text without markup); none when it has no label.
   static std::optional<std::string> LabelText(const Node& node);
 
-  /// Screen pixels of the centre of a button's rectangle.
-  static Vec2 ButtonScreenCenter(const Button& button);
-  /// Why a press and release at the button's centre would not click it now:
+  /// Screen pixels of the centre of a button's (or text field's, slider's) rectangle.
+  static Vec2 ButtonScreenCenter(const Selectable& button);
+  /// Why a press and release at the button's (or field's) centre would not click it now:
   /// "not active", "not enabled", "not on an enabled canvas", "not
   /// interactable", "off screen", "nothing to press at its centre" or
   /// "covered by <node path>"; empty when it would click.
-  static std::string WhyNotClickable(const Button& button);
+  static std::string WhyNotClickable(const Selectable& button);
 };
 
 }  // namespace engine

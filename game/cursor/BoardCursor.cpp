@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSpace.h"
@@ -62,7 +63,7 @@ Vec2 TableSpan(const engine::Camera& camera, const Vec3& world, float span) {
 }
 
 // Whether a press at the button's centre would click it, or it only waits to take clicks.
-bool Reachable(const engine::Button& button) {
+bool Reachable(const engine::Selectable& button) {
   const std::string why = engine::UiQuery::WhyNotClickable(button);
   return why.empty() || why == "not interactable";
 }
@@ -71,7 +72,7 @@ bool Reachable(const engine::Button& button) {
 
 bool BoardCursor::SpotOf(engine::Component* target, Spot& spot) {
   spot.target = target;
-  if (auto* button = dynamic_cast<engine::Button*>(target)) {
+  if (auto* button = dynamic_cast<engine::Selectable*>(target)) {
     const engine::RectTransform* rect = engine::RectTransform::Of(button->GetNode());
     if (!rect) return false;
     spot.screen = engine::UiQuery::ButtonScreenCenter(*button);
@@ -180,7 +181,10 @@ BoardCursor::Group BoardCursor::Gather() {
 }
 
 bool BoardCursor::GatherButtons(const engine::Node& root) {
-  for (engine::Button* button : engine::UiQuery::Buttons(root)) {
+  // Buttons and text fields, in hierarchy order (a field takes the keyboard when clicked).
+  for (engine::Selectable* button : root.GetComponentsInChildren<engine::Selectable>()) {
+    if (!dynamic_cast<engine::Button*>(button) && !dynamic_cast<engine::InputField*>(button))
+      continue;
     Spot spot;
     if (Reachable(*button) && SpotOf(button, spot)) spots_.push_back(spot);
   }
@@ -246,7 +250,7 @@ void BoardCursor::Tab(Group group, std::size_t from) {
 
 void BoardCursor::Activate(engine::Input& input, Group group, const Spot& spot) {
   if (group != Group::Board) {
-    auto* button = dynamic_cast<engine::Button*>(spot.target);
+    auto* button = dynamic_cast<engine::Selectable*>(spot.target);
     if (!button || !engine::UiQuery::WhyNotClickable(*button).empty()) return;
     gesture_.StartTap(input, engine::UiQuery::ButtonScreenCenter(*button));
     gestureStarted_ = true;

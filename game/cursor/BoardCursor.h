@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard and controller play: a selection frame over the plugs and sockets
 // of the level in play, over the HUD's buttons, or over the buttons of the
-// topmost open panel, moved by the arrow keys (the D-pad, the left stick) to
+// topmost open panel (its text fields too), moved by the arrow keys (the D-pad, the left stick) to
 // the nearest item in that direction, and by Tab to the next one in order.
 //
 // On the board, Enter (A) on a plug takes it up: a second frame marks it as
@@ -63,7 +63,7 @@ class BoardCursor : public SingletonManager<BoardCursor> {
   bool Shown() const { return shown_; }
   /// The plug taken up, or null.
   PlugCtrl* Held() const { return held_.Get(); }
-  /// What the selection frame is on (a PlugCtrl, PlugSocket or Button), or null.
+  /// What the selection frame is on (a PlugCtrl, PlugSocket, Button or InputField), or null.
   engine::Component* Selected() const {
     return selections_[static_cast<std::size_t>(group_)].Get();
   }

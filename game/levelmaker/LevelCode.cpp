@@ -71,6 +71,7 @@ LevelCodeReading LevelCode::Read(std::string_view text, int newestVersion) {
     if (c == '-' || c == ' ' || c == '\t') continue;
     const int v = ValueOf(c);
     if (v < 0) {
+      reading.kind = LevelCodeProblem::BadCharacter;
       reading.problem = "the level code " + Quoted(text) + " holds " + Quoted(std::string(1, c)) +
                         ", which is not a character of level codes (digits and letters but I, "
                         "L, O, U)";
@@ -79,24 +80,30 @@ LevelCodeReading LevelCode::Read(std::string_view text, int newestVersion) {
     if (count < kLength) values[static_cast<std::size_t>(count)] = v;
     ++count;
   }
+  reading.characters = count;
   if (count != kLength) {
+    reading.kind = count == 0 ? LevelCodeProblem::Empty : LevelCodeProblem::WrongLength;
     reading.problem = "the level code " + Quoted(text) + " has " + std::to_string(count) +
                       " characters; a level code has " + std::to_string(kLength) +
                       " (like 1N0M4-7P8KG)";
     return reading;
   }
   if (Check(values) != values[kLength - 1]) {
+    reading.kind = LevelCodeProblem::FailedCheck;
     reading.problem = "the level code " + Quoted(text) +
                       " does not check out: a character is typed wrong or two are swapped";
     return reading;
   }
   LevelCodeValue value;
   value.version = values[0];
+  reading.version = value.version;
   if (value.version < 1) {
+    reading.kind = LevelCodeProblem::NoLevel;
     reading.problem = "the level code " + Quoted(text) + " names no level generator";
     return reading;
   }
   if (value.version > newestVersion) {
+    reading.kind = LevelCodeProblem::NewerGenerator;
     reading.problem = "the level code " + Quoted(text) + " comes from a newer game (level maker " +
                       std::to_string(value.version) + "; this game has " +
                       std::to_string(newestVersion) + "); update the game to play it";
@@ -110,6 +117,7 @@ LevelCodeReading LevelCode::Read(std::string_view text, int newestVersion) {
   } else if (letter == 'H') {
     value.difficulty = LevelDifficulty::Hard;
   } else {
+    reading.kind = LevelCodeProblem::NoLevel;
     reading.problem = "the level code " + Quoted(text) + " names no difficulty (its second " +
                       "character is E, N or H)";
     return reading;
@@ -118,6 +126,7 @@ LevelCodeReading LevelCode::Read(std::string_view text, int newestVersion) {
   for (int i = 1; i <= kSeedCharacters; ++i)
     seed = (seed << 5) | static_cast<std::uint64_t>(values[static_cast<std::size_t>(1 + i)]);
   if (seed > UINT32_MAX) {
+    reading.kind = LevelCodeProblem::NoLevel;
     reading.problem = "the level code " + Quoted(text) + " names a seed no level has";
     return reading;
   }

@@ -24,10 +24,26 @@ struct LevelCodeValue {
   bool operator==(const LevelCodeValue&) const = default;
 };
 
+/// Why a code was refused, for a player's sentence in their language.
+enum class LevelCodeProblem {
+  None,
+  Empty,           // nothing but spaces and dashes
+  BadCharacter,    // a character no code has
+  WrongLength,     // `characters` of them, not kLength
+  FailedCheck,     // a character typed wrong, or two swapped
+  NoLevel,         // no generator, difficulty or seed of that value
+  NewerGenerator,  // from a later game, `version`
+};
+
 /// What reading a code gave: the value, or the reason it was refused.
 struct LevelCodeReading {
   std::optional<LevelCodeValue> value;
   std::string problem;
+  LevelCodeProblem kind = LevelCodeProblem::None;
+  /// The code's characters counted (dashes and spaces left out).
+  int characters = 0;
+  /// The generator version the code names (when it got that far).
+  int version = 0;
 };
 
 class LevelCode {

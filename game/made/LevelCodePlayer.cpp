@@ -5,13 +5,19 @@
 #include "engine/core/Engine.h"
 #include "game/levelmaker/LevelCode.h"
 #include "game/levelmaker/LevelMaker.h"
-#include "game/made/TemplateProver.h"
 #include "game/levels/LevelManager.h"
+#include "game/made/TemplateProver.h"
 
 namespace game {
 
 bool LevelCodePlayer::Play(engine::Engine& engine, const std::string& code, std::string& problem) {
-  const LevelCodeReading reading = LevelCode::Read(code, LevelMaker::kVersion);
+  LevelCodeReading reading;
+  return Play(engine, code, problem, reading);
+}
+
+bool LevelCodePlayer::Play(engine::Engine& engine, const std::string& code, std::string& problem,
+                           LevelCodeReading& reading) {
+  reading = LevelCode::Read(code, LevelMaker::kVersion);
   if (!reading.value) {
     problem = reading.problem;
     return false;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "game/levelmaker/LevelCode.h"
+
 namespace engine {
 class Engine;
 }
@@ -16,6 +18,10 @@ class LevelCodePlayer {
  public:
   /// Plays the level of `code`; false with `problem` saying why when it cannot.
   static bool Play(engine::Engine& engine, const std::string& code, std::string& problem);
+  /// The same, and `reading` is what reading the code gave (a good reading whose level
+  /// could not be made still has its value).
+  static bool Play(engine::Engine& engine, const std::string& code, std::string& problem,
+                   LevelCodeReading& reading);
 };
 
 }  // namespace game

@@ -106,7 +106,8 @@ TEST_F(HeadlessRunnerTest, ErrorsExitTwoAndLeaveThePrefsAsTheyWere) {
       {"click UI/Hud/CountButton\nkey Shift\n", "error: line 2: unknown key 'Shift'"},
       {"click UI/Hud/CountButton\n# note\ntap Nowhere/Plug\n",
        "error: line 3: unknown path 'Nowhere/Plug'"},
-      {"frames 1\nclick UI/Hud/Title\n", "error: line 2: 'UI/Hud/Title' has no button"},
+      {"frames 1\nclick UI/Hud/Title\n",
+       "error: line 2: 'UI/Hud/Title' has no button or text field"},
   };
   for (const auto& c : cases) {
     const auto script = Write("bad.txt", c.script);

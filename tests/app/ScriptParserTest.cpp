@@ -9,8 +9,8 @@ namespace {
 
 // The key names an unknown key's message lists.
 constexpr const char* kKeyNames =
-    "(A-Z, 0-9, Space, Escape, Return, F1-F12, Left, Right, Up, Down, Tab, Backspace, PadA, "
-    "PadB, PadX, PadStart)";
+    "(A-Z, 0-9, Space, Escape, Return, F1-F12, Left, Right, Up, Down, Tab, Backspace, Delete, "
+    "Home, End, PadA, PadB, PadX, PadStart)";
 
 using app::CommandKind;
 using app::ScriptParser;
@@ -39,6 +39,7 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {"resume", CommandKind::Resume},
       {"  quit  # bye", CommandKind::Quit},
       {"screenshot shots/a.png", CommandKind::Screenshot},
+      {"type 1N0M4-7P8KG", CommandKind::Type},
   };
   for (const auto& c : cases) {
     const auto parsed = parser.Parse(c.line, 3);
@@ -57,9 +58,12 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {"key Tab", engine::KeyCode::Tab},        {"key Backspace", engine::KeyCode::Backspace},
       {"key PadA", engine::KeyCode::PadA},      {"key PadB", engine::KeyCode::PadB},
       {"key PadX", engine::KeyCode::PadX},      {"key PadStart", engine::KeyCode::PadStart},
+      {"key Delete", engine::KeyCode::Delete},  {"key Home", engine::KeyCode::Home},
+      {"key End", engine::KeyCode::End},
   };
   for (const auto& [line, key] : named) EXPECT_EQ(parser.Parse(line, 1).command->key, key) << line;
   EXPECT_EQ(parser.Parse("screenshot \"my shots/1.png\"", 1).command->path, "my shots/1.png");
+  EXPECT_EQ(parser.Parse("type \"1n0m4 7p8kg\"", 1).command->value, "1n0m4 7p8kg");
   EXPECT_FALSE(parser.Parse("screenshot", 1).Ok());
   EXPECT_FALSE(parser.Parse("screenshot a.png b.png", 1).Ok());
 }
@@ -79,8 +83,11 @@ TEST(ScriptParserTest, RefusesMalformedLinesWithAReason) {
   };
   const Case cases[] = {
       {"jump 3",
-       "unknown command 'jump' (frames, wait, key, pointer, press, drag, release, tap, click, "
-       "dump, pause, resume, quit, screenshot, expect, absent)"},
+       "unknown command 'jump' (frames, wait, key, type, pointer, press, drag, release, tap, "
+       "click, dump, pause, resume, quit, screenshot, expect, absent)"},
+      {"type", "usage: type TEXT (quote text with spaces: type \"1N0M4 7P8KG\")"},
+      {"type 1N0M4 7P8KG", "usage: type TEXT (quote text with spaces: type \"1N0M4 7P8KG\")"},
+      {"type \"\"", "type needs some text; an empty word types nothing"},
       {"frames", "usage: frames N"},
       {"expect coins", "usage: expect KEY.PATH VALUE [TOLERANCE]"},
       {"expect time 1.5 soon",
@@ -231,9 +238,10 @@ TEST(ScriptParserTest, TurnsSecondsIntoTheFramesOfTheRunsFrameTime) {
 TEST(ScriptParserTest, ShowsLongOrUnprintableWordsSafely) {
   const std::string longWord(5000, 'x');
   const std::string error = parser.Parse(longWord + " 1", 1).error;
-  EXPECT_EQ(error, "unknown command '" + std::string(80, 'x') +
-                       "...' (frames, wait, key, pointer, press, drag, release, tap, click, dump, "
-                       "pause, resume, quit, screenshot, expect, absent)");
+  EXPECT_EQ(error,
+            "unknown command '" + std::string(80, 'x') +
+                "...' (frames, wait, key, type, pointer, press, drag, release, tap, click, dump, "
+                "pause, resume, quit, screenshot, expect, absent)");
   EXPECT_EQ(parser.Parse("key \x1b[2J", 1).error,
             std::string("unknown key '\\x1B[2J' ") + kKeyNames);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "app/platform/EventPump.h"
@@ -101,6 +102,48 @@ TEST_F(EventPumpTest, WindowKeysBecomeNoticesAndStillReachTheGame) {
     EXPECT_TRUE(input_.GetKeyDown(app::KeyMapping::FromSdl(c.key)));
     Feed(Key(SDL_KEYUP, c.key));
   }
+}
+
+// While a field types: SDL's text events are typed text, a held editing key repeats its edit,
+// and Alt+Enter stays the window's rather than submitting the field.
+TEST_F(EventPumpTest, TextEventsAndRepeatsReachAFieldThatTypes) {
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "1n0\xC3\xA9", sizeof text.text.text);
+  Feed(text);
+  EXPECT_TRUE(input_.TypedText().empty()) << "no field types";
+  input_.BeginTextEntry();
+  EXPECT_TRUE(Feed(text).input);
+  EXPECT_EQ(input_.TypedText(), "1n0\xC3\xA9");
+  SDL_Event held = Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+  app::WindowNotices notices;
+  pump_.Handle(held, kSpace, notices);
+  held.key.repeat = 1;
+  pump_.Handle(held, kSpace, notices);
+  pump_.Handle(held, kSpace, notices);
+  pump_.Handle(Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), kSpace, notices);
+  input_.BeginFrame();
+  ASSERT_EQ(input_.TextEntries().size(), 3u) << "one press and two repeats, no submit";
+  for (const engine::TextEntry& entry : input_.TextEntries())
+    EXPECT_EQ(entry.edit, engine::TextEdit::Backspace);
+  EXPECT_TRUE(notices.toggleFullscreen);
+}
+
+// Ctrl+V pastes the clipboard's text (the field keeps its line breaks out) while a field types.
+TEST_F(EventPumpTest, CtrlVPastesTheClipboardIntoAFieldThatTypes) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(SDL_SetClipboardText("1N0M4\n7P8KG"), 0) << SDL_GetError();
+  Feed(Key(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL));
+  EXPECT_TRUE(input_.TypedText().empty()) << "no field types";
+  Feed(Key(SDL_KEYUP, SDLK_v));
+  input_.BeginTextEntry();
+  Feed(Key(SDL_KEYDOWN, SDLK_v));
+  EXPECT_TRUE(input_.TypedText().empty()) << "V alone pastes nothing";
+  Feed(Key(SDL_KEYUP, SDLK_v));
+  Feed(Key(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL));
+  EXPECT_EQ(input_.TypedText(), "1N0M4\n7P8KG");
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // The frame loop hears what asks for a fresh picture: the player's input (so
@@ -221,6 +264,9 @@ TEST(KeyMappingTest, MapsTheKeysTheGameReads) {
                         {SDLK_TAB, engine::KeyCode::Tab},
                         {SDLK_BACKSPACE, engine::KeyCode::Backspace},
                         {SDLK_KP_ENTER, engine::KeyCode::Return},
+                        {SDLK_DELETE, engine::KeyCode::Delete},
+                        {SDLK_HOME, engine::KeyCode::Home},
+                        {SDLK_END, engine::KeyCode::End},
                         {SDLK_LSHIFT, engine::KeyCode::None}};
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.sdl));

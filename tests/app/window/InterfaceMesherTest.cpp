@@ -274,3 +274,42 @@ TEST_F(InterfaceLabelTest, ATextTooWideForItsRectangleIsSetSmallerToFit) {
     }
   }
 }
+
+// A text field's caret: one plain bar, the line's height, between the glyphs at its byte
+// (after a two-byte letter it stands past both bytes), and at the start of an empty field.
+TEST_F(InterfaceLabelTest, ACaretIsABarBeforeTheGlyphAtItsByte) {
+  struct Case {
+    const char* text;
+    int caret;
+    int glyphsLeft;  // glyph quads drawn before the caret's bar
+  };
+  const Case cases[] = {{"AB", 0, 0}, {"AB", 1, 1}, {"AB", 2, 2}, {"\xC3\xA9X", 2, 1}, {"", 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.caret));
+    UiGraphicDraw d = Record(Vec2(100, 100), Vec2(500, 200));
+    d.kind = engine::UiGraphicKind::Text;
+    d.text = c.text;
+    d.fontSize = 40;
+    d.alignment = engine::TextAnchor::MiddleLeft;
+    const auto plain = Lay(d);
+    d.caret = c.caret;
+    const auto quads = Lay(d);
+    ASSERT_EQ(quads.size(), plain.size() + 1);
+    const auto bar = std::find_if(quads.begin(), quads.end(),
+                                  [](const app::UiQuad& q) { return q.texture == 9u; });
+    ASSERT_NE(bar, quads.end());
+    const Box barBox = BoxOf({*bar});
+    EXPECT_GT(barBox.hi.y - barBox.lo.y, 30.0f);
+    EXPECT_LT(barBox.hi.x - barBox.lo.x, 6.0f);
+    EXPECT_GE(barBox.lo.x, 100.0f) << "inside the box";
+    const float barX = (barBox.lo.x + barBox.hi.x) * 0.5f;
+    for (int i = 0; i < static_cast<int>(plain.size()); ++i) {
+      const Box glyph = BoxOf({plain[static_cast<std::size_t>(i)]});
+      const float glyphX = (glyph.lo.x + glyph.hi.x) * 0.5f;
+      if (i < c.glyphsLeft)
+        EXPECT_LT(glyphX, barX) << "glyph " << i;
+      else
+        EXPECT_GT(glyphX, barX) << "glyph " << i;
+    }
+  }
+}

@@ -225,6 +225,32 @@ TEST_F(InterfaceGathererTest, LabelsAreDrawnInTheCatalogsLanguageAndKeepTheirSou
   EXPECT_EQ(title->DisplayText(), "LEVEL 12 CLEAR!");
 }
 
+// A field's label: what was typed is drawn as typed in every language, with its caret, and
+// an empty label draws while its caret shows.
+TEST_F(InterfaceGathererTest, TypedTextIsNotTranslatedAndCarriesItsCaret) {
+  auto* typed = ui.Widget(ui.canvasNode, "Typed", Vec2(0.0f), Vec2(300.0f, 80.0f), false)
+                    ->AddComponent<Text>();
+  typed->text = "Play";
+  typed->translated = false;
+  typed->caret = 2;
+  auto* empty = ui.Widget(ui.canvasNode, "Empty", Vec2(0.0f), Vec2(300.0f, 80.0f), false)
+                    ->AddComponent<Text>();
+  empty->caret = 0;
+  ui.engine.EmplaceService<TextCatalog>().Add("Play", "Spielen");
+  const RenderFrame& frame = Frame();
+  ASSERT_EQ(frame.graphics.size(), 2u);
+  EXPECT_EQ(frame.graphics[0].text, "Play");
+  EXPECT_EQ(frame.graphics[0].caret, 2);
+  EXPECT_EQ(frame.graphics[1].text, "");
+  EXPECT_EQ(frame.graphics[1].caret, 0);
+  typed->translated = true;
+  empty->caret = -1;
+  const RenderFrame& translated = Frame();
+  ASSERT_EQ(translated.graphics.size(), 1u) << "an empty label without a caret shows nothing";
+  EXPECT_EQ(translated.graphics[0].text, "Spielen");
+  EXPECT_EQ(translated.graphics[0].caret, -1) << "a caret's byte belongs to the source text";
+}
+
 TEST_F(InterfaceGathererTest, DisabledPicturesAndCanvasesLeaveTheFrame) {
   Node* a = ui.Widget(ui.canvasNode, "A", Vec2(0.0f), Vec2(10.0f));
   ui.Widget(ui.canvasNode, "B", Vec2(0.0f), Vec2(10.0f));
