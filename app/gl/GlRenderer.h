@@ -91,6 +91,12 @@ class GlRenderer : public engine::RenderBackend {
   /// Whether a GL_RENDERER name is a software rasteriser (llvmpipe, softpipe, swrast).
   static bool IsSoftwareRasterizer(std::string_view rendererName);
 
+  /// Gets the driver ready for the first frame in a window of this size while the content
+  /// loads: makes the frame targets and draws every program once in each state the first
+  /// frame draws it in, so that a software rasteriser builds its pipelines now rather than
+  /// then. Stops between steps once `enough` says so. Nothing it draws is ever shown.
+  void WarmUp(int windowWidth, int windowHeight, const std::function<bool()>& enough = {});
+
   /// Sets what shows a drawn frame (the window's swap); none keeps frames off screen.
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
   /// Draws and presents the frame.
@@ -160,6 +166,12 @@ class GlRenderer : public engine::RenderBackend {
                     Which&& which);
   void MeshGraphic(const engine::UiGraphicDraw& draw);
   void DrawScreenEffects(const engine::RenderFrame& frame, int width, int height);
+  // The warm-up's parts: the shadow casters' state, the meshes' and the sprites'.
+  void WarmShadowPass();
+  void WarmMeshes();
+  void WarmSprites(const std::function<bool()>& more);
+  // One named picture of each shape (sides powers of two or not) in the texture folder.
+  std::vector<std::string> PictureShapes() const;
 
   GlRendererSettings settings_;
   SceneLighting lighting_;

@@ -22,6 +22,7 @@
 #include "app/platform/FontLocator.h"
 #include "app/platform/GlWindow.h"
 #include "app/platform/PreferredLocales.h"
+#include "app/platform/StartTimeline.h"
 #include "app/window/ScreenshotName.h"
 #include "app/window/WindowLayout.h"
 #include "engine/audio/AudioService.h"
@@ -64,6 +65,7 @@ WindowedGame::~WindowedGame() {
   pump_.reset();
   rumble_.reset();
   window_.reset();
+  StartTimeline::Mark("window closed");
 }
 
 int WindowedGame::Run() {
@@ -77,6 +79,7 @@ int WindowedGame::Run() {
   while (Step()) {
   }
   Shutdown();
+  StartTimeline::Mark("shut down");
   return 0;
 }
 
@@ -111,6 +114,7 @@ bool WindowedGame::Start(std::string& error) {
       size = WindowLayout::Restore(kept, display.width, display.height);
     }
     if (!OpenWindow(size, why)) return false;
+    StartTimeline::Mark("window open");
     settings.gles = window_->IsGles();
     settings.maxDrawnPixels = kGameDrawnPixels;
     settings.skipUnchanged = !options_.drawStillFrames;
@@ -119,14 +123,20 @@ bool WindowedGame::Start(std::string& error) {
       why = "the renderer could not start: " + why + "; run the game with --headless";
       return false;
     }
+    StartTimeline::Mark("renderer built");
     return true;
+  };
+  steps.warm = [&](const std::function<bool()>& loaded) {
+    int width = 0, height = 0;
+    window_->DrawableSize(width, height);
+    renderer->WarmUp(width, height, loaded);
   };
   steps.install = [&](engine::Engine& engine, std::string&) {
     renderer_ = renderer.get();
     drawnSize_ = DrawnSizeGovernor(settings.maxDrawnPixels);
     renderer_->SetPresenter([this] {
       window_->Swap();
-      ++framesShown_;
+      if (++framesShown_ == 1) StartTimeline::Mark("first frame shown");
     });
     engine.Service<engine::RenderService>().SetBackend(std::move(renderer));
     InstallBackends(engine);
@@ -232,6 +242,7 @@ bool WindowedGame::Step() {
   const double measured = pacer_.BeginFrame(Now());
   const double delta = options_.fixedFrameTime > 0.0 ? options_.fixedFrameTime : measured;
   const double began = Now();
+  if (frames_ == 0) StartTimeline::Mark("first frame begins");
   engine_->Frame(delta);
   if (options_.adaptDrawnSize) AdaptDrawnSize(Now() - began);
   ++frames_;
