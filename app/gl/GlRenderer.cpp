@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "app/gl/AtlasPrefetch.h"
 #include "app/gl/FrameFingerprint.h"
 #include "app/gl/RibbonBuilder.h"
 #include "app/platform/DriverLeakGuard.h"
@@ -250,13 +251,8 @@ GlRenderer::GlRenderer(const GlRendererSettings& settings)
   uiFonts_ = [this](const std::string& font, bool bold, float pixels) {
     return InterfaceFont(font, bold, pixels);
   };
-  if (!settings_.extraGlyphs.empty())
-    for (bool bold : {false, true}) {
-      GlyphExtras& extras = extras_[bold ? 1 : 0];
-      extras.codePoints = settings_.extraGlyphs;
-      const FontFace face = FontLocator::ForLanguage(settings_.language, bold);
-      if (!face.file.empty()) extras.fallbacks.push_back(face);
-    }
+  for (bool bold : {false, true})
+    extras_[bold ? 1 : 0] = AtlasPrefetch::Extras(settings_.extraGlyphs, settings_.language, bold);
 }
 
 GlRenderer::~GlRenderer() {
@@ -696,6 +692,8 @@ UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixel
   }
   const UiFont result = it->second.ok ? UiFont{&it->second.atlas, it->second.texture} : UiFont{};
   uiFontChoices_.push_back(UiFontChoice{font, bold, size, result});
+  if (it->second.ok)
+    NoteAtlasUsed({file, static_cast<int>(size), bold || face.find("Bold") != std::string::npos});
   return result;
 }
 
@@ -1081,6 +1079,26 @@ std::vector<std::string> GlRenderer::PictureShapes() const {
   // In name order, so every start warms the same pictures.
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void GlRenderer::NoteAtlasUsed(const AtlasOrder& order) {
+  if (std::find(atlasesUsed_.begin(), atlasesUsed_.end(), order) == atlasesUsed_.end())
+    atlasesUsed_.push_back(order);
+}
+
+void GlRenderer::AdoptAtlases(std::vector<FetchedAtlas> atlases) {
+  for (FetchedAtlas& fetched : atlases) {
+    // Under the name the interface would look it up by; one made already stays.
+    const std::string name = fetched.order.file + "@" + std::to_string(fetched.order.size);
+    auto [it, added] = fonts_.try_emplace(name);
+    if (!added) continue;
+    FontEntry& entry = it->second;
+    entry.atlas = std::move(fetched.atlas);
+    entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
+                                                   entry.atlas.Bitmap().data());
+    entry.atlas.ReleaseBitmap();
+    entry.ok = true;
+  }
 }
 
 }  // namespace app

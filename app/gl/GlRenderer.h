@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/gl/AtlasPrefetch.h"
 #include "app/gl/FrameFingerprint.h"
 #include "app/gl/GlFrameTargets.h"
 #include "app/gl/GlMeshCache.h"
@@ -96,6 +97,10 @@ class GlRenderer : public engine::RenderBackend {
   /// frame draws it in, so that a software rasteriser builds its pipelines now rather than
   /// then. Stops between steps once `enough` says so. Nothing it draws is ever shown.
   void WarmUp(int windowWidth, int windowHeight, const std::function<bool()>& enough = {});
+  /// Takes interface atlases rasterised elsewhere (AtlasPrefetch), uploading them.
+  void AdoptAtlases(std::vector<FetchedAtlas> atlases);
+  /// The interface atlases frames have drawn from so far, in the order first used.
+  const std::vector<AtlasOrder>& AtlasesUsed() const { return atlasesUsed_; }
 
   /// Sets what shows a drawn frame (the window's swap); none keeps frames off screen.
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
@@ -170,6 +175,7 @@ class GlRenderer : public engine::RenderBackend {
   void WarmShadowPass();
   void WarmMeshes();
   void WarmSprites(const std::function<bool()>& more);
+  void NoteAtlasUsed(const AtlasOrder& order);
   // One named picture of each shape (sides powers of two or not) in the texture folder.
   std::vector<std::string> PictureShapes() const;
 
@@ -245,6 +251,7 @@ class GlRenderer : public engine::RenderBackend {
   };
   std::vector<UiFontChoice> uiFontChoices_;
   InterfaceMesher::FontSource uiFonts_;
+  std::vector<AtlasOrder> atlasesUsed_;
 };
 
 }  // namespace app

@@ -93,6 +93,8 @@ bool WindowedGame::Start(std::string& error) {
   GlRendererSettings settings;
   WindowSize size{options_.runner.width, options_.runner.height};
   WindowSize kept;  // the size the last run closed at, from the prefs
+  std::string keptAtlases;
+  AtlasPrefetch prefetch;
   GameBoot::FrontEnd steps;
   steps.prepare = [&](engine::Engine& engine, std::string& why) {
     engine.application.canQuit = true;
@@ -102,6 +104,7 @@ bool WindowedGame::Start(std::string& error) {
     if (!FontLocator::InterfaceFaces(settings.fonts, why)) return false;
     const auto& prefs = engine::PrefsStore::Current();
     kept = {prefs.GetInt(kWidthKey, 0), prefs.GetInt(kHeightKey, 0)};
+    keptAtlases = prefs.GetString(kAtlasesKey);
     settings.textureFolder = boot.ContentFolder() / "textures";
     return true;
   };
@@ -112,6 +115,16 @@ bool WindowedGame::Start(std::string& error) {
     if (!options_.sizeGiven) {
       const WindowSize display = UsableDisplay();
       size = WindowLayout::Restore(kept, display.width, display.height);
+    }
+    // The text's atlases are rasterised beside the window's opening, which hardly uses a
+    // second core, when the last start at this size says which they will be.
+    openedSize_ = size;
+    std::vector<AtlasOrder> atlases = AtlasPrefetch::Read(keptAtlases, size.width, size.height);
+    if (!atlases.empty()) {
+      const GlyphExtras extras[2] = {
+          AtlasPrefetch::Extras(settings.extraGlyphs, settings.language, false),
+          AtlasPrefetch::Extras(settings.extraGlyphs, settings.language, true)};
+      prefetch.Start(std::move(atlases), extras);
     }
     if (!OpenWindow(size, why)) return false;
     StartTimeline::Mark("window open");
@@ -132,11 +145,15 @@ bool WindowedGame::Start(std::string& error) {
     renderer->WarmUp(width, height, loaded);
   };
   steps.install = [&](engine::Engine& engine, std::string&) {
+    renderer->AdoptAtlases(prefetch.Take());
     renderer_ = renderer.get();
     drawnSize_ = DrawnSizeGovernor(settings.maxDrawnPixels);
     renderer_->SetPresenter([this] {
       window_->Swap();
-      if (++framesShown_ == 1) StartTimeline::Mark("first frame shown");
+      if (++framesShown_ == 1) {
+        StartTimeline::Mark("first frame shown");
+        firstAtlases_ = renderer_->AtlasesUsed();
+      }
     });
     engine.Service<engine::RenderService>().SetBackend(std::move(renderer));
     InstallBackends(engine);
@@ -203,6 +220,7 @@ void WindowedGame::SetPaused(bool paused) {
   engine_->SendApplicationPause(paused);
   if (paused) {
     RememberWindowSize();
+    RememberAtlases();
     engine::PrefsStore::Current().SyncToDisk();
   }
   // The time spent away is not one long frame.
@@ -302,6 +320,14 @@ void WindowedGame::RememberWindowSize() {
   if (prefs.GetInt(kHeightKey, 0) != height) prefs.SetInt(kHeightKey, height);
 }
 
+void WindowedGame::RememberAtlases() {
+  if (firstAtlases_.empty()) return;
+  const std::string kept =
+      AtlasPrefetch::Write(openedSize_.width, openedSize_.height, firstAtlases_);
+  auto& prefs = engine::PrefsStore::Current();
+  if (prefs.GetString(kAtlasesKey) != kept) prefs.SetString(kAtlasesKey, kept);
+}
+
 void WindowedGame::ShowStartError(const std::string& error) {
   // Started from the desktop entry, standard error goes nowhere anyone reads. Drivers that
   // draw nowhere (offscreen, dummy) have no one to show a box to, and a box would block there.
@@ -319,6 +345,7 @@ void WindowedGame::Shutdown() {
   shutDown_ = true;
   if (!engine_->application.quitRequested) engine_->SendApplicationQuit();
   RememberWindowSize();
+  RememberAtlases();
   engine::PrefsStore::Current().SyncToDisk();
 }
 
