@@ -1086,6 +1086,11 @@ void GlRenderer::NoteAtlasUsed(const AtlasOrder& order) {
     atlasesUsed_.push_back(order);
 }
 
+bool GlRenderer::HasInterfaceAtlas(const AtlasOrder& order) const {
+  const auto it = fonts_.find(order.file + "@" + std::to_string(order.size));
+  return it != fonts_.end() && it->second.ok && it->second.texture != 0;
+}
+
 void GlRenderer::AdoptAtlases(std::vector<FetchedAtlas> atlases) {
   for (FetchedAtlas& fetched : atlases) {
     // Under the name the interface would look it up by; one made already stays.

@@ -101,6 +101,8 @@ class GlRenderer : public engine::RenderBackend {
   void AdoptAtlases(std::vector<FetchedAtlas> atlases);
   /// The interface atlases frames have drawn from so far, in the order first used.
   const std::vector<AtlasOrder>& AtlasesUsed() const { return atlasesUsed_; }
+  /// Whether the interface atlas of that font and size step is made and uploaded.
+  bool HasInterfaceAtlas(const AtlasOrder& order) const;
 
   /// Sets what shows a drawn frame (the window's swap); none keeps frames off screen.
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
