@@ -101,7 +101,6 @@ bool WindowedGame::Start(std::string& error) {
     const auto& catalog = engine.Service<engine::TextCatalog>();
     settings.extraGlyphs = catalog.CodePoints();
     settings.language = catalog.Language();
-    if (!FontLocator::InterfaceFaces(settings.fonts, why)) return false;
     const auto& prefs = engine::PrefsStore::Current();
     kept = {prefs.GetInt(kWidthKey, 0), prefs.GetInt(kHeightKey, 0)};
     keptAtlases = prefs.GetString(kAtlasesKey);
@@ -126,6 +125,9 @@ bool WindowedGame::Start(std::string& error) {
           AtlasPrefetch::Extras(settings.extraGlyphs, settings.language, true)};
       prefetch.Start(std::move(atlases), extras);
     }
+    // Before any window, so a missing font stops the start without one; here rather than in
+    // `prepare`, so the content's load does not wait for fontconfig.
+    if (!FontLocator::InterfaceFaces(settings.fonts, why)) return false;
     if (!OpenWindow(size, why)) return false;
     StartTimeline::Mark("window open");
     settings.gles = window_->IsGles();
