@@ -96,7 +96,7 @@ bool WindowedGame::Start(std::string& error) {
   std::string keptAtlases;
   AtlasPrefetch prefetch;
   GameBoot::FrontEnd steps;
-  steps.prepare = [&](engine::Engine& engine, std::string& why) {
+  steps.prepare = [&](engine::Engine& engine, std::string&) {
     engine.application.canQuit = true;
     const auto& catalog = engine.Service<engine::TextCatalog>();
     settings.extraGlyphs = catalog.CodePoints();
