@@ -380,11 +380,10 @@ void BM_MinimalWindowFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimalWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// What a whole run of a program cost: the wall time from launch to exit, its largest
-// resident set and what it wrote to standard error.
+// What a whole run of a program cost: the wall time from launch to exit and what it wrote to
+// standard error.
 struct ProcessRun {
   double wallMs = 0.0;
-  double peakMb = 0.0;
   std::string err;
   bool ok = false;
 };
@@ -420,23 +419,28 @@ ProcessRun RunProcess(std::vector<std::string> argv) {
     run.err.append(buffer, static_cast<std::size_t>(n));
   ::close(pipeFds[0]);
   int status = 0;
-  rusage usage{};
-  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return run;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return run;
   run.wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-  run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
 
-// The milliseconds from launch to a start mark the game wrote ("start  123.4 ms ... what").
-double MarkMs(const std::string& err, const std::string& what) {
+// The start mark the game wrote on reaching `what`
+// ("start  123.4 ms  cpu  56.7 ms  peak  89.0 MB  [main] what"), or empty.
+std::string MarkLine(const std::string& err, const std::string& what) {
   std::istringstream lines(err);
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("start ", 0) == 0 && line.size() > what.size() &&
         line.compare(line.size() - what.size(), what.size(), what) == 0)
-      return std::atof(line.c_str() + 6);
-  return -1.0;
+      return line;
+  return {};
+}
+
+// The number after `label` in a mark line (-1 when it is not there).
+double MarkValue(const std::string& line, const std::string& label) {
+  const std::size_t at = line.find(label + " ");
+  return at == std::string::npos ? -1.0 : std::atof(line.c_str() + at + label.size() + 1);
 }
 
 // The game as a player starts it, a whole process on the offscreen driver with
@@ -454,14 +458,18 @@ void BM_ProcessToFirstPresentedFrame(benchmark::State& state) {
   double whole = 0.0, peak = 0.0;
   for (auto _ : state) {
     const ProcessRun run = RunProcess(argv);
-    const double shown = MarkMs(run.err, "first frame shown");
+    const double shown = MarkValue(MarkLine(run.err, "first frame shown"), "start");
     if (!run.ok || shown < 0.0) {
       state.SkipWithError(("the game did not show a frame: " + run.err).c_str());
       break;
     }
     state.SetIterationTime(shown / 1000.0);
     whole += run.wallMs;
-    peak = std::max(peak, run.peakMb);
+    // The game's own count at its marks: a forked child's rusage is lifted by the
+    // benchmark's memory.
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("start ", 0) == 0) peak = std::max(peak, MarkValue(line, "peak"));
   }
   const auto n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["whole_process_ms"] = whole / n;
@@ -477,7 +485,6 @@ BENCHMARK(BM_ProcessToFirstPresentedFrame)
 void BM_MinimalWindowProcess(benchmark::State& state) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const std::vector<std::string> argv = {PLUGS_MINIMAL_WINDOW_BINARY, "1080", "1920"};
-  double peak = 0.0;
   for (auto _ : state) {
     const ProcessRun run = RunProcess(argv);
     if (!run.ok) {
@@ -485,9 +492,7 @@ void BM_MinimalWindowProcess(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(run.wallMs / 1000.0);
-    peak = std::max(peak, run.peakMb);
   }
-  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_MinimalWindowProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

@@ -21,12 +21,27 @@ double Milliseconds(clockid_t clock) {
 // the dynamic linker's work too; else the moment the program's static objects
 // are made, the closest a program gets to its own start without help.
 double Origin(const char* value) {
+  const double now = Milliseconds(CLOCK_REALTIME);
   if (value) {
     char* end = nullptr;
-    const double nanoseconds = std::strtod(value, &end);
-    if (end != value && nanoseconds > 0.0) return nanoseconds / 1e6;
+    const double launched = std::strtod(value, &end) / 1e6;
+    // A launch time is a moment of the last minute; anything else (a plain 1) is not one.
+    if (end != value && launched <= now && launched > now - 60e3) return launched;
   }
-  return Milliseconds(CLOCK_REALTIME);
+  return now;
+}
+
+// The largest resident set the process has had so far (its own, from the kernel's count for
+// this program's memory, not counting whatever a launcher had before it started it).
+double PeakMegabytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0.0;
+  char line[256];
+  long kilobytes = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) break;
+  std::fclose(status);
+  return static_cast<double>(kilobytes) / 1024.0;
 }
 
 const char* const kValue = std::getenv("PLUGS_START_TIMES");
@@ -42,8 +57,9 @@ void StartTimeline::Mark(const char* what) {
   if (!kValue) return;
   const double wall = Milliseconds(CLOCK_REALTIME) - kOrigin;
   const bool main = static_cast<long>(::syscall(SYS_gettid)) == static_cast<long>(::getpid());
-  std::fprintf(stderr, "start %8.1f ms  cpu %7.1f ms  [%s] %s\n", wall,
-               Milliseconds(CLOCK_PROCESS_CPUTIME_ID), main ? "main" : "other", what);
+  std::fprintf(stderr, "start %8.1f ms  cpu %7.1f ms  peak %6.1f MB  [%s] %s\n", wall,
+               Milliseconds(CLOCK_PROCESS_CPUTIME_ID), PeakMegabytes(), main ? "main" : "other",
+               what);
 }
 
 }  // namespace app

@@ -4,7 +4,8 @@
 // built, the content loaded, the first frame shown ...) is written to
 // standard error as it is reached, with the milliseconds since the program
 // was launched, the process's CPU milliseconds so far (all its
-// threads) and whether the main thread or another reached it. Without the variable a mark costs
+// threads), its largest resident set so far and whether the main thread or
+// another reached it. Without the variable a mark costs
 // one test of a flag. The variable may hold the launch time in nanoseconds
 // (`PLUGS_START_TIMES=$(date +%s%N) plugpuzzle ...`), so the count includes
 // the dynamic linker's work; any other value counts from the program's static
