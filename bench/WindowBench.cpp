@@ -447,13 +447,17 @@ double MarkValue(const std::string& line, const std::string& label) {
 // `--frames 1` at 1080x1920: the time from its launch (the dynamic linker's work
 // included) to the first frame swapped, beside the whole run and its peak memory.
 // The first run, not counted, leaves in the prefs what later starts fetch early.
+// PLUGS_BENCH_GAME names another build of the game to launch instead (one with the same
+// start marks), to hold two builds against each other.
 void BM_ProcessToFirstPresentedFrame(benchmark::State& state) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   const fs::path prefs =
       fs::temp_directory_path() / ("plugs-bench-launch-" + std::to_string(::getpid()) + ".db");
-  const std::vector<std::string> argv = {
-      PLUGS_GAME_BINARY, "--size", "1080x1920", "--frames", "1", "--prefs", prefs.string()};
+  const char* other = std::getenv("PLUGS_BENCH_GAME");
+  const std::string game = other && *other ? other : PLUGS_GAME_BINARY;
+  const std::vector<std::string> argv = {game, "--size",  "1080x1920",   "--frames",
+                                         "1",  "--prefs", prefs.string()};
   RunProcess(argv);
   double whole = 0.0, peak = 0.0;
   for (auto _ : state) {
