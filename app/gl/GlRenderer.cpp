@@ -920,9 +920,14 @@ void GlRenderer::WarmUp(int windowWidth, int windowHeight, const std::function<b
   glScissor(0, 0, 4, 4);
   if (more()) WarmMeshes();
   glDisable(GL_SCISSOR_TEST);
-  // The pass to the window, at its own size: the window shows nothing before the first
-  // frame's swap, and that frame covers every pixel of it.
-  if (more()) targets_.Present(width, height);
+  // The pass to the window: the window shows nothing before the first frame's swap, and
+  // that frame covers every pixel of it. A window larger than the picture gets it scaled
+  // up, which a one-pixel window warms as well, leaving the rasteriser's threads (and, on
+  // two cores, the content's load) the two million pixels of the whole window.
+  if (more()) {
+    const bool scaled = drawnWidth != width || drawnHeight != height;
+    targets_.Present(scaled ? 1 : width, scaled ? 1 : height);
+  }
   if (shadowsReady_ && more()) WarmShadowPass();
   if (more()) {
     targets_.BindForDrawing();
