@@ -881,15 +881,12 @@ PngImage GlRenderer::ReadFrame() const {
   return image;
 }
 
-}  // namespace app
-
 // The warm-up. A software rasteriser compiles a pipeline for each program in
 // each state it meets (blending, depth test, the formats and sampling of the
 // bound textures, the target's formats) at the first draw there, which on
 // llvmpipe costs most of the first frame. Each part below draws a few pixels
 // with one program in every state the frame's own code uses, into the real
 // targets, so the pipelines the first frame asks for are the ones made here.
-namespace app {
 
 void GlRenderer::WarmUp(int windowWidth, int windowHeight, const std::function<bool()>& enough) {
   DriverLeakGuard guard;
@@ -995,20 +992,19 @@ void GlRenderer::WarmMeshes() {
   // build theirs when one shows.
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  {
-    for (GlProgram* program : {&vertexLitProgram_, &meshProgram_}) {
-      program->Use();
-      program->Set("uViewProjection", engine::Mat4(1.0f));
-      program->Set("uLightViewProjection", engine::Mat4(1.0f));
-      program->Set("uModel", engine::Mat4(1.0f));
-      program->Set("uNormalMatrix", engine::Mat4(1.0f));
-      program->Set("uColor", engine::Color(1.0f));
-      program->Set("uTexture", 0);
-      program->Set("uShadow", kShadowUnit);
-      program->Set("uShadows", shadowsReady_ ? 1 : 0);
-      glFrontFace(GL_CCW);
-      glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    }
+  // The corner triangle runs counter-clockwise: facing, so it is drawn, not culled.
+  glFrontFace(GL_CCW);
+  for (GlProgram* program : {&vertexLitProgram_, &meshProgram_}) {
+    program->Use();
+    program->Set("uViewProjection", engine::Mat4(1.0f));
+    program->Set("uLightViewProjection", engine::Mat4(1.0f));
+    program->Set("uModel", engine::Mat4(1.0f));
+    program->Set("uNormalMatrix", engine::Mat4(1.0f));
+    program->Set("uColor", engine::Color(1.0f));
+    program->Set("uTexture", 0);
+    program->Set("uShadow", kShadowUnit);
+    program->Set("uShadows", shadowsReady_ ? 1 : 0);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);

@@ -11,7 +11,9 @@
 // meshes go first, then the see-through ones from back to front, then
 // ribbons, particles and text; then the interface, and last the full-screen
 // transitions closing over everything. All sprite-like things go through one
-// SpriteBatch, which the interface canvases will share. Needs a current GL
+// SpriteBatch, which the interface canvases will share. Before its first
+// frame it can warm the driver's pipelines (WarmUp) and take text atlases
+// rasterised on another thread (AdoptAtlases). Needs a current GL
 // 3.3 core or GLES 3.0 context for its whole life.
 
 #include <cstdint>

@@ -10,7 +10,10 @@
 // game is paused (the application pause notice, no frames, the loop asleep
 // on the event queue). F11 and Alt+Enter toggle full screen (the player's stored
 // setting, which the window follows from the settings window too), F12 saves a
-// screenshot beside the prefs. Closing the window sends the quit notice,
+// screenshot beside the prefs. While the content loads, the renderer warms
+// its pipelines, and the text atlases the last start's first frame used are
+// rasterised on a thread of their own (kept in the prefs for the next start).
+// Closing the window sends the quit notice,
 // keeps the window size in the prefs (the last size it had as a plain window,
 // so one closed in full screen opens at that size again, and the next start
 // restores it), syncs them to disk and exits 0. No
