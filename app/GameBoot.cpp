@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -7,6 +8,7 @@
 #include "app/GameContent.h"
 #include "app/GameLanguage.h"
 #include "app/LaunchSettingsLoader.h"
+#include "app/platform/StartTimeline.h"
 #include "engine/core/Engine.h"
 #include "engine/standard/StandardEngine.h"
 #include "engine/storage/PrefsLocation.h"
@@ -30,6 +32,7 @@ bool GameBoot::Start(std::string& error) {
   config.screenHeight = options_.height;
   engine_ = std::make_unique<engine::Engine>(config);
   engine::StandardEngine::Install(*engine_);
+  StartTimeline::Mark("engine built");
 
   // Held while starting: the loader on its thread and a front end's renderer may both write.
   std::mutex heldMutex;
@@ -38,7 +41,9 @@ bool GameBoot::Start(std::string& error) {
     const std::lock_guard<std::mutex> lock(heldMutex);
     held_.push_back(line);
   });
-  const bool started = Prepare(error) && LoadAlongsideFrontEnd(error);
+  const bool started =
+      Prepare(error) && (StartTimeline::Mark("prepared"), true) && LoadAlongsideFrontEnd(error);
+  StartTimeline::Mark("started");
   engine_->log.RemoveSink(holder);
   ReleaseHeldLog(started, error);
   return started;
@@ -81,22 +86,31 @@ bool GameBoot::LoadAlongsideFrontEnd(std::string& error) {
   }
   std::string loadError;
   bool loaded = false;
-  std::thread loader([this, &loaded, &loadError] {
+  std::atomic<bool> loaderDone{false};
+  std::thread loader([this, &loaded, &loadError, &loaderDone] {
     try {
       loaded = GameContent::Load(*engine_, content_, scene_, loadError);
+      StartTimeline::Mark("content loaded");
     } catch (const std::exception& e) {
       loadError = std::string("the content could not be loaded: ") + e.what();
     }
+    loaderDone = true;
   });
   std::string openError;
   bool opened = false;
   try {
     opened = frontEnd_.open(openError);
+    StartTimeline::Mark("front end open");
+    if (opened && frontEnd_.warm) {
+      frontEnd_.warm([&loaderDone] { return loaderDone.load(); });
+      StartTimeline::Mark("front end warm");
+    }
   } catch (...) {
     loader.join();
     throw;
   }
   loader.join();
+  StartTimeline::Mark("content and front end both ready");
   // A window that cannot open is the first thing to fix, as when it opened before the load.
   if (!opened) {
     error = openError;

@@ -11,7 +11,8 @@
 // as the content, so the two together cost about the longer one. Log lines
 // written while it starts are held and handed to the run's sink afterwards,
 // in order, leaving out a loader's refusal that comes back as the start's
-// error, so the reader sees it once. docs/start-up.md tells the order.
+// error, so the reader sees it once. The time the window is ready before the
+// content is spent on the front end's warm-up. docs/start-up.md tells the order.
 
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,9 @@ class GameBoot {
     /// While the content loads on the other thread: opens the window, builds the renderer.
     /// It must not touch the engine, which is the loader's until both are done.
     std::function<bool(std::string& error)> open;
+    /// After a successful `open`, while the content may still load: work that only speeds
+    /// up the first frame (the renderer's warm-up), which stops once `loaded()` is true.
+    std::function<void(const std::function<bool()>& loaded)> warm;
     /// After the load, on the starting thread: puts the renderer and back ends into the engine.
     std::function<bool(engine::Engine&, std::string& error)> install;
   };

@@ -1,6 +1,7 @@
 // The game's executable: the headless runner with --headless; the windowed
 // front end otherwise.
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "app/RunnerOptions.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptParser.h"
+#include "app/platform/StartTimeline.h"
 #include "app/window/RenderedRun.h"
 #include "app/window/WindowedGame.h"
 
 int main(int argc, char** argv) {
+  app::StartTimeline::Mark("main");
+  if (app::StartTimeline::On()) std::atexit([] { app::StartTimeline::Mark("exit"); });
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   const app::RunnerOptions options = app::RunnerOptions::Parse(args, error);

@@ -1,8 +1,10 @@
 // The windowed front end on SDL's offscreen driver (this machine's software
 // renderer): the time from nothing to the first frame shown (SDL, context,
 // shaders, prefs, content, scene, one frame drawn and swapped), beside the
-// same for a bare SDL window with a GL context that clears and swaps once;
-// frames per second with shadows and anti-aliasing, the pacing sleep off so
+// same for a bare SDL window with a GL context that clears and swaps once,
+// in this process and as whole processes launched (to the game's own mark of
+// its first frame shown, read from its start marks, and the bare window's
+// exit); frames per second with shadows and anti-aliasing, the pacing sleep off so
 // the figure is the renderer's own, for the demo scene and for the main scene
 // playing its largest normal level (the most plugs and sockets, found in the
 // content) at 1080x1920 and 540x960, on every core and on two; and the CPU a
@@ -17,13 +19,17 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/GameContent.h"
 #include "app/gl/GlRenderer.h"
@@ -373,6 +379,126 @@ void BM_MinimalWindowFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MinimalWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What a whole run of a program cost: the wall time from launch to exit and what it wrote to
+// standard error.
+struct ProcessRun {
+  double wallMs = 0.0;
+  std::string err;
+  bool ok = false;
+};
+
+double RealTimeNanoseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Runs `argv` to its end with the start marks on (PLUGS_START_TIMES holding the launch time).
+ProcessRun RunProcess(std::vector<std::string> argv) {
+  ProcessRun run;
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return run;
+  const auto began = std::chrono::steady_clock::now();
+  const std::string launch = std::to_string(static_cast<long long>(RealTimeNanoseconds()));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("PLUGS_START_TIMES", launch.c_str(), 1);
+    ::dup2(pipeFds[1], 2);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    std::vector<char*> args;
+    for (std::string& arg : argv) args.push_back(arg.data());
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  ::close(pipeFds[1]);
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    run.err.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return run;
+  run.wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+// The start mark the game wrote on reaching `what`
+// ("start  123.4 ms  cpu  56.7 ms  peak  89.0 MB  [main] what"), or empty.
+std::string MarkLine(const std::string& err, const std::string& what) {
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("start ", 0) == 0 && line.size() > what.size() &&
+        line.compare(line.size() - what.size(), what.size(), what) == 0)
+      return line;
+  return {};
+}
+
+// The number after `label` in a mark line (-1 when it is not there).
+double MarkValue(const std::string& line, const std::string& label) {
+  const std::size_t at = line.find(label + " ");
+  return at == std::string::npos ? -1.0 : std::atof(line.c_str() + at + label.size() + 1);
+}
+
+// The game as a player starts it, a whole process on the offscreen driver with
+// `--frames 1` at 1080x1920: the time from its launch (the dynamic linker's work
+// included) to the first frame swapped, beside the whole run and its peak memory.
+// The first run, not counted, leaves in the prefs what later starts fetch early.
+// PLUGS_BENCH_GAME names another build of the game to launch instead (one with the same
+// start marks), to hold two builds against each other.
+void BM_ProcessToFirstPresentedFrame(benchmark::State& state) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path prefs =
+      fs::temp_directory_path() / ("plugs-bench-launch-" + std::to_string(::getpid()) + ".db");
+  const char* other = std::getenv("PLUGS_BENCH_GAME");
+  const std::string game = other && *other ? other : PLUGS_GAME_BINARY;
+  const std::vector<std::string> argv = {game, "--size",  "1080x1920",   "--frames",
+                                         "1",  "--prefs", prefs.string()};
+  RunProcess(argv);
+  double whole = 0.0, peak = 0.0;
+  for (auto _ : state) {
+    const ProcessRun run = RunProcess(argv);
+    const double shown = MarkValue(MarkLine(run.err, "first frame shown"), "start");
+    if (!run.ok || shown < 0.0) {
+      state.SkipWithError(("the game did not show a frame: " + run.err).c_str());
+      break;
+    }
+    state.SetIterationTime(shown / 1000.0);
+    whole += run.wallMs;
+    // The game's own count at its marks: a forked child's rusage is lifted by the
+    // benchmark's memory.
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("start ", 0) == 0) peak = std::max(peak, MarkValue(line, "peak"));
+  }
+  const auto n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["whole_process_ms"] = whole / n;
+  state.counters["peak_MB"] = peak;
+  fs::remove(prefs);
+}
+BENCHMARK(BM_ProcessToFirstPresentedFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+
+// The yardstick as a whole process too: bench/minimal-window, launch to exit.
+void BM_MinimalWindowProcess(benchmark::State& state) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const std::vector<std::string> argv = {PLUGS_MINIMAL_WINDOW_BINARY, "1080", "1920"};
+  for (auto _ : state) {
+    const ProcessRun run = RunProcess(argv);
+    if (!run.ok) {
+      state.SkipWithError(("the bare window failed: " + run.err).c_str());
+      break;
+    }
+    state.SetIterationTime(run.wallMs / 1000.0);
+  }
+}
+BENCHMARK(BM_MinimalWindowProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // The largest resident set the process reached, after the benchmarks above.
 void BM_PeakMemory(benchmark::State& state) {

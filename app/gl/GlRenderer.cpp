@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "app/gl/AtlasPrefetch.h"
 #include "app/gl/FrameFingerprint.h"
 #include "app/gl/RibbonBuilder.h"
 #include "app/platform/DriverLeakGuard.h"
@@ -250,13 +251,8 @@ GlRenderer::GlRenderer(const GlRendererSettings& settings)
   uiFonts_ = [this](const std::string& font, bool bold, float pixels) {
     return InterfaceFont(font, bold, pixels);
   };
-  if (!settings_.extraGlyphs.empty())
-    for (bool bold : {false, true}) {
-      GlyphExtras& extras = extras_[bold ? 1 : 0];
-      extras.codePoints = settings_.extraGlyphs;
-      const FontFace face = FontLocator::ForLanguage(settings_.language, bold);
-      if (!face.file.empty()) extras.fallbacks.push_back(face);
-    }
+  for (bool bold : {false, true})
+    extras_[bold ? 1 : 0] = AtlasPrefetch::Extras(settings_.extraGlyphs, settings_.language, bold);
 }
 
 GlRenderer::~GlRenderer() {
@@ -696,6 +692,8 @@ UiFont GlRenderer::InterfaceFont(const std::string& font, bool bold, float pixel
   }
   const UiFont result = it->second.ok ? UiFont{&it->second.atlas, it->second.texture} : UiFont{};
   uiFontChoices_.push_back(UiFontChoice{font, bold, size, result});
+  if (it->second.ok)
+    NoteAtlasUsed({file, static_cast<int>(size), bold || face.find("Bold") != std::string::npos});
   return result;
 }
 
@@ -881,6 +879,232 @@ PngImage GlRenderer::ReadFrame() const {
   // The frame is opaque whatever blending left in its alpha.
   for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
   return image;
+}
+
+// The warm-up. A software rasteriser compiles a pipeline for each program in
+// each state it meets (blending, depth test, the formats and sampling of the
+// bound textures, the target's formats) at the first draw there, which on
+// llvmpipe costs most of the first frame. Each part below draws a few pixels
+// with one program in every state the frame's own code uses, into the real
+// targets, so the pipelines the first frame asks for are the ones made here.
+
+void GlRenderer::WarmUp(int windowWidth, int windowHeight, const std::function<bool()>& enough) {
+  DriverLeakGuard guard;
+  const int width = std::max(windowWidth, 1), height = std::max(windowHeight, 1);
+  const double pixels = static_cast<double>(width) * height;
+  const double scale = settings_.maxDrawnPixels > 0 && pixels > settings_.maxDrawnPixels
+                           ? std::sqrt(settings_.maxDrawnPixels / pixels)
+                           : 1.0;
+  const int drawnWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+  const int drawnHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+  if (!targets_.Ensure(drawnWidth, drawnHeight, samples_)) return;
+  // The steps go most needed first, and the warm-up ends as soon as `enough` says so: the
+  // first frame builds whatever is left as it always did, so stopping early loses nothing.
+  const auto more = [&] { return !enough || !enough(); };
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  targets_.BindForDrawing();
+  glViewport(0, 0, drawnWidth, drawnHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClearStencil(0);
+  glStencilMask(0xFF);
+  // A whole clear, as every frame starts with: the targets' memory is touched here. The
+  // few pixels drawn after it stay in the corner, which the first frame clears again.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 4, 4);
+  if (more()) WarmMeshes();
+  glDisable(GL_SCISSOR_TEST);
+  // The pass to the window: the window shows nothing before the first frame's swap, and
+  // that frame covers every pixel of it. A window larger than the picture gets it scaled
+  // up, which a one-pixel window warms as well, leaving the rasteriser's threads (and, on
+  // two cores, the content's load) the two million pixels of the whole window.
+  if (more()) {
+    const bool scaled = drawnWidth != width || drawnHeight != height;
+    targets_.Present(scaled ? 1 : width, scaled ? 1 : height);
+  }
+  if (shadowsReady_ && more()) WarmShadowPass();
+  if (more()) {
+    targets_.BindForDrawing();
+    glViewport(0, 0, drawnWidth, drawnHeight);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 4, 4);
+    WarmSprites(more);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glActiveTexture(GL_TEXTURE0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The rasteriser's threads draw the few pixels while the start goes on.
+  glFlush();
+}
+
+namespace {
+
+// A triangle in the lower-left corner of the target, seen through the identity.
+std::shared_ptr<engine::Mesh> CornerTriangle() {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->vertices = {{-1.0f, -1.0f, 0.0f}, {-0.99f, -1.0f, 0.0f}, {-1.0f, -0.99f, 0.0f}};
+  mesh->normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+  mesh->uvs = {{0, 0}, {1, 0}, {0, 1}};
+  mesh->indices = {0, 1, 2};
+  return mesh;
+}
+
+}  // namespace
+
+void GlRenderer::WarmShadowPass() {
+  const auto triangle = CornerTriangle();
+  const GlMesh* mesh = meshes_.Get(triangle);
+  if (!mesh) return;
+  shadow_.BeginCasters();
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depthProgram_.Use();
+  depthProgram_.Set("uLightViewProjection", engine::Mat4(1.0f));
+  depthProgram_.Set("uModel", engine::Mat4(1.0f));
+  glBindVertexArray(mesh->vao);
+  glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  // The map as the first frame finds it when nothing casts: cleared.
+  shadow_.BeginCasters();
+}
+
+void GlRenderer::WarmMeshes() {
+  const auto triangle = CornerTriangle();
+  const GlMesh* mesh = meshes_.Get(triangle);
+  if (!mesh) return;
+  shadow_.BindForSampling(kShadowUnit);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.White());
+  glBindVertexArray(mesh->vao);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Opaque, as the table and the pieces are; see-through meshes are rare enough to
+  // build theirs when one shows.
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  // The corner triangle runs counter-clockwise: facing, so it is drawn, not culled.
+  glFrontFace(GL_CCW);
+  for (GlProgram* program : {&vertexLitProgram_, &meshProgram_}) {
+    program->Use();
+    program->Set("uViewProjection", engine::Mat4(1.0f));
+    program->Set("uLightViewProjection", engine::Mat4(1.0f));
+    program->Set("uModel", engine::Mat4(1.0f));
+    program->Set("uNormalMatrix", engine::Mat4(1.0f));
+    program->Set("uColor", engine::Color(1.0f));
+    program->Set("uTexture", 0);
+    program->Set("uShadow", kShadowUnit);
+    program->Set("uShadows", shadowsReady_ ? 1 : 0);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::WarmSprites(const std::function<bool()>& more) {
+  // One quad of each texture kind the interface draws: white and its pictures of every
+  // shape (the rasteriser tells sides of a power of two from others), and the glyph
+  // atlases' coverage (as wide as a power of two, rows trimmed). The cables' strips, the
+  // particles' dot and additive blending come with levels and effects well after the first
+  // frame; warming them too would cost a cold start more (about 40 ms a pipeline) than it
+  // saves there.
+  const std::uint8_t coverage[4 * 3] = {};
+  const unsigned int atlasLike = GlTextureCache::UploadCoverage(4, 3, coverage);
+  struct Kind {
+    unsigned int texture;
+    SpriteTexel texel;
+  };
+  std::vector<Kind> kinds = {{textures_.White(), SpriteTexel::Color},
+                             {atlasLike, SpriteTexel::Coverage}};
+  for (const std::string& name : PictureShapes()) {
+    const unsigned int texture = textures_.Named(name);
+    if (texture != textures_.White()) kinds.push_back({texture, SpriteTexel::Color});
+  }
+  const engine::Color color(1.0f, 1.0f, 1.0f, 0.5f);
+  const SpriteVertex a{{-1.0f, -1.0f, 0.0f}, {0, 0}, color};
+  const SpriteVertex b{{-0.99f, -1.0f, 0.0f}, {1, 0}, color};
+  const SpriteVertex c{{-0.99f, -0.99f, 0.0f}, {1, 1}, color};
+  const SpriteVertex d{{-1.0f, -0.99f, 0.0f}, {0, 1}, color};
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  // On the interface over the scene (no depth test), then in the scene (depth tested).
+  for (const bool depthTested : {false, true}) {
+    if (depthTested)
+      glEnable(GL_DEPTH_TEST);
+    else
+      glDisable(GL_DEPTH_TEST);
+    for (const Kind& kind : kinds) {
+      if (!more()) break;
+      sprites_.Begin(engine::Mat4(1.0f));
+      sprites_.Quad(a, b, c, d, kind.texture, kind.texel, SpriteBlend::Alpha);
+      sprites_.End();
+    }
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDeleteTextures(1, &atlasLike);
+}
+
+std::vector<std::string> GlRenderer::PictureShapes() const {
+  // A PNG file says its size in its first 24 bytes: no picture is decoded to sort them.
+  std::vector<std::string> names;
+  bool seen[2][2] = {};
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(settings_.textureFolder, ec)) {
+    if (entry.path().extension() != ".png") continue;
+    unsigned char head[24] = {};
+    std::FILE* file = std::fopen(entry.path().c_str(), "rb");
+    if (!file) continue;
+    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    if (!read) continue;
+    const auto side = [&](int at) {
+      return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+             (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
+    };
+    const auto powerOfTwo = [](std::uint32_t n) { return n > 0 && (n & (n - 1)) == 0; };
+    bool& shape = seen[powerOfTwo(side(16)) ? 1 : 0][powerOfTwo(side(20)) ? 1 : 0];
+    if (!shape) names.push_back(entry.path().stem().string());
+    shape = true;
+  }
+  // In name order, so every start warms the same pictures.
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void GlRenderer::NoteAtlasUsed(const AtlasOrder& order) {
+  if (std::find(atlasesUsed_.begin(), atlasesUsed_.end(), order) == atlasesUsed_.end())
+    atlasesUsed_.push_back(order);
+}
+
+bool GlRenderer::HasInterfaceAtlas(const AtlasOrder& order) const {
+  const auto it = fonts_.find(order.file + "@" + std::to_string(order.size));
+  return it != fonts_.end() && it->second.ok && it->second.texture != 0;
+}
+
+void GlRenderer::AdoptAtlases(std::vector<FetchedAtlas> atlases) {
+  for (FetchedAtlas& fetched : atlases) {
+    // Under the name the interface would look it up by; one made already stays.
+    const std::string name = fetched.order.file + "@" + std::to_string(fetched.order.size);
+    auto [it, added] = fonts_.try_emplace(name);
+    if (!added) continue;
+    FontEntry& entry = it->second;
+    entry.atlas = std::move(fetched.atlas);
+    entry.texture = GlTextureCache::UploadCoverage(entry.atlas.Width(), entry.atlas.Height(),
+                                                   entry.atlas.Bitmap().data());
+    entry.atlas.ReleaseBitmap();
+    entry.ok = true;
+  }
 }
 
 }  // namespace app

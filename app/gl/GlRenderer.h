@@ -11,7 +11,9 @@
 // meshes go first, then the see-through ones from back to front, then
 // ribbons, particles and text; then the interface, and last the full-screen
 // transitions closing over everything. All sprite-like things go through one
-// SpriteBatch, which the interface canvases will share. Needs a current GL
+// SpriteBatch, which the interface canvases will share. Before its first
+// frame it can warm the driver's pipelines (WarmUp) and take text atlases
+// rasterised on another thread (AdoptAtlases). Needs a current GL
 // 3.3 core or GLES 3.0 context for its whole life.
 
 #include <cstdint>
@@ -25,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/gl/AtlasPrefetch.h"
 #include "app/gl/FrameFingerprint.h"
 #include "app/gl/GlFrameTargets.h"
 #include "app/gl/GlMeshCache.h"
@@ -90,6 +93,18 @@ class GlRenderer : public engine::RenderBackend {
 
   /// Whether a GL_RENDERER name is a software rasteriser (llvmpipe, softpipe, swrast).
   static bool IsSoftwareRasterizer(std::string_view rendererName);
+
+  /// Gets the driver ready for the first frame in a window of this size while the content
+  /// loads: makes the frame targets and draws every program once in each state the first
+  /// frame draws it in, so that a software rasteriser builds its pipelines now rather than
+  /// then. Stops between steps once `enough` says so. Nothing it draws is ever shown.
+  void WarmUp(int windowWidth, int windowHeight, const std::function<bool()>& enough = {});
+  /// Takes interface atlases rasterised elsewhere (AtlasPrefetch), uploading them.
+  void AdoptAtlases(std::vector<FetchedAtlas> atlases);
+  /// The interface atlases frames have drawn from so far, in the order first used.
+  const std::vector<AtlasOrder>& AtlasesUsed() const { return atlasesUsed_; }
+  /// Whether the interface atlas of that font and size step is made and uploaded.
+  bool HasInterfaceAtlas(const AtlasOrder& order) const;
 
   /// Sets what shows a drawn frame (the window's swap); none keeps frames off screen.
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
@@ -160,6 +175,13 @@ class GlRenderer : public engine::RenderBackend {
                     Which&& which);
   void MeshGraphic(const engine::UiGraphicDraw& draw);
   void DrawScreenEffects(const engine::RenderFrame& frame, int width, int height);
+  // The warm-up's parts: the shadow casters' state, the meshes' and the sprites'.
+  void WarmShadowPass();
+  void WarmMeshes();
+  void WarmSprites(const std::function<bool()>& more);
+  void NoteAtlasUsed(const AtlasOrder& order);
+  // One named picture of each shape (sides powers of two or not) in the texture folder.
+  std::vector<std::string> PictureShapes() const;
 
   GlRendererSettings settings_;
   SceneLighting lighting_;
@@ -233,6 +255,7 @@ class GlRenderer : public engine::RenderBackend {
   };
   std::vector<UiFontChoice> uiFontChoices_;
   InterfaceMesher::FontSource uiFonts_;
+  std::vector<AtlasOrder> atlasesUsed_;
 };
 
 }  // namespace app

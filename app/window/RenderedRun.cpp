@@ -29,6 +29,11 @@ GameBoot::FrontEnd RenderedRun::Steps() {
     return true;
   };
   steps.open = [this](std::string& error) { return Open(error); };
+  steps.warm = [this](const std::function<bool()>& loaded) {
+    int width = 0, height = 0;
+    window_->DrawableSize(width, height);
+    renderer_->WarmUp(width, height, loaded);
+  };
   steps.install = [this](engine::Engine& engine, std::string&) {
     engine.Service<engine::RenderService>().SetBackend(std::move(renderer_));
     return true;

@@ -22,6 +22,7 @@
 #include "app/platform/FontLocator.h"
 #include "app/platform/GlWindow.h"
 #include "app/platform/PreferredLocales.h"
+#include "app/platform/StartTimeline.h"
 #include "app/window/ScreenshotName.h"
 #include "app/window/WindowLayout.h"
 #include "engine/audio/AudioService.h"
@@ -64,6 +65,7 @@ WindowedGame::~WindowedGame() {
   pump_.reset();
   rumble_.reset();
   window_.reset();
+  StartTimeline::Mark("window closed");
 }
 
 int WindowedGame::Run() {
@@ -77,6 +79,7 @@ int WindowedGame::Run() {
   while (Step()) {
   }
   Shutdown();
+  StartTimeline::Mark("shut down");
   return 0;
 }
 
@@ -90,15 +93,17 @@ bool WindowedGame::Start(std::string& error) {
   GlRendererSettings settings;
   WindowSize size{options_.runner.width, options_.runner.height};
   WindowSize kept;  // the size the last run closed at, from the prefs
+  std::string keptAtlases;
+  AtlasPrefetch prefetch;
   GameBoot::FrontEnd steps;
-  steps.prepare = [&](engine::Engine& engine, std::string& why) {
+  steps.prepare = [&](engine::Engine& engine, std::string&) {
     engine.application.canQuit = true;
     const auto& catalog = engine.Service<engine::TextCatalog>();
     settings.extraGlyphs = catalog.CodePoints();
     settings.language = catalog.Language();
-    if (!FontLocator::InterfaceFaces(settings.fonts, why)) return false;
     const auto& prefs = engine::PrefsStore::Current();
     kept = {prefs.GetInt(kWidthKey, 0), prefs.GetInt(kHeightKey, 0)};
+    keptAtlases = prefs.GetString(kAtlasesKey);
     settings.textureFolder = boot.ContentFolder() / "textures";
     return true;
   };
@@ -110,7 +115,21 @@ bool WindowedGame::Start(std::string& error) {
       const WindowSize display = UsableDisplay();
       size = WindowLayout::Restore(kept, display.width, display.height);
     }
+    // The text's atlases are rasterised beside the window's opening, which hardly uses a
+    // second core, when the last start at this size says which they will be.
+    openedSize_ = size;
+    std::vector<AtlasOrder> atlases = AtlasPrefetch::Read(keptAtlases, size.width, size.height);
+    if (!atlases.empty()) {
+      const GlyphExtras extras[2] = {
+          AtlasPrefetch::Extras(settings.extraGlyphs, settings.language, false),
+          AtlasPrefetch::Extras(settings.extraGlyphs, settings.language, true)};
+      prefetch.Start(std::move(atlases), extras);
+    }
+    // Before any window, so a missing font stops the start without one; here rather than in
+    // `prepare`, so the content's load does not wait for fontconfig.
+    if (!FontLocator::InterfaceFaces(settings.fonts, why)) return false;
     if (!OpenWindow(size, why)) return false;
+    StartTimeline::Mark("window open");
     settings.gles = window_->IsGles();
     settings.maxDrawnPixels = kGameDrawnPixels;
     settings.skipUnchanged = !options_.drawStillFrames;
@@ -119,14 +138,24 @@ bool WindowedGame::Start(std::string& error) {
       why = "the renderer could not start: " + why + "; run the game with --headless";
       return false;
     }
+    StartTimeline::Mark("renderer built");
     return true;
   };
+  steps.warm = [&](const std::function<bool()>& loaded) {
+    int width = 0, height = 0;
+    window_->DrawableSize(width, height);
+    renderer->WarmUp(width, height, loaded);
+  };
   steps.install = [&](engine::Engine& engine, std::string&) {
+    renderer->AdoptAtlases(prefetch.Take());
     renderer_ = renderer.get();
     drawnSize_ = DrawnSizeGovernor(settings.maxDrawnPixels);
     renderer_->SetPresenter([this] {
       window_->Swap();
-      ++framesShown_;
+      if (++framesShown_ == 1) {
+        StartTimeline::Mark("first frame shown");
+        firstAtlases_ = renderer_->AtlasesUsed();
+      }
     });
     engine.Service<engine::RenderService>().SetBackend(std::move(renderer));
     InstallBackends(engine);
@@ -193,6 +222,7 @@ void WindowedGame::SetPaused(bool paused) {
   engine_->SendApplicationPause(paused);
   if (paused) {
     RememberWindowSize();
+    RememberAtlases();
     engine::PrefsStore::Current().SyncToDisk();
   }
   // The time spent away is not one long frame.
@@ -232,6 +262,7 @@ bool WindowedGame::Step() {
   const double measured = pacer_.BeginFrame(Now());
   const double delta = options_.fixedFrameTime > 0.0 ? options_.fixedFrameTime : measured;
   const double began = Now();
+  if (frames_ == 0) StartTimeline::Mark("first frame begins");
   engine_->Frame(delta);
   if (options_.adaptDrawnSize) AdaptDrawnSize(Now() - began);
   ++frames_;
@@ -291,6 +322,14 @@ void WindowedGame::RememberWindowSize() {
   if (prefs.GetInt(kHeightKey, 0) != height) prefs.SetInt(kHeightKey, height);
 }
 
+void WindowedGame::RememberAtlases() {
+  if (firstAtlases_.empty()) return;
+  const std::string kept =
+      AtlasPrefetch::Write(openedSize_.width, openedSize_.height, firstAtlases_);
+  auto& prefs = engine::PrefsStore::Current();
+  if (prefs.GetString(kAtlasesKey) != kept) prefs.SetString(kAtlasesKey, kept);
+}
+
 void WindowedGame::ShowStartError(const std::string& error) {
   // Started from the desktop entry, standard error goes nowhere anyone reads. Drivers that
   // draw nowhere (offscreen, dummy) have no one to show a box to, and a box would block there.
@@ -308,6 +347,7 @@ void WindowedGame::Shutdown() {
   shutDown_ = true;
   if (!engine_->application.quitRequested) engine_->SendApplicationQuit();
   RememberWindowSize();
+  RememberAtlases();
   engine::PrefsStore::Current().SyncToDisk();
 }
 

@@ -10,7 +10,10 @@
 // game is paused (the application pause notice, no frames, the loop asleep
 // on the event queue). F11 and Alt+Enter toggle full screen (the player's stored
 // setting, which the window follows from the settings window too), F12 saves a
-// screenshot beside the prefs. Closing the window sends the quit notice,
+// screenshot beside the prefs. While the content loads, the renderer warms
+// its pipelines, and the text atlases the last start's first frame used are
+// rasterised on a thread of their own (kept in the prefs for the next start).
+// Closing the window sends the quit notice,
 // keeps the window size in the prefs (the last size it had as a plain window,
 // so one closed in full screen opens at that size again, and the next start
 // restores it), syncs them to disk and exits 0. No
@@ -21,7 +24,9 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/gl/AtlasPrefetch.h"
 #include "app/window/DrawnSizeGovernor.h"
 #include "app/window/FramePacer.h"
 #include "app/window/WindowLayout.h"
@@ -44,6 +49,8 @@ class WindowedGame {
   /// Prefs keys the window size is kept under.
   static constexpr const char* kWidthKey = "window.width";
   static constexpr const char* kHeightKey = "window.height";
+  /// Prefs key of the interface atlases the first frame drew from, fetched early next time.
+  static constexpr const char* kAtlasesKey = "window.atlases";
 
   WindowedGame(WindowOptions options, std::ostream& err);
   ~WindowedGame();
@@ -87,6 +94,9 @@ class WindowedGame {
   // minimised at the end still stores the size the player gave it.
   void NoteWindowedSize();
   void RememberWindowSize();
+  // Keeps which interface atlases the first frame drew from, for the next start to make
+  // them while its window opens (AtlasPrefetch).
+  void RememberAtlases();
 
   WindowOptions options_;
   std::ostream& err_;
@@ -100,6 +110,8 @@ class WindowedGame {
   FramePacer pacer_;
   DrawnSizeGovernor drawnSize_{0};  // set to the renderer's cap when it starts
   WindowSize windowedSize_;
+  WindowSize openedSize_;                 // the size the window was opened at
+  std::vector<AtlasOrder> firstAtlases_;  // what the first frame shown drew its text from
   long long frames_ = 0;
   long long framesShown_ = 0;
   double stillSince_ = -1.0;  // when the picture last stopped changing (-1: it is changing)

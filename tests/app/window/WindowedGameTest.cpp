@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/gl/GlRenderer.h"
 #include "app/platform/GlWindow.h"
 #include "app/window/WindowedGame.h"
 #include "engine/audio/AudioService.h"
@@ -135,6 +136,37 @@ TEST_F(WindowedGameTest, ClosingTheWindowQuitsAndKeepsItsSize) {
   EXPECT_GT(prefs->GetInt(app::WindowedGame::kHeightKey),
             prefs->GetInt(app::WindowedGame::kWidthKey))
       << "a portrait window";
+}
+
+// The text's atlases the first frame drew from are kept, and the next start at that size
+// has them made before its first frame.
+TEST_F(WindowedGameTest, TheNextStartFindsTheFirstFramesAtlasesMade) {
+  options_.sizeGiven = true;
+  options_.runner.width = 180;
+  options_.runner.height = 320;
+  std::vector<app::AtlasOrder> used;
+  {
+    app::WindowedGame game(options_, err_);
+    std::string error;
+    ASSERT_TRUE(game.Start(error)) << error;
+    ASSERT_TRUE(game.Step());
+    used = game.Renderer().AtlasesUsed();
+    game.Shutdown();
+  }
+  ASSERT_FALSE(used.empty()) << "the main scene shows text";
+  {
+    engine::Engine engine;
+    auto prefs = engine::PrefsStore::OpenFile(dir_ / "prefs.db");
+    EXPECT_EQ(app::AtlasPrefetch::Read(prefs->GetString(app::WindowedGame::kAtlasesKey), 180, 320),
+              used);
+  }
+  app::WindowedGame again(options_, err_);
+  std::string error;
+  ASSERT_TRUE(again.Start(error)) << error;
+  for (const app::AtlasOrder& order : used)
+    EXPECT_TRUE(again.Renderer().HasInterfaceAtlas(order)) << order.file << " at " << order.size;
+  ASSERT_TRUE(again.Step());
+  EXPECT_EQ(again.Renderer().AtlasesUsed(), used) << "the same first frame";
 }
 
 // The player's window size survives full screen at the end and comes back at the next start.
