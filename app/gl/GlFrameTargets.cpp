@@ -109,7 +109,10 @@ void GlFrameTargets::Release() {
   }
   if (drawDepth_) glDeleteRenderbuffers(1, &drawDepth_);
   if (pictureColor_) glDeleteTextures(1, &pictureColor_);
+  if (maskFramebuffer_) glDeleteFramebuffers(1, &maskFramebuffer_);
+  if (shadowMask_) glDeleteTextures(1, &shadowMask_);
   drawFramebuffer_ = pictureFramebuffer_ = drawColor_ = drawDepth_ = pictureColor_ = 0;
+  maskFramebuffer_ = shadowMask_ = 0;
   pictureCurrent_ = pictureHoldsPrevious_ = scaledRaw_ = false;
   width_ = height_ = 0;
 }
@@ -155,6 +158,35 @@ bool GlFrameTargets::Ensure(int width, int height, int samples) {
   }
   width_ = width;
   height_ = height;
+  ++generation_;
+  return true;
+}
+
+bool GlFrameTargets::BindShadowMaskForDrawing() {
+  if (samples_ > 0 || !drawFramebuffer_) return false;
+  if (!maskFramebuffer_) {
+    glGenTextures(1, &shadowMask_);
+    glBindTexture(GL_TEXTURE_2D, shadowMask_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Read a texel to a pixel: nearest, no mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &maskFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, maskFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowMask_, 0);
+    // The scene's own depth: the mask is drawn before the scene clears it.
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDeleteFramebuffers(1, &maskFramebuffer_);
+      glDeleteTextures(1, &shadowMask_);
+      maskFramebuffer_ = shadowMask_ = 0;
+      return false;
+    }
+    return true;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, maskFramebuffer_);
   return true;
 }
 
@@ -172,7 +204,7 @@ bool GlFrameTargets::MakePicture() {
 long long GlFrameTargets::Bytes() const {
   const long long pixels = static_cast<long long>(width_) * height_;
   const long long drawn = samples_ > 0 ? pixels * 4 * 2 * samples_ : pixels * (4 + 2);
-  return drawn + (pictureColor_ ? pixels * 4 : 0);
+  return drawn + (pictureColor_ ? pixels * 4 : 0) + (shadowMask_ ? pixels : 0);
 }
 
 void GlFrameTargets::BindForDrawing() {

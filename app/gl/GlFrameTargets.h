@@ -10,6 +10,10 @@
 // larger window scaled up as it is (the scaling softens the edges). The
 // smoothed picture at the drawn size, which screen captures read, is only made
 // when the present went straight to the window and a capture asks for it.
+// Without samples there may also be a shadow mask beside the drawn texture:
+// one byte a pixel, drawn with the same depth buffer, that keeps how much sun
+// reaches the surface seen there, so a surface filling the screen reads its
+// shadow once instead of filtering the shadow map at every pixel and frame.
 
 #include <string>
 
@@ -44,6 +48,13 @@ class GlFrameTargets {
   void Present(int windowWidth, int windowHeight, const TargetBox* changed = nullptr);
   /// Binds the finished picture at the drawn size for reading pixels.
   void BindForReading();
+  /// Binds the shadow mask with the scene's depth for drawing into it (made on
+  /// first use; only without samples); false when there is none.
+  bool BindShadowMaskForDrawing();
+  /// The shadow mask's texture (0 before it is made).
+  unsigned int ShadowMask() const { return shadowMask_; }
+  /// Counts the times the targets were made anew: what they held is gone since.
+  int Generation() const { return generation_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -69,6 +80,9 @@ class GlFrameTargets {
   unsigned int drawDepth_ = 0;
   unsigned int pictureFramebuffer_ = 0;
   unsigned int pictureColor_ = 0;
+  unsigned int maskFramebuffer_ = 0;
+  unsigned int shadowMask_ = 0;
+  int generation_ = 0;
   bool pictureCurrent_ = false;
   // The picture holds the frame drawn before this one (so a part can be renewed).
   bool pictureHoldsPrevious_ = false;

@@ -21,7 +21,9 @@ namespace {
 // VERTEX_LIT (materials of the "VertexLit" shader without a texture, such as
 // the table that fills the screen, cut finely so its corners are close): the
 // light is worked out at the corners and only the shadow per pixel, which
-// costs a fraction on a software renderer.
+// costs a fraction on a software renderer. There the shadow of such a mesh is
+// read from the shadow mask (SHADOW_FROM_MASK), kept from the frame it was last
+// filtered in (SHADOW_MASK writes it), while nothing casting a shadow moves.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -105,13 +107,17 @@ uniform vec3 uGroundColor;
 #endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
+#ifdef SHADOW_FROM_MASK
+uniform sampler2D uShadowMask;
+#endif
 uniform sampler2DShadow uShadow;
 uniform int uShadows;
 uniform float uShadowTexel;
 uniform float uShadowFloor;
 out vec4 outColor;
 
-float Sunlight(float bias) {
+// How much of the sun reaches this pixel, from 0 in full shadow to 1.
+float ShadowLit(float bias) {
   if (uShadows == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -122,12 +128,20 @@ float Sunlight(float bias) {
     for (int x = 0; x < 2; ++x)
       lit += texture(uShadow, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * uShadowTexel * 3.0,
                                    p.z - bias));
-  return mix(uShadowFloor, 1.0, lit / 4.0);
+  return lit / 4.0;
 }
 
+float Sunlight(float bias) { return mix(uShadowFloor, 1.0, ShadowLit(bias)); }
+
 void main() {
-#ifdef VERTEX_LIT
+#if defined(SHADOW_MASK)
+  outColor = vec4(ShadowLit(vBias), 0.0, 0.0, 1.0);
+#elif defined(VERTEX_LIT)
+#ifdef SHADOW_FROM_MASK
+  float sun = mix(uShadowFloor, 1.0, texelFetch(uShadowMask, ivec2(gl_FragCoord.xy), 0).r);
+#else
   float sun = Sunlight(vBias);
+#endif
   vec3 rgb = uColor.rgb * (vAmbient + vSun * sun) + vec3(vSpecular * sun + vRim) + uEmission;
   outColor = vec4(min(rgb, vec3(1.0)), uColor.a);
 #else
@@ -163,6 +177,7 @@ void main() { outColor = vec4(1.0); }
 )";
 
 constexpr int kShadowUnit = 1;
+constexpr int kShadowMaskUnit = 2;
 // World units around the cameras' views still covered by the shadow map: a
 // plug just outside a view may cast a shadow into it.
 constexpr float kShadowMargin = 2.0f;
@@ -280,17 +295,29 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
 bool GlRenderer::Init(std::string& error) {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool software = IsSoftwareRasterizer(name ? name : "");
+  samples_ = settings_.samples >= 0 ? settings_.samples : software ? 0 : 4;
   if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, settings_.gles, error)) return false;
   const std::string vertexLit = "#define VERTEX_LIT 1\n";
   if (!vertexLitProgram_.Build("vertex-lit mesh", vertexLit + kMeshVertex,
                                vertexLit + kMeshFragment, settings_.gles, error))
     return false;
+  // Without samples every pixel's four shadow taps cost CPU: the screen-filling
+  // vertex-lit meshes read theirs from the shadow mask instead.
+  maskPrograms_ = samples_ == 0;
+  if (maskPrograms_) {
+    const std::string writer = vertexLit + "#define SHADOW_MASK 1\n";
+    const std::string reader = vertexLit + "#define SHADOW_FROM_MASK 1\n";
+    if (!shadowMaskProgram_.Build("shadow mask", writer + kMeshVertex, writer + kMeshFragment,
+                                  settings_.gles, error) ||
+        !maskedVertexLitProgram_.Build("masked vertex-lit mesh", reader + kMeshVertex,
+                                       reader + kMeshFragment, settings_.gles, error))
+      return false;
+  }
   if (!depthProgram_.Build("shadow", kDepthVertex, kDepthFragment, settings_.gles, error))
     return false;
   if (!sprites_.Init(settings_.gles, error)) return false;
   if (!targets_.Init(settings_.gles, error)) return false;
   textures_.Init();
-  samples_ = settings_.samples >= 0 ? settings_.samples : software ? 0 : 4;
   shadowsReady_ = shadow_.Init(settings_.shadowMapSize);
   if (!shadowsReady_) engine::Log::Error("shadows are off: the driver refused the shadow map");
   return true;
@@ -374,6 +401,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   if (shadowsReady_) DrawShadowCasters(frame);
+  UpdateShadowMask(frame);
 
   targets_.BindForDrawing();
   glViewport(0, 0, drawnWidth, drawnHeight);
@@ -403,7 +431,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glEnable(GL_SCISSOR_TEST);
-    DrawCamera(frame, camera);
+    DrawCamera(frame, camera, maskInUse_ && static_cast<int>(i) == maskCamera_);
     // Canvases standing in front of this camera, over its scene.
     DrawCanvases(frame, ScreenProjection(camera.pixelRect), [&](const engine::CanvasDraw& c) {
       return c.renderMode == engine::CanvasDrawMode::ScreenSpaceCamera &&
@@ -473,36 +501,178 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   drawnCasters_.swap(casters_);
   shadowDrawn_ = true;
+  ++shadowMapsDrawn_;
 }
 
-void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera) {
-  const engine::Mat4 viewProjection = camera.projection * camera.view;
-
-  for (GlProgram* program : {&vertexLitProgram_, &meshProgram_}) {
-    program->Use();
-    program->Set("uViewProjection", viewProjection);
-    program->Set("uLightViewProjection", lightViewProjection_);
-    program->Set("uTowardLight", lighting_.towardLight);
-    program->Set("uSunColor", lighting_.sunColor);
-    program->Set("uSkyColor", lighting_.skyColor);
-    program->Set("uGroundColor", lighting_.groundColor);
-    program->Set("uShadowFloor", lighting_.shadowFloor);
-    program->Set("uCameraPosition", camera.position);
-    program->Set("uTexture", 0);
-    program->Set("uShadow", kShadowUnit);
-    program->Set("uShadows", shadowsReady_ ? 1 : 0);
-    program->Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadow_.Size(), 1)));
+void GlRenderer::UpdateShadowMask(const engine::RenderFrame& frame) {
+  maskInUse_ = false;
+  if (!maskPrograms_ || !shadowsReady_ || !shadowDrawn_) return;
+  // The mask holds one surface a pixel: it serves the one camera whose opaque
+  // meshes include vertex-lit ones (the table's), and no frame with two.
+  int found = -1;
+  for (std::size_t c = 0; c < frame.cameras.size(); ++c) {
+    const engine::CameraView& camera = frame.cameras[c];
+    const bool any = std::any_of(frame.meshes.begin(), frame.meshes.end(), [&](const auto& d) {
+      return Visible(camera, d.layer) && IsVertexLit(d.material.get()) &&
+             Opacity(d.material.get()) >= 0.999f;
+    });
+    if (!any) continue;
+    if (found >= 0) return;
+    found = static_cast<int>(c);
   }
+  if (found < 0) return;
+  const engine::CameraView& camera = frame.cameras[static_cast<std::size_t>(found)];
+  const engine::Mat4 viewProjection = camera.projection * camera.view;
+  GatherMeshes(frame, camera, viewProjection, false);
+  ShadowMaskKey key;
+  key.targets = targets_.Generation();
+  key.camera = found;
+  key.shadowMap = shadowMapsDrawn_;
+  key.viewProjection = viewProjection;
+  key.lightViewProjection = lightViewProjection_;
+  key.viewport = {camera.pixelRect.x, camera.pixelRect.y, camera.pixelRect.width,
+                  camera.pixelRect.height, drawScale_};
+  key.meshes.swap(maskMeshes_);
+  key.meshes.clear();
+  for (const auto& [depth, i] : opaque_)
+    if (IsVertexLit(frame.meshes[i].material.get()))
+      key.meshes.push_back(
+          ShadowCaster{meshes_.Get(frame.meshes[i].mesh), frame.meshes[i].localToWorld, true});
+  // The list's storage goes back and forth, so a steady frame allocates nothing.
+  const auto keep = [&](ShadowMaskKey& into) {
+    std::swap(into, key);
+    maskMeshes_.swap(key.meshes);
+  };
+  if (!(maskDrawn_ && key == drawnMask_)) {
+    // While something moves (a plug under the finger) the mask would be
+    // filtered every frame on top of the scene: those frames filter their
+    // shadows per pixel. Once a frame shows what the one before did, the mask
+    // is filtered, its four taps a pixel, and read once a pixel while it holds.
+    if (!(key == seenMask_)) {
+      keep(seenMask_);
+      return;
+    }
+    maskDrawn_ = false;
+    if (!targets_.BindShadowMaskForDrawing()) return;
+    const engine::ViewRect& r = camera.pixelRect;
+    const auto x = static_cast<GLint>(std::lround(r.x * drawScale_));
+    const auto y = static_cast<GLint>(std::lround(r.y * drawScale_));
+    const auto w = static_cast<GLsizei>(std::max(0L, std::lround(r.width * drawScale_)));
+    const auto h = static_cast<GLsizei>(std::max(0L, std::lround(r.height * drawScale_)));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    SetCameraUniforms(shadowMaskProgram_, camera, viewProjection);
+    currentProgram_ = &shadowMaskProgram_;
+    shadow_.BindForSampling(kShadowUnit);
+    drawingMask_ = true;
+    for (const auto& [depth, i] : opaque_)
+      if (IsVertexLit(frame.meshes[i].material.get())) DrawMesh(frame.meshes[i]);
+    drawingMask_ = false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++shadowMasksFiltered_;
+    maskDrawn_ = true;
+    keep(drawnMask_);
+  } else {
+    keep(seenMask_);
+  }
+  maskInUse_ = true;
+  maskCamera_ = found;
+}
+
+void GlRenderer::SetCameraUniforms(GlProgram& program, const engine::CameraView& camera,
+                                   const engine::Mat4& viewProjection) {
+  program.Use();
+  program.Set("uViewProjection", viewProjection);
+  program.Set("uLightViewProjection", lightViewProjection_);
+  program.Set("uTowardLight", lighting_.towardLight);
+  program.Set("uSunColor", lighting_.sunColor);
+  program.Set("uSkyColor", lighting_.skyColor);
+  program.Set("uGroundColor", lighting_.groundColor);
+  program.Set("uShadowFloor", lighting_.shadowFloor);
+  program.Set("uCameraPosition", camera.position);
+  program.Set("uTexture", 0);
+  program.Set("uShadow", kShadowUnit);
+  program.Set("uShadowMask", kShadowMaskUnit);
+  program.Set("uShadows", shadowsReady_ ? 1 : 0);
+  program.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadow_.Size(), 1)));
+}
+
+void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                            bool masked) {
+  const engine::Mat4 viewProjection = camera.projection * camera.view;
+  readMask_ = masked;
+  if (masked) SetCameraUniforms(maskedVertexLitProgram_, camera, viewProjection);
+  SetCameraUniforms(vertexLitProgram_, camera, viewProjection);
+  SetCameraUniforms(meshProgram_, camera, viewProjection);
   currentProgram_ = &meshProgram_;
   shadow_.BindForSampling(kShadowUnit);
+  if (masked) {
+    glActiveTexture(GL_TEXTURE0 + kShadowMaskUnit);
+    glBindTexture(GL_TEXTURE_2D, targets_.ShadowMask());
+  }
 
+  // Opaque meshes nearest first, writing depth: the table under everything is
+  // drawn last, and the driver skips its pixels hidden by the pieces on it.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  GatherMeshes(frame, camera, viewProjection, true);
+  for (const auto& [depth, i] : opaque_) DrawMesh(frame.meshes[i]);
+
+  // See-through meshes from back to front, higher sorting orders on top.
+  const auto distance = [&](std::size_t i) {
+    return glm::length(engine::Vec3(frame.meshes[i].localToWorld[3]) - camera.position);
+  };
+  std::sort(transparent_.begin(), transparent_.end(), [&](std::size_t a, std::size_t b) {
+    const int oa = frame.meshes[a].sortingOrder, ob = frame.meshes[b].sortingOrder;
+    if (oa != ob) return oa < ob;
+    return distance(a) > distance(b);
+  });
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  // A see-through surface is not the one the mask holds.
+  readMask_ = false;
+  for (std::size_t i : transparent_) DrawMesh(frame.meshes[i]);
+  if (masked) {
+    glActiveTexture(GL_TEXTURE0 + kShadowMaskUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  // Everything sprite-like: blended, depth-tested, seen from both sides.
+  glDisable(GL_CULL_FACE);
+  sprites_.Begin(viewProjection);
+  DrawRibbons(frame, camera);
+  DrawParticles(frame, camera);
+  DrawTexts(frame, camera);
+  sprites_.End();
+  stats_.spriteDrawCalls += static_cast<int>(sprites_.DrawCalls());
+  // World-space canvases (a phone's charge bar) stand among the scene's things.
+  DrawCanvases(frame, viewProjection, [&](const engine::CanvasDraw& c) {
+    return c.renderMode == engine::CanvasDrawMode::WorldSpace && Visible(camera, c.layer);
+  });
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::GatherMeshes(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                              const engine::Mat4& viewProjection, bool withinChange) {
   // The part of the target this camera's meshes can reach: its viewport, or
   // less when only a box of the frame is drawn anew.
   const engine::ViewRect& r = camera.pixelRect;
   const float vx = r.x * drawScale_, vy = r.y * drawScale_;
   const float vw = r.width * drawScale_, vh = r.height * drawScale_;
   float reachX0 = vx, reachY0 = vy, reachX1 = vx + vw, reachY1 = vy + vh;
-  if (clipping_) {
+  if (clipping_ && withinChange) {
     reachX0 = std::max(reachX0, static_cast<float>(clip_.x));
     reachY0 = std::max(reachY0, static_cast<float>(clip_.y));
     reachX1 = std::min(reachX1, static_cast<float>(clip_.x + clip_.width));
@@ -528,12 +698,7 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
     return x1 < reachX0 - 1.0f || x0 > reachX1 + 1.0f || y1 < reachY0 - 1.0f || y0 > reachY1 + 1.0f;
   };
 
-  // Opaque meshes nearest first, writing depth: the table under everything is
-  // drawn last, and the driver skips its pixels hidden by the pieces on it.
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
+  // Opaque meshes nearest first, the see-through ones apart.
   transparent_.clear();
   opaque_.clear();
   for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
@@ -552,35 +717,6 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
   }
   std::stable_sort(opaque_.begin(), opaque_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, i] : opaque_) DrawMesh(frame.meshes[i]);
-
-  // See-through meshes from back to front, higher sorting orders on top.
-  const auto distance = [&](std::size_t i) {
-    return glm::length(engine::Vec3(frame.meshes[i].localToWorld[3]) - camera.position);
-  };
-  std::sort(transparent_.begin(), transparent_.end(), [&](std::size_t a, std::size_t b) {
-    const int oa = frame.meshes[a].sortingOrder, ob = frame.meshes[b].sortingOrder;
-    if (oa != ob) return oa < ob;
-    return distance(a) > distance(b);
-  });
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  for (std::size_t i : transparent_) DrawMesh(frame.meshes[i]);
-
-  // Everything sprite-like: blended, depth-tested, seen from both sides.
-  glDisable(GL_CULL_FACE);
-  sprites_.Begin(viewProjection);
-  DrawRibbons(frame, camera);
-  DrawParticles(frame, camera);
-  DrawTexts(frame, camera);
-  sprites_.End();
-  stats_.spriteDrawCalls += static_cast<int>(sprites_.DrawCalls());
-  // World-space canvases (a phone's charge bar) stand among the scene's things.
-  DrawCanvases(frame, viewProjection, [&](const engine::CanvasDraw& c) {
-    return c.renderMode == engine::CanvasDrawMode::WorldSpace && Visible(camera, c.layer);
-  });
-  glDepthMask(GL_TRUE);
 }
 
 template <class Which>
@@ -709,7 +845,10 @@ void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
   const engine::Material* material = draw.material.get();
   engine::Color color = material ? material->GetColor() : engine::Color(1.0f);
   color.a = Opacity(material);
-  GlProgram& program = IsVertexLit(material) ? vertexLitProgram_ : meshProgram_;
+  GlProgram& program = !IsVertexLit(material) ? meshProgram_
+                       : drawingMask_         ? shadowMaskProgram_
+                       : readMask_            ? maskedVertexLitProgram_
+                                              : vertexLitProgram_;
   if (&program != currentProgram_) {
     program.Use();
     currentProgram_ = &program;
@@ -718,7 +857,7 @@ void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
   program.Set("uNormalMatrix", glm::transpose(glm::inverse(draw.localToWorld)));
   program.Set("uColor", color);
   program.Set("uEmission", EmissionColor(material));
-  if (&program == &vertexLitProgram_)
+  if (&program != &meshProgram_)
     program.Set("uVignette", material ? material->GetFloat("_Vignette") : 0.0f);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D,
@@ -729,7 +868,7 @@ void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
   glBindVertexArray(mesh->vao);
   glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
-  ++stats_.meshes;
+  if (!drawingMask_) ++stats_.meshes;
 }
 
 void GlRenderer::DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera) {

@@ -14,6 +14,7 @@
 // SpriteBatch, which the interface canvases will share. Needs a current GL
 // 3.3 core or GLES 3.0 context for its whole life.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -107,6 +108,8 @@ class GlRenderer : public engine::RenderBackend {
   int DrawnPixels() const { return targets_.Width() * targets_.Height(); }
   /// Frames that kept the last shadow map because nothing casting a shadow had moved.
   int ShadowMapsReused() const { return shadowMapsReused_; }
+  /// Times the vertex-lit meshes' shadows were filtered into the shadow mask.
+  long long ShadowMasksFiltered() const { return shadowMasksFiltered_; }
   /// Whether the last frame handed in was drawn and presented (not skipped as unchanged).
   bool LastFramePresented() const { return lastPresented_; }
   /// Frames skipped because they would have looked like the one on screen.
@@ -134,7 +137,17 @@ class GlRenderer : public engine::RenderBackend {
   static double SecondsNow();
   bool Init(std::string& error);
   void DrawShadowCasters(const engine::RenderFrame& frame);
-  void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  // Filters the shadows of the vertex-lit meshes into the shadow mask when what
+  // they depend on changed, and says whether this frame's camera reads it.
+  void UpdateShadowMask(const engine::RenderFrame& frame);
+  void SetCameraUniforms(GlProgram& program, const engine::CameraView& camera,
+                         const engine::Mat4& viewProjection);
+  // `masked`: this camera's opaque vertex-lit meshes read their shadow from the mask.
+  void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera, bool masked);
+  // Fills opaque_ (nearest first) and transparent_ with the camera's meshes that
+  // can show in its viewport (`withinChange`: in the changed box of a partial frame).
+  void GatherMeshes(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                    const engine::Mat4& viewProjection, bool withinChange);
   void SetViewport(const engine::ViewRect& screenPixels) const;
   // The scissor for a box of the target, kept inside the changed area when
   // only that is drawn; "off" means the whole target (or the whole area).
@@ -167,6 +180,11 @@ class GlRenderer : public engine::RenderBackend {
   GlProgram vertexLitProgram_;
   GlProgram* currentProgram_ = nullptr;
   GlProgram depthProgram_;
+  // Without samples: the program filtering the vertex-lit meshes' shadows into
+  // the mask, and their program reading it.
+  GlProgram shadowMaskProgram_;
+  GlProgram maskedVertexLitProgram_;
+  bool maskPrograms_ = false;
   mutable GlFrameTargets targets_;  // reading the picture may have to finish it first
   GlShadowMap shadow_;
   GlMeshCache meshes_;
@@ -221,6 +239,27 @@ class GlRenderer : public engine::RenderBackend {
   std::vector<ShadowCaster> drawnCasters_;
   bool shadowDrawn_ = false;
   int shadowMapsReused_ = 0;
+  int shadowMapsDrawn_ = 0;
+  // What the shadow mask was last filtered from.
+  struct ShadowMaskKey {
+    int targets = 0;
+    int camera = -1;
+    int shadowMap = 0;
+    engine::Mat4 viewProjection{1.0f};
+    engine::Mat4 lightViewProjection{1.0f};
+    std::array<float, 5> viewport{};  // the camera's pixel rect and the drawn scale
+    std::vector<ShadowCaster> meshes;
+    bool operator==(const ShadowMaskKey&) const = default;
+  };
+  ShadowMaskKey drawnMask_;
+  ShadowMaskKey seenMask_;  // the frame before's
+  long long shadowMasksFiltered_ = 0;
+  std::vector<ShadowCaster> maskMeshes_;
+  bool maskDrawn_ = false;
+  bool maskInUse_ = false;
+  int maskCamera_ = -1;
+  bool drawingMask_ = false;
+  bool readMask_ = false;
   std::vector<SpriteVertex> ribbon_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<UiQuad> uiQuads_;
