@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +238,63 @@ TEST_F(GlRendererTest, TheShadowMapIsKeptUntilSomethingMoves) {
   frame.meshes[0].localToWorld = glm::translate(engine::Mat4(1.0f), {1.0f, 0, 0});
   renderer_->DrawFrame(frame);
   EXPECT_EQ(renderer_->ShadowMapsReused(), kept + 1) << "a box moved: the map is drawn again";
+}
+
+TEST_F(GlRendererTest, AStillVertexLitSurfaceKeepsItsFilteredShadowUntilSomethingMoves) {
+  // A renderer of its own: its counts start at nought, and its sun can move behind the
+  // camera so a box casts onto a vertex-lit wall behind it.
+  app::GlRendererSettings settings;
+  settings.gles = window_->IsGles();
+  settings.fonts = {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+  std::string error;
+  const std::unique_ptr<app::GlRenderer> renderer = app::GlRenderer::Create(settings, error);
+  ASSERT_NE(renderer, nullptr) << error;
+  if (renderer->Samples() > 0) GTEST_SKIP() << "only the software renderer keeps a mask";
+  renderer->Lighting().towardLight = glm::normalize(engine::Vec3(0.3f, 0.4f, -1.0f));
+  const auto wall =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Plane(engine::Vec2(1.0f), 24));
+  const auto box =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Box(engine::Vec3(1.0f)));
+  auto wallMaterial = std::make_shared<engine::Material>("VertexLit");
+  wallMaterial->SetColor(engine::Color(0.8f, 0.6f, 0.4f, 1.0f));
+  engine::RenderFrame frame = Frame();
+  frame.meshes.push_back({wall, wallMaterial,
+                          glm::scale(glm::rotate(glm::translate(engine::Mat4(1.0f), {0, 0, 3.0f}),
+                                                 glm::radians(-90.0f), engine::Vec3(1, 0, 0)),
+                                     engine::Vec3(12.0f, 1.0f, 12.0f))});
+  frame.meshes.push_back({box, std::make_shared<engine::Material>(), engine::Mat4(1.0f)});
+  const auto luma = [](const engine::Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  };
+  // The box's shadow falls down and to the left of it on the wall.
+  const engine::Vec2 shade(-1.0f, -1.3f), sunny(3.0f, 3.0f);
+
+  renderer->DrawFrame(frame);
+  const app::PngImage perPixel = renderer->ReadFrame();
+  EXPECT_EQ(renderer->ShadowMasksFiltered(), 0) << "a first frame filters every pixel's shadow";
+  renderer->DrawFrame(frame);
+  EXPECT_EQ(renderer->ShadowMasksFiltered(), 1) << "the same frame again: the mask is filtered";
+  renderer->DrawFrame(frame);
+  EXPECT_EQ(renderer->ShadowMasksFiltered(), 1) << "and then kept";
+  const app::PngImage masked = renderer->ReadFrame();
+  EXPECT_LT(luma(At(masked, shade.x, shade.y)), 0.8f * luma(At(masked, sunny.x, sunny.y)))
+      << "the shadow shows";
+  int worst = 0;
+  for (std::size_t i = 0; i < masked.pixels.size(); ++i)
+    worst = std::max(worst, std::abs(int(masked.pixels[i]) - int(perPixel.pixels[i])));
+  EXPECT_LE(worst, 2) << "the mask gives the picture filtering every pixel gives";
+
+  frame.meshes[1].localToWorld = glm::translate(engine::Mat4(1.0f), {1.0f, 1.0f, 0});
+  renderer->DrawFrame(frame);
+  EXPECT_EQ(renderer->ShadowMasksFiltered(), 1) << "a moving frame filters its pixels itself";
+  const app::PngImage moved = renderer->ReadFrame();
+  EXPECT_GT(luma(At(moved, shade.x, shade.y)), 0.9f * luma(At(moved, sunny.x, sunny.y)))
+      << "the old shadow is gone";
+  renderer->DrawFrame(frame);
+  EXPECT_EQ(renderer->ShadowMasksFiltered(), 2) << "held still again: filtered once more";
+  const app::PngImage still = renderer->ReadFrame();
+  EXPECT_GT(luma(At(still, shade.x, shade.y)), 0.9f * luma(At(still, sunny.x, sunny.y)));
 }
 
 TEST_F(GlRendererTest, ParticlesAreSoftDotsInTheirColour) {
