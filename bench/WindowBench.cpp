@@ -182,7 +182,7 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   }
   const engine::Vec3 home = plug->LocalPosition();
   const int reusedBefore = game.Renderer().ShadowMapsReused();
-  const long long masksBefore = game.Renderer().ShadowMasksFiltered();
+  const long long masksBefore = game.Renderer().BackdropsDrawn();
   const double cpuBefore = ProcessCpuSeconds();
   long long step = 0;
   for (auto _ : state) {
@@ -200,9 +200,9 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   state.counters["shadow_maps_drawn"] =
       static_cast<double>(static_cast<long long>(state.iterations()) -
                           (game.Renderer().ShadowMapsReused() - reusedBefore));
-  // The times the table's shadows were filtered into the mask (none while it holds).
-  state.counters["shadow_masks_filtered"] =
-      static_cast<double>(game.Renderer().ShadowMasksFiltered() - masksBefore);
+  // The times the table was drawn into the backdrop (none while it holds).
+  state.counters["backdrops_drawn"] =
+      static_cast<double>(game.Renderer().BackdropsDrawn() - masksBefore);
 }
 
 void BM_LargestLevelFrame(benchmark::State& state) {

@@ -10,10 +10,10 @@
 // larger window scaled up as it is (the scaling softens the edges). The
 // smoothed picture at the drawn size, which screen captures read, is only made
 // when the present went straight to the window and a capture asks for it.
-// Without samples there may also be a shadow mask beside the drawn texture:
-// one byte a pixel, drawn with the same depth buffer, that keeps how much sun
-// reaches the surface seen there, so a surface filling the screen reads its
-// shadow once instead of filtering the shadow map at every pixel and frame.
+// Without samples there may also be a backdrop beside the drawn texture: a
+// colour and depth target of the same size holding what the lowest camera's
+// screen-filling surfaces (the table) looked like when things last held still,
+// copied into each frame instead of shading them again.
 
 #include <string>
 
@@ -48,11 +48,11 @@ class GlFrameTargets {
   void Present(int windowWidth, int windowHeight, const TargetBox* changed = nullptr);
   /// Binds the finished picture at the drawn size for reading pixels.
   void BindForReading();
-  /// Binds the shadow mask with the scene's depth for drawing into it (made on
-  /// first use; only without samples); false when there is none.
-  bool BindShadowMaskForDrawing();
-  /// The shadow mask's texture (0 before it is made).
-  unsigned int ShadowMask() const { return shadowMask_; }
+  /// Binds the backdrop for drawing into it (made on first use; only without
+  /// samples); false when there is none.
+  bool BindBackdropForDrawing();
+  /// Copies the backdrop's colour and depth within `box` into the target being drawn.
+  void CopyBackdrop(const TargetBox& box);
   /// Counts the times the targets were made anew: what they held is gone since.
   int Generation() const { return generation_; }
 
@@ -80,8 +80,9 @@ class GlFrameTargets {
   unsigned int drawDepth_ = 0;
   unsigned int pictureFramebuffer_ = 0;
   unsigned int pictureColor_ = 0;
-  unsigned int maskFramebuffer_ = 0;
-  unsigned int shadowMask_ = 0;
+  unsigned int backdropFramebuffer_ = 0;
+  unsigned int backdropColor_ = 0;
+  unsigned int backdropDepth_ = 0;
   int generation_ = 0;
   bool pictureCurrent_ = false;
   // The picture holds the frame drawn before this one (so a part can be renewed).

@@ -21,9 +21,7 @@ namespace {
 // VERTEX_LIT (materials of the "VertexLit" shader without a texture, such as
 // the table that fills the screen, cut finely so its corners are close): the
 // light is worked out at the corners and only the shadow per pixel, which
-// costs a fraction on a software renderer. There the shadow of such a mesh is
-// read from the shadow mask (SHADOW_FROM_MASK), kept from the frame it was last
-// filtered in (SHADOW_MASK writes it), while nothing casting a shadow moves.
+// costs a fraction on a software renderer.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -107,17 +105,13 @@ uniform vec3 uGroundColor;
 #endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
-#ifdef SHADOW_FROM_MASK
-uniform sampler2D uShadowMask;
-#endif
 uniform sampler2DShadow uShadow;
 uniform int uShadows;
 uniform float uShadowTexel;
 uniform float uShadowFloor;
 out vec4 outColor;
 
-// How much of the sun reaches this pixel, from 0 in full shadow to 1.
-float ShadowLit(float bias) {
+float Sunlight(float bias) {
   if (uShadows == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -128,20 +122,12 @@ float ShadowLit(float bias) {
     for (int x = 0; x < 2; ++x)
       lit += texture(uShadow, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * uShadowTexel * 3.0,
                                    p.z - bias));
-  return lit / 4.0;
+  return mix(uShadowFloor, 1.0, lit / 4.0);
 }
 
-float Sunlight(float bias) { return mix(uShadowFloor, 1.0, ShadowLit(bias)); }
-
 void main() {
-#if defined(SHADOW_MASK)
-  outColor = vec4(ShadowLit(vBias), 0.0, 0.0, 1.0);
-#elif defined(VERTEX_LIT)
-#ifdef SHADOW_FROM_MASK
-  float sun = mix(uShadowFloor, 1.0, texelFetch(uShadowMask, ivec2(gl_FragCoord.xy), 0).r);
-#else
+#ifdef VERTEX_LIT
   float sun = Sunlight(vBias);
-#endif
   vec3 rgb = uColor.rgb * (vAmbient + vSun * sun) + vec3(vSpecular * sun + vRim) + uEmission;
   outColor = vec4(min(rgb, vec3(1.0)), uColor.a);
 #else
@@ -177,7 +163,6 @@ void main() { outColor = vec4(1.0); }
 )";
 
 constexpr int kShadowUnit = 1;
-constexpr int kShadowMaskUnit = 2;
 // World units around the cameras' views still covered by the shadow map: a
 // plug just outside a view may cast a shadow into it.
 constexpr float kShadowMargin = 2.0f;
@@ -301,18 +286,8 @@ bool GlRenderer::Init(std::string& error) {
   if (!vertexLitProgram_.Build("vertex-lit mesh", vertexLit + kMeshVertex,
                                vertexLit + kMeshFragment, settings_.gles, error))
     return false;
-  // Without samples every pixel's four shadow taps cost CPU: the screen-filling
-  // vertex-lit meshes read theirs from the shadow mask instead.
-  maskPrograms_ = samples_ == 0;
-  if (maskPrograms_) {
-    const std::string writer = vertexLit + "#define SHADOW_MASK 1\n";
-    const std::string reader = vertexLit + "#define SHADOW_FROM_MASK 1\n";
-    if (!shadowMaskProgram_.Build("shadow mask", writer + kMeshVertex, writer + kMeshFragment,
-                                  settings_.gles, error) ||
-        !maskedVertexLitProgram_.Build("masked vertex-lit mesh", reader + kMeshVertex,
-                                       reader + kMeshFragment, settings_.gles, error))
-      return false;
-  }
+  // Without samples the table's shading is kept from frame to frame (the backdrop).
+  keepBackdrop_ = samples_ == 0;
   if (!depthProgram_.Build("shadow", kDepthVertex, kDepthFragment, settings_.gles, error))
     return false;
   if (!sprites_.Init(settings_.gles, error)) return false;
@@ -401,7 +376,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   if (shadowsReady_) DrawShadowCasters(frame);
-  UpdateShadowMask(frame);
+  UpdateBackdrop(frame);
 
   targets_.BindForDrawing();
   glViewport(0, 0, drawnWidth, drawnHeight);
@@ -430,8 +405,24 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
     } else {
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+    const bool backdrop = backdropInUse_ && i == 0;
+    if (backdrop) {
+      // The table as it was drawn when things last held still, with its depth.
+      const engine::ViewRect& r = camera.pixelRect;
+      int x0 = static_cast<int>(std::lround(r.x * drawScale_));
+      int y0 = static_cast<int>(std::lround(r.y * drawScale_));
+      int x1 = x0 + static_cast<int>(std::lround(r.width * drawScale_));
+      int y1 = y0 + static_cast<int>(std::lround(r.height * drawScale_));
+      if (clipping_) {
+        x0 = std::max(x0, clip_.x);
+        y0 = std::max(y0, clip_.y);
+        x1 = std::min(x1, clip_.x + clip_.width);
+        y1 = std::min(y1, clip_.y + clip_.height);
+      }
+      if (x1 > x0 && y1 > y0) targets_.CopyBackdrop(TargetBox{x0, y0, x1 - x0, y1 - y0});
+    }
     glEnable(GL_SCISSOR_TEST);
-    DrawCamera(frame, camera, maskInUse_ && static_cast<int>(i) == maskCamera_);
+    DrawCamera(frame, camera, backdrop);
     // Canvases standing in front of this camera, over its scene.
     DrawCanvases(frame, ScreenProjection(camera.pixelRect), [&](const engine::CanvasDraw& c) {
       return c.renderMode == engine::CanvasDrawMode::ScreenSpaceCamera &&
@@ -504,56 +495,80 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
   ++shadowMapsDrawn_;
 }
 
-void GlRenderer::UpdateShadowMask(const engine::RenderFrame& frame) {
-  maskInUse_ = false;
-  if (!maskPrograms_ || !shadowsReady_ || !shadowDrawn_) return;
-  // The mask holds one surface a pixel: it serves the one camera whose opaque
-  // meshes include vertex-lit ones (the table's), and no frame with two.
-  int found = -1;
+void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
+  backdropInUse_ = false;
+  if (!keepBackdrop_ || frame.cameras.empty()) return;
+  // The backdrop is the lowest camera's background with its opaque vertex-lit
+  // meshes (the table) over it; a frame where another camera shows such a mesh
+  // draws them all itself.
+  const engine::CameraView& camera = frame.cameras.front();
   for (std::size_t c = 0; c < frame.cameras.size(); ++c) {
-    const engine::CameraView& camera = frame.cameras[c];
     const bool any = std::any_of(frame.meshes.begin(), frame.meshes.end(), [&](const auto& d) {
-      return Visible(camera, d.layer) && IsVertexLit(d.material.get()) &&
+      return Visible(frame.cameras[c], d.layer) && IsVertexLit(d.material.get()) &&
              Opacity(d.material.get()) >= 0.999f;
     });
-    if (!any) continue;
-    if (found >= 0) return;
-    found = static_cast<int>(c);
+    if (any != (c == 0)) return;
   }
-  if (found < 0) return;
-  const engine::CameraView& camera = frame.cameras[static_cast<std::size_t>(found)];
   const engine::Mat4 viewProjection = camera.projection * camera.view;
   GatherMeshes(frame, camera, viewProjection, false);
-  ShadowMaskKey key;
+  BackdropKey key;
   key.targets = targets_.Generation();
-  key.camera = found;
   key.shadowMap = shadowMapsDrawn_;
   key.viewProjection = viewProjection;
   key.lightViewProjection = lightViewProjection_;
-  key.viewport = {camera.pixelRect.x, camera.pixelRect.y, camera.pixelRect.width,
-                  camera.pixelRect.height, drawScale_};
-  key.meshes.swap(maskMeshes_);
+  key.view = {camera.pixelRect.x,
+              camera.pixelRect.y,
+              camera.pixelRect.width,
+              camera.pixelRect.height,
+              drawScale_,
+              camera.position.x,
+              camera.position.y,
+              camera.position.z,
+              camera.backgroundColor.r,
+              camera.backgroundColor.g,
+              camera.backgroundColor.b,
+              lighting_.towardLight.x,
+              lighting_.towardLight.y,
+              lighting_.towardLight.z,
+              lighting_.sunColor.r,
+              lighting_.sunColor.g,
+              lighting_.sunColor.b,
+              lighting_.skyColor.r,
+              lighting_.skyColor.g,
+              lighting_.skyColor.b,
+              lighting_.groundColor.r,
+              lighting_.groundColor.g,
+              lighting_.groundColor.b,
+              lighting_.shadowFloor};
+  key.meshes.swap(backdropMeshes_);
   key.meshes.clear();
-  for (const auto& [depth, i] : opaque_)
-    if (IsVertexLit(frame.meshes[i].material.get()))
-      key.meshes.push_back(
-          ShadowCaster{meshes_.Get(frame.meshes[i].mesh), frame.meshes[i].localToWorld, true});
+  for (const auto& [depth, i] : opaque_) {
+    const engine::MeshDraw& draw = frame.meshes[i];
+    const engine::Material* material = draw.material.get();
+    if (!IsVertexLit(material)) continue;
+    const engine::Color color = material->GetColor();
+    const engine::Vec3 emission = EmissionColor(material);
+    key.meshes.push_back(BackdropMesh{meshes_.Get(draw.mesh),
+                                      draw.localToWorld,
+                                      {color.r, color.g, color.b, emission.x, emission.y,
+                                       emission.z, material->GetFloat("_Vignette")}});
+  }
   // The list's storage goes back and forth, so a steady frame allocates nothing.
-  const auto keep = [&](ShadowMaskKey& into) {
+  const auto keep = [&](BackdropKey& into) {
     std::swap(into, key);
-    maskMeshes_.swap(key.meshes);
+    backdropMeshes_.swap(key.meshes);
   };
-  if (!(maskDrawn_ && key == drawnMask_)) {
-    // While something moves (a plug under the finger) the mask would be
-    // filtered every frame on top of the scene: those frames filter their
-    // shadows per pixel. Once a frame shows what the one before did, the mask
-    // is filtered, its four taps a pixel, and read once a pixel while it holds.
-    if (!(key == seenMask_)) {
-      keep(seenMask_);
+  if (!(backdropDrawn_ && key == drawnBackdrop_)) {
+    // While something moves (a plug under the finger) the backdrop would be
+    // drawn every frame on top of the scene: those frames draw the table
+    // themselves. Once a frame shows what the one before did, the backdrop is
+    // drawn, and copied into each frame for as long as it holds.
+    if (!(key == seenBackdrop_)) {
+      keep(seenBackdrop_);
       return;
     }
-    maskDrawn_ = false;
-    if (!targets_.BindShadowMaskForDrawing()) return;
+    backdropDrawn_ = false;
+    if (!targets_.BindBackdropForDrawing()) return;
     const engine::ViewRect& r = camera.pixelRect;
     const auto x = static_cast<GLint>(std::lround(r.x * drawScale_));
     const auto y = static_cast<GLint>(std::lround(r.y * drawScale_));
@@ -562,29 +577,27 @@ void GlRenderer::UpdateShadowMask(const engine::RenderFrame& frame) {
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    const engine::Color& clear = camera.backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    SetCameraUniforms(shadowMaskProgram_, camera, viewProjection);
-    currentProgram_ = &shadowMaskProgram_;
+    SetCameraUniforms(vertexLitProgram_, camera, viewProjection);
+    currentProgram_ = &vertexLitProgram_;
     shadow_.BindForSampling(kShadowUnit);
-    drawingMask_ = true;
     for (const auto& [depth, i] : opaque_)
-      if (IsVertexLit(frame.meshes[i].material.get())) DrawMesh(frame.meshes[i]);
-    drawingMask_ = false;
+      if (IsVertexLit(frame.meshes[i].material.get())) DrawMesh(frame.meshes[i], false);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ++shadowMasksFiltered_;
-    maskDrawn_ = true;
-    keep(drawnMask_);
+    ++backdropsDrawn_;
+    backdropDrawn_ = true;
+    keep(drawnBackdrop_);
   } else {
-    keep(seenMask_);
+    keep(seenBackdrop_);
   }
-  maskInUse_ = true;
-  maskCamera_ = found;
+  backdropInUse_ = true;
 }
 
 void GlRenderer::SetCameraUniforms(GlProgram& program, const engine::CameraView& camera,
@@ -600,24 +613,17 @@ void GlRenderer::SetCameraUniforms(GlProgram& program, const engine::CameraView&
   program.Set("uCameraPosition", camera.position);
   program.Set("uTexture", 0);
   program.Set("uShadow", kShadowUnit);
-  program.Set("uShadowMask", kShadowMaskUnit);
   program.Set("uShadows", shadowsReady_ ? 1 : 0);
   program.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadow_.Size(), 1)));
 }
 
 void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera,
-                            bool masked) {
+                            bool onBackdrop) {
   const engine::Mat4 viewProjection = camera.projection * camera.view;
-  readMask_ = masked;
-  if (masked) SetCameraUniforms(maskedVertexLitProgram_, camera, viewProjection);
   SetCameraUniforms(vertexLitProgram_, camera, viewProjection);
   SetCameraUniforms(meshProgram_, camera, viewProjection);
   currentProgram_ = &meshProgram_;
   shadow_.BindForSampling(kShadowUnit);
-  if (masked) {
-    glActiveTexture(GL_TEXTURE0 + kShadowMaskUnit);
-    glBindTexture(GL_TEXTURE_2D, targets_.ShadowMask());
-  }
 
   // Opaque meshes nearest first, writing depth: the table under everything is
   // drawn last, and the driver skips its pixels hidden by the pieces on it.
@@ -626,7 +632,11 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   GatherMeshes(frame, camera, viewProjection, true);
-  for (const auto& [depth, i] : opaque_) DrawMesh(frame.meshes[i]);
+  for (const auto& [depth, i] : opaque_)
+    if (onBackdrop && IsVertexLit(frame.meshes[i].material.get()))
+      ++stats_.meshes;  // shown by the backdrop
+    else
+      DrawMesh(frame.meshes[i]);
 
   // See-through meshes from back to front, higher sorting orders on top.
   const auto distance = [&](std::size_t i) {
@@ -640,14 +650,7 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  // A see-through surface is not the one the mask holds.
-  readMask_ = false;
   for (std::size_t i : transparent_) DrawMesh(frame.meshes[i]);
-  if (masked) {
-    glActiveTexture(GL_TEXTURE0 + kShadowMaskUnit);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-  }
 
   // Everything sprite-like: blended, depth-tested, seen from both sides.
   glDisable(GL_CULL_FACE);
@@ -839,16 +842,13 @@ bool GlRenderer::IsVertexLit(const engine::Material* material) {
   return material && material->shader == "VertexLit" && material->MainTexture().empty();
 }
 
-void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
+void GlRenderer::DrawMesh(const engine::MeshDraw& draw, bool counted) {
   const GlMesh* mesh = meshes_.Get(draw.mesh);
   if (!mesh) return;
   const engine::Material* material = draw.material.get();
   engine::Color color = material ? material->GetColor() : engine::Color(1.0f);
   color.a = Opacity(material);
-  GlProgram& program = !IsVertexLit(material) ? meshProgram_
-                       : drawingMask_         ? shadowMaskProgram_
-                       : readMask_            ? maskedVertexLitProgram_
-                                              : vertexLitProgram_;
+  GlProgram& program = IsVertexLit(material) ? vertexLitProgram_ : meshProgram_;
   if (&program != currentProgram_) {
     program.Use();
     currentProgram_ = &program;
@@ -857,7 +857,7 @@ void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
   program.Set("uNormalMatrix", glm::transpose(glm::inverse(draw.localToWorld)));
   program.Set("uColor", color);
   program.Set("uEmission", EmissionColor(material));
-  if (&program != &meshProgram_)
+  if (&program == &vertexLitProgram_)
     program.Set("uVignette", material ? material->GetFloat("_Vignette") : 0.0f);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D,
@@ -868,7 +868,7 @@ void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
   glBindVertexArray(mesh->vao);
   glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
-  if (!drawingMask_) ++stats_.meshes;
+  if (counted) ++stats_.meshes;
 }
 
 void GlRenderer::DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera) {

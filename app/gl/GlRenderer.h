@@ -108,8 +108,8 @@ class GlRenderer : public engine::RenderBackend {
   int DrawnPixels() const { return targets_.Width() * targets_.Height(); }
   /// Frames that kept the last shadow map because nothing casting a shadow had moved.
   int ShadowMapsReused() const { return shadowMapsReused_; }
-  /// Times the vertex-lit meshes' shadows were filtered into the shadow mask.
-  long long ShadowMasksFiltered() const { return shadowMasksFiltered_; }
+  /// Times the backdrop (the lowest camera's vertex-lit meshes, lit and shadowed) was drawn.
+  long long BackdropsDrawn() const { return backdropsDrawn_; }
   /// Whether the last frame handed in was drawn and presented (not skipped as unchanged).
   bool LastFramePresented() const { return lastPresented_; }
   /// Frames skipped because they would have looked like the one on screen.
@@ -137,13 +137,14 @@ class GlRenderer : public engine::RenderBackend {
   static double SecondsNow();
   bool Init(std::string& error);
   void DrawShadowCasters(const engine::RenderFrame& frame);
-  // Filters the shadows of the vertex-lit meshes into the shadow mask when what
-  // they depend on changed, and says whether this frame's camera reads it.
-  void UpdateShadowMask(const engine::RenderFrame& frame);
+  // Draws the backdrop anew when what it shows changed and then held still for
+  // a frame, and says whether this frame starts from it.
+  void UpdateBackdrop(const engine::RenderFrame& frame);
   void SetCameraUniforms(GlProgram& program, const engine::CameraView& camera,
                          const engine::Mat4& viewProjection);
-  // `masked`: this camera's opaque vertex-lit meshes read their shadow from the mask.
-  void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera, bool masked);
+  // `onBackdrop`: the target holds this camera's opaque vertex-lit meshes already.
+  void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                  bool onBackdrop);
   // Fills opaque_ (nearest first) and transparent_ with the camera's meshes that
   // can show in its viewport (`withinChange`: in the changed box of a partial frame).
   void GatherMeshes(const engine::RenderFrame& frame, const engine::CameraView& camera,
@@ -153,7 +154,7 @@ class GlRenderer : public engine::RenderBackend {
   // only that is drawn; "off" means the whole target (or the whole area).
   void ScissorTo(int x, int y, int width, int height) const;
   void ScissorOff() const;
-  void DrawMesh(const engine::MeshDraw& draw);
+  void DrawMesh(const engine::MeshDraw& draw, bool counted = true);
   // Untextured materials of the "VertexLit" shader are lit at their corners.
   static bool IsVertexLit(const engine::Material* material);
   void DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera);
@@ -180,11 +181,8 @@ class GlRenderer : public engine::RenderBackend {
   GlProgram vertexLitProgram_;
   GlProgram* currentProgram_ = nullptr;
   GlProgram depthProgram_;
-  // Without samples: the program filtering the vertex-lit meshes' shadows into
-  // the mask, and their program reading it.
-  GlProgram shadowMaskProgram_;
-  GlProgram maskedVertexLitProgram_;
-  bool maskPrograms_ = false;
+  // Without samples the lowest camera's table is kept as a backdrop.
+  bool keepBackdrop_ = false;
   mutable GlFrameTargets targets_;  // reading the picture may have to finish it first
   GlShadowMap shadow_;
   GlMeshCache meshes_;
@@ -240,26 +238,29 @@ class GlRenderer : public engine::RenderBackend {
   bool shadowDrawn_ = false;
   int shadowMapsReused_ = 0;
   int shadowMapsDrawn_ = 0;
-  // What the shadow mask was last filtered from.
-  struct ShadowMaskKey {
+  // What the backdrop was drawn from: the view, the light, and the vertex-lit
+  // meshes with their colour, emission and vignette.
+  struct BackdropMesh {
+    const GlMesh* mesh = nullptr;
+    engine::Mat4 model{1.0f};
+    std::array<float, 7> look{};
+    bool operator==(const BackdropMesh&) const = default;
+  };
+  struct BackdropKey {
     int targets = 0;
-    int camera = -1;
     int shadowMap = 0;
     engine::Mat4 viewProjection{1.0f};
     engine::Mat4 lightViewProjection{1.0f};
-    std::array<float, 5> viewport{};  // the camera's pixel rect and the drawn scale
-    std::vector<ShadowCaster> meshes;
-    bool operator==(const ShadowMaskKey&) const = default;
+    std::array<float, 24> view{};  // pixel rect, drawn scale, eye, background, lighting
+    std::vector<BackdropMesh> meshes;
+    bool operator==(const BackdropKey&) const = default;
   };
-  ShadowMaskKey drawnMask_;
-  ShadowMaskKey seenMask_;  // the frame before's
-  long long shadowMasksFiltered_ = 0;
-  std::vector<ShadowCaster> maskMeshes_;
-  bool maskDrawn_ = false;
-  bool maskInUse_ = false;
-  int maskCamera_ = -1;
-  bool drawingMask_ = false;
-  bool readMask_ = false;
+  BackdropKey drawnBackdrop_;
+  BackdropKey seenBackdrop_;  // the frame before's
+  std::vector<BackdropMesh> backdropMeshes_;
+  long long backdropsDrawn_ = 0;
+  bool backdropDrawn_ = false;
+  bool backdropInUse_ = false;
   std::vector<SpriteVertex> ribbon_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<UiQuad> uiQuads_;

@@ -240,7 +240,7 @@ TEST_F(GlRendererTest, TheShadowMapIsKeptUntilSomethingMoves) {
   EXPECT_EQ(renderer_->ShadowMapsReused(), kept + 1) << "a box moved: the map is drawn again";
 }
 
-TEST_F(GlRendererTest, AStillVertexLitSurfaceKeepsItsFilteredShadowUntilSomethingMoves) {
+TEST_F(GlRendererTest, AStillTableIsKeptAsABackdropUntilSomethingChanges) {
   // A renderer of its own: its counts start at nought, and its sun can move behind the
   // camera so a box casts onto a vertex-lit wall behind it.
   app::GlRendererSettings settings;
@@ -250,7 +250,7 @@ TEST_F(GlRendererTest, AStillVertexLitSurfaceKeepsItsFilteredShadowUntilSomethin
   std::string error;
   const std::unique_ptr<app::GlRenderer> renderer = app::GlRenderer::Create(settings, error);
   ASSERT_NE(renderer, nullptr) << error;
-  if (renderer->Samples() > 0) GTEST_SKIP() << "only the software renderer keeps a mask";
+  if (renderer->Samples() > 0) GTEST_SKIP() << "only the software renderer keeps a backdrop";
   renderer->Lighting().towardLight = glm::normalize(engine::Vec3(0.3f, 0.4f, -1.0f));
   const auto wall =
       std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Plane(engine::Vec2(1.0f), 24));
@@ -269,32 +269,36 @@ TEST_F(GlRendererTest, AStillVertexLitSurfaceKeepsItsFilteredShadowUntilSomethin
   };
   // The box's shadow falls down and to the left of it on the wall.
   const engine::Vec2 shade(-1.0f, -1.3f), sunny(3.0f, 3.0f);
+  const auto shaded = [&](const app::PngImage& image) {
+    return luma(At(image, shade.x, shade.y)) < 0.8f * luma(At(image, sunny.x, sunny.y));
+  };
 
   renderer->DrawFrame(frame);
-  const app::PngImage perPixel = renderer->ReadFrame();
-  EXPECT_EQ(renderer->ShadowMasksFiltered(), 0) << "a first frame filters every pixel's shadow";
+  const app::PngImage drawn = renderer->ReadFrame();
+  EXPECT_EQ(renderer->BackdropsDrawn(), 0) << "a first frame draws the wall itself";
   renderer->DrawFrame(frame);
-  EXPECT_EQ(renderer->ShadowMasksFiltered(), 1) << "the same frame again: the mask is filtered";
+  EXPECT_EQ(renderer->BackdropsDrawn(), 1) << "the same frame again: the backdrop is drawn";
   renderer->DrawFrame(frame);
-  EXPECT_EQ(renderer->ShadowMasksFiltered(), 1) << "and then kept";
-  const app::PngImage masked = renderer->ReadFrame();
-  EXPECT_LT(luma(At(masked, shade.x, shade.y)), 0.8f * luma(At(masked, sunny.x, sunny.y)))
-      << "the shadow shows";
-  int worst = 0;
-  for (std::size_t i = 0; i < masked.pixels.size(); ++i)
-    worst = std::max(worst, std::abs(int(masked.pixels[i]) - int(perPixel.pixels[i])));
-  EXPECT_LE(worst, 2) << "the mask gives the picture filtering every pixel gives";
+  EXPECT_EQ(renderer->BackdropsDrawn(), 1) << "and then kept";
+  const app::PngImage kept = renderer->ReadFrame();
+  EXPECT_TRUE(shaded(kept)) << "the shadow shows";
+  EXPECT_EQ(kept.pixels, drawn.pixels) << "the backdrop gives the picture drawing it gives";
 
   frame.meshes[1].localToWorld = glm::translate(engine::Mat4(1.0f), {1.0f, 1.0f, 0});
   renderer->DrawFrame(frame);
-  EXPECT_EQ(renderer->ShadowMasksFiltered(), 1) << "a moving frame filters its pixels itself";
-  const app::PngImage moved = renderer->ReadFrame();
-  EXPECT_GT(luma(At(moved, shade.x, shade.y)), 0.9f * luma(At(moved, sunny.x, sunny.y)))
-      << "the old shadow is gone";
+  EXPECT_EQ(renderer->BackdropsDrawn(), 1) << "a moving frame draws the wall itself";
+  EXPECT_FALSE(shaded(renderer->ReadFrame())) << "the old shadow is gone";
   renderer->DrawFrame(frame);
-  EXPECT_EQ(renderer->ShadowMasksFiltered(), 2) << "held still again: filtered once more";
-  const app::PngImage still = renderer->ReadFrame();
-  EXPECT_GT(luma(At(still, shade.x, shade.y)), 0.9f * luma(At(still, sunny.x, sunny.y)));
+  EXPECT_EQ(renderer->BackdropsDrawn(), 2) << "held still again: drawn once more";
+  EXPECT_FALSE(shaded(renderer->ReadFrame()));
+
+  // A material changed in place is a change too.
+  wallMaterial->SetColor(engine::Color(0.2f, 0.6f, 0.9f, 1.0f));
+  renderer->DrawFrame(frame);
+  renderer->DrawFrame(frame);
+  EXPECT_EQ(renderer->BackdropsDrawn(), 3);
+  const engine::Color blue = At(renderer->ReadFrame(), sunny.x, sunny.y);
+  EXPECT_GT(blue.b, blue.r + 0.2f) << "the wall in its new colour";
 }
 
 TEST_F(GlRendererTest, ParticlesAreSoftDotsInTheirColour) {
