@@ -236,10 +236,15 @@ void BM_LargestLevelFrameTwoCores(benchmark::State& state) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeEnds[0]);
+      // CPUs 0 and 1 unless PLUGS_BENCH_TWO_CPUS names two others ("5,6"): on a
+      // shared machine the two kept free may not be 0 and 1.
+      int first = 0, second = 1;
+      if (const char* named = std::getenv("PLUGS_BENCH_TWO_CPUS"))
+        if (std::sscanf(named, "%d,%d", &first, &second) != 2) first = 0, second = 1;
       cpu_set_t cpus;
       CPU_ZERO(&cpus);
-      CPU_SET(0, &cpus);
-      CPU_SET(1, &cpus);
+      CPU_SET(first, &cpus);
+      CPU_SET(second, &cpus);
       ::sched_setaffinity(0, sizeof cpus, &cpus);
       ::setenv("LP_NUM_THREADS", "2", 1);
       double result[2] = {-1.0, 0.0};  // frames a second, CPU milliseconds a frame
