@@ -286,7 +286,7 @@ bool GlRenderer::Init(std::string& error) {
   if (!vertexLitProgram_.Build("vertex-lit mesh", vertexLit + kMeshVertex,
                                vertexLit + kMeshFragment, settings_.gles, error))
     return false;
-  // Without samples the table's shading is kept from frame to frame (the backdrop).
+  // Without samples what holds still is kept from frame to frame (the backdrop).
   keepBackdrop_ = samples_ == 0;
   if (!depthProgram_.Build("shadow", kDepthVertex, kDepthFragment, settings_.gles, error))
     return false;
@@ -407,7 +407,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
     }
     const bool backdrop = backdropInUse_ && i == 0;
     if (backdrop) {
-      // The table as it was drawn when things last held still, with its depth.
+      // What held still, as it was drawn, with its depth.
       const engine::ViewRect& r = camera.pixelRect;
       int x0 = static_cast<int>(std::lround(r.x * drawScale_));
       int y0 = static_cast<int>(std::lround(r.y * drawScale_));
@@ -498,17 +498,28 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
 void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
   backdropInUse_ = false;
   if (!keepBackdrop_ || frame.cameras.empty()) return;
-  // The backdrop is the lowest camera's background with its opaque vertex-lit
-  // meshes (the table) over it; a frame where another camera shows such a mesh
-  // draws them all itself.
-  const engine::CameraView& camera = frame.cameras.front();
-  for (std::size_t c = 0; c < frame.cameras.size(); ++c) {
-    const bool any = std::any_of(frame.meshes.begin(), frame.meshes.end(), [&](const auto& d) {
-      return Visible(frame.cameras[c], d.layer) && IsVertexLit(d.material.get()) &&
-             Opacity(d.material.get()) >= 0.999f;
-    });
-    if (any != (c == 0)) return;
+  // Each mesh as it is drawn this frame, beside the frame before's: the ones
+  // that held still may go into the backdrop, the ones that move (a fan's
+  // blades) are drawn over it every frame.
+  meshStates_.clear();
+  for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+    const engine::MeshDraw& draw = frame.meshes[i];
+    const engine::Material* material = draw.material.get();
+    const engine::Color color = material ? material->GetColor() : engine::Color(1.0f);
+    const engine::Vec3 emission = EmissionColor(material);
+    meshStates_.push_back(BackdropMesh{
+        i,
+        meshes_.Get(draw.mesh),
+        draw.localToWorld,
+        material ? textures_.Named(material->MainTexture()) : textures_.White(),
+        {color.r, color.g, color.b, Opacity(material), emission.x, emission.y, emission.z,
+         material ? material->GetFloat("_Vignette") : 0.0f, IsVertexLit(material) ? 1.0f : 0.0f}});
   }
+  const bool sameMeshes = meshStates_.size() == lastMeshStates_.size();
+  inBackdrop_.assign(frame.meshes.size(), 0);
+  // The backdrop is the lowest camera's background with its opaque meshes that
+  // held still drawn over it.
+  const engine::CameraView& camera = frame.cameras.front();
   const engine::Mat4 viewProjection = camera.projection * camera.view;
   GatherMeshes(frame, camera, viewProjection, false);
   BackdropKey key;
@@ -542,16 +553,15 @@ void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
               lighting_.shadowFloor};
   key.meshes.swap(backdropMeshes_);
   key.meshes.clear();
-  for (const auto& [depth, i] : opaque_) {
-    const engine::MeshDraw& draw = frame.meshes[i];
-    const engine::Material* material = draw.material.get();
-    if (!IsVertexLit(material)) continue;
-    const engine::Color color = material->GetColor();
-    const engine::Vec3 emission = EmissionColor(material);
-    key.meshes.push_back(BackdropMesh{meshes_.Get(draw.mesh),
-                                      draw.localToWorld,
-                                      {color.r, color.g, color.b, emission.x, emission.y,
-                                       emission.z, material->GetFloat("_Vignette")}});
+  for (const auto& [depth, i] : opaque_)
+    if (sameMeshes && meshStates_[i] == lastMeshStates_[i]) {
+      key.meshes.push_back(meshStates_[i]);
+      inBackdrop_[i] = 1;
+    }
+  meshStates_.swap(lastMeshStates_);
+  if (key.meshes.empty()) {
+    backdropMeshes_.swap(key.meshes);
+    return;
   }
   // The list's storage goes back and forth, so a steady frame allocates nothing.
   const auto keep = [&](BackdropKey& into) {
@@ -559,10 +569,10 @@ void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
     backdropMeshes_.swap(key.meshes);
   };
   if (!(backdropDrawn_ && key == drawnBackdrop_)) {
-    // While something moves (a plug under the finger) the backdrop would be
-    // drawn every frame on top of the scene: those frames draw the table
-    // themselves. Once a frame shows what the one before did, the backdrop is
-    // drawn, and copied into each frame for as long as it holds.
+    // While the backdrop's makings change (a dragged plug moves the shadow
+    // map) it would be drawn every frame on top of the scene: those frames draw
+    // everything themselves. Once a frame's makings are the frame before's, the
+    // backdrop is drawn, and copied into each frame for as long as they hold.
     if (!(key == seenBackdrop_)) {
       keep(seenBackdrop_);
       return;
@@ -585,10 +595,11 @@ void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     SetCameraUniforms(vertexLitProgram_, camera, viewProjection);
-    currentProgram_ = &vertexLitProgram_;
+    SetCameraUniforms(meshProgram_, camera, viewProjection);
+    currentProgram_ = &meshProgram_;
     shadow_.BindForSampling(kShadowUnit);
     for (const auto& [depth, i] : opaque_)
-      if (IsVertexLit(frame.meshes[i].material.get())) DrawMesh(frame.meshes[i], false);
+      if (inBackdrop_[i]) DrawMesh(frame.meshes[i], false);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ++backdropsDrawn_;
@@ -633,7 +644,7 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
   glDepthMask(GL_TRUE);
   GatherMeshes(frame, camera, viewProjection, true);
   for (const auto& [depth, i] : opaque_)
-    if (onBackdrop && IsVertexLit(frame.meshes[i].material.get()))
+    if (onBackdrop && inBackdrop_[i])
       ++stats_.meshes;  // shown by the backdrop
     else
       DrawMesh(frame.meshes[i]);

@@ -108,7 +108,7 @@ class GlRenderer : public engine::RenderBackend {
   int DrawnPixels() const { return targets_.Width() * targets_.Height(); }
   /// Frames that kept the last shadow map because nothing casting a shadow had moved.
   int ShadowMapsReused() const { return shadowMapsReused_; }
-  /// Times the backdrop (the lowest camera's vertex-lit meshes, lit and shadowed) was drawn.
+  /// Times the backdrop (the lowest camera's opaque meshes that held still) was drawn.
   long long BackdropsDrawn() const { return backdropsDrawn_; }
   /// Whether the last frame handed in was drawn and presented (not skipped as unchanged).
   bool LastFramePresented() const { return lastPresented_; }
@@ -142,7 +142,7 @@ class GlRenderer : public engine::RenderBackend {
   void UpdateBackdrop(const engine::RenderFrame& frame);
   void SetCameraUniforms(GlProgram& program, const engine::CameraView& camera,
                          const engine::Mat4& viewProjection);
-  // `onBackdrop`: the target holds this camera's opaque vertex-lit meshes already.
+  // `onBackdrop`: the target holds this camera's meshes marked in inBackdrop_ already.
   void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera,
                   bool onBackdrop);
   // Fills opaque_ (nearest first) and transparent_ with the camera's meshes that
@@ -181,7 +181,7 @@ class GlRenderer : public engine::RenderBackend {
   GlProgram vertexLitProgram_;
   GlProgram* currentProgram_ = nullptr;
   GlProgram depthProgram_;
-  // Without samples the lowest camera's table is kept as a backdrop.
+  // Without samples what held still of the lowest camera is kept as a backdrop.
   bool keepBackdrop_ = false;
   mutable GlFrameTargets targets_;  // reading the picture may have to finish it first
   GlShadowMap shadow_;
@@ -238,12 +238,14 @@ class GlRenderer : public engine::RenderBackend {
   bool shadowDrawn_ = false;
   int shadowMapsReused_ = 0;
   int shadowMapsDrawn_ = 0;
-  // What the backdrop was drawn from: the view, the light, and the vertex-lit
-  // meshes with their colour, emission and vignette.
+  // What the backdrop was drawn from: the view, the light, and the meshes in it
+  // with their places, textures, colours, emission and vignette.
   struct BackdropMesh {
+    std::size_t index = 0;
     const GlMesh* mesh = nullptr;
     engine::Mat4 model{1.0f};
-    std::array<float, 7> look{};
+    unsigned int texture = 0;
+    std::array<float, 9> look{};  // colour, opacity, emission, vignette, vertex-lit
     bool operator==(const BackdropMesh&) const = default;
   };
   struct BackdropKey {
@@ -258,6 +260,10 @@ class GlRenderer : public engine::RenderBackend {
   BackdropKey drawnBackdrop_;
   BackdropKey seenBackdrop_;  // the frame before's
   std::vector<BackdropMesh> backdropMeshes_;
+  // Every mesh of this frame and of the one before, and which are in the backdrop.
+  std::vector<BackdropMesh> meshStates_;
+  std::vector<BackdropMesh> lastMeshStates_;
+  std::vector<char> inBackdrop_;
   long long backdropsDrawn_ = 0;
   bool backdropDrawn_ = false;
   bool backdropInUse_ = false;
