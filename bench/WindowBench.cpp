@@ -200,7 +200,7 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   state.counters["shadow_maps_drawn"] =
       static_cast<double>(static_cast<long long>(state.iterations()) -
                           (game.Renderer().ShadowMapsReused() - reusedBefore));
-  // The times the table was drawn into the backdrop (none while it holds).
+  // The backdrops drawn (none while what they hold stays still).
   state.counters["backdrops_drawn"] =
       static_cast<double>(game.Renderer().BackdropsDrawn() - masksBefore);
 }

@@ -11,9 +11,9 @@
 // smoothed picture at the drawn size, which screen captures read, is only made
 // when the present went straight to the window and a capture asks for it.
 // Without samples there may also be a backdrop beside the drawn texture: a
-// colour and depth target of the same size holding what the lowest camera's
-// screen-filling surfaces (the table) looked like when things last held still,
-// copied into each frame instead of shading them again.
+// colour and depth target of the same size holding what of the lowest camera's
+// scene held still (the table and the pieces on it), as it was drawn, copied
+// into each frame instead of shading it again.
 
 #include <string>
 

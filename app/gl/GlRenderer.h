@@ -11,8 +11,10 @@
 // meshes go first, then the see-through ones from back to front, then
 // ribbons, particles and text; then the interface, and last the full-screen
 // transitions closing over everything. All sprite-like things go through one
-// SpriteBatch, which the interface canvases will share. Needs a current GL
-// 3.3 core or GLES 3.0 context for its whole life.
+// SpriteBatch, which the interface canvases will share. On a software
+// rasteriser what held still since the frame before is kept as a backdrop
+// (GlFrameTargets) and copied in instead of being shaded again. Needs a
+// current GL 3.3 core or GLES 3.0 context for its whole life.
 
 #include <array>
 #include <cstdint>
