@@ -188,6 +188,7 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   }
   const engine::Vec3 home = plug->LocalPosition();
   const int reusedBefore = game.Renderer().ShadowMapsReused();
+  const long long masksBefore = game.Renderer().BackdropsDrawn();
   const double cpuBefore = ProcessCpuSeconds();
   long long step = 0;
   for (auto _ : state) {
@@ -205,6 +206,9 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   state.counters["shadow_maps_drawn"] =
       static_cast<double>(static_cast<long long>(state.iterations()) -
                           (game.Renderer().ShadowMapsReused() - reusedBefore));
+  // The backdrops drawn (none while what they hold stays still).
+  state.counters["backdrops_drawn"] =
+      static_cast<double>(game.Renderer().BackdropsDrawn() - masksBefore);
 }
 
 void BM_LargestLevelFrame(benchmark::State& state) {
@@ -238,10 +242,15 @@ void BM_LargestLevelFrameTwoCores(benchmark::State& state) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeEnds[0]);
+      // CPUs 0 and 1 unless PLUGS_BENCH_TWO_CPUS names two others ("5,6"): on a
+      // shared machine the two kept free may not be 0 and 1.
+      int first = 0, second = 1;
+      if (const char* named = std::getenv("PLUGS_BENCH_TWO_CPUS"))
+        if (std::sscanf(named, "%d,%d", &first, &second) != 2) first = 0, second = 1;
       cpu_set_t cpus;
       CPU_ZERO(&cpus);
-      CPU_SET(0, &cpus);
-      CPU_SET(1, &cpus);
+      CPU_SET(first, &cpus);
+      CPU_SET(second, &cpus);
       ::sched_setaffinity(0, sizeof cpus, &cpus);
       ::setenv("LP_NUM_THREADS", "2", 1);
       double result[2] = {-1.0, 0.0};  // frames a second, CPU milliseconds a frame

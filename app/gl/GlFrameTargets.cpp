@@ -109,7 +109,11 @@ void GlFrameTargets::Release() {
   }
   if (drawDepth_) glDeleteRenderbuffers(1, &drawDepth_);
   if (pictureColor_) glDeleteTextures(1, &pictureColor_);
+  if (backdropFramebuffer_) glDeleteFramebuffers(1, &backdropFramebuffer_);
+  if (backdropColor_) glDeleteRenderbuffers(1, &backdropColor_);
+  if (backdropDepth_) glDeleteRenderbuffers(1, &backdropDepth_);
   drawFramebuffer_ = pictureFramebuffer_ = drawColor_ = drawDepth_ = pictureColor_ = 0;
+  backdropFramebuffer_ = backdropColor_ = backdropDepth_ = 0;
   pictureCurrent_ = pictureHoldsPrevious_ = scaledRaw_ = false;
   width_ = height_ = 0;
 }
@@ -155,7 +159,49 @@ bool GlFrameTargets::Ensure(int width, int height, int samples) {
   }
   width_ = width;
   height_ = height;
+  ++generation_;
   return true;
+}
+
+bool GlFrameTargets::BindBackdropForDrawing() {
+  if (samples_ > 0 || !drawFramebuffer_) return false;
+  if (!backdropFramebuffer_) {
+    // The drawn target's own formats, so a copy is a plain copy of bytes.
+    glGenFramebuffers(1, &backdropFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
+    glGenRenderbuffers(1, &backdropColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, backdropColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              backdropColor_);
+    glGenRenderbuffers(1, &backdropDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, backdropDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, backdropDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDeleteFramebuffers(1, &backdropFramebuffer_);
+      glDeleteRenderbuffers(1, &backdropColor_);
+      glDeleteRenderbuffers(1, &backdropDepth_);
+      backdropFramebuffer_ = backdropColor_ = backdropDepth_ = 0;
+      return false;
+    }
+    return true;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
+  return true;
+}
+
+void GlFrameTargets::CopyBackdrop(const TargetBox& box) {
+  if (!backdropFramebuffer_) return;
+  // The scissor would cut the copy too: the box says where it goes.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, backdropFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
+  const int x1 = box.x + box.width, y1 = box.y + box.height;
+  glBlitFramebuffer(box.x, box.y, x1, y1, box.x, box.y, x1, y1,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
 }
 
 bool GlFrameTargets::MakePicture() {
@@ -172,7 +218,7 @@ bool GlFrameTargets::MakePicture() {
 long long GlFrameTargets::Bytes() const {
   const long long pixels = static_cast<long long>(width_) * height_;
   const long long drawn = samples_ > 0 ? pixels * 4 * 2 * samples_ : pixels * (4 + 2);
-  return drawn + (pictureColor_ ? pixels * 4 : 0);
+  return drawn + (pictureColor_ ? pixels * 4 : 0) + (backdropColor_ ? pixels * (4 + 2) : 0);
 }
 
 void GlFrameTargets::BindForDrawing() {

@@ -10,6 +10,10 @@
 // larger window scaled up as it is (the scaling softens the edges). The
 // smoothed picture at the drawn size, which screen captures read, is only made
 // when the present went straight to the window and a capture asks for it.
+// Without samples there may also be a backdrop beside the drawn texture: a
+// colour and depth target of the same size holding what of the lowest camera's
+// scene held still (the table and the pieces on it), as it was drawn, copied
+// into each frame instead of shading it again.
 
 #include <string>
 
@@ -44,6 +48,13 @@ class GlFrameTargets {
   void Present(int windowWidth, int windowHeight, const TargetBox* changed = nullptr);
   /// Binds the finished picture at the drawn size for reading pixels.
   void BindForReading();
+  /// Binds the backdrop for drawing into it (made on first use; only without
+  /// samples); false when there is none.
+  bool BindBackdropForDrawing();
+  /// Copies the backdrop's colour and depth within `box` into the target being drawn.
+  void CopyBackdrop(const TargetBox& box);
+  /// Counts the times the targets were made anew: what they held is gone since.
+  int Generation() const { return generation_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -69,6 +80,10 @@ class GlFrameTargets {
   unsigned int drawDepth_ = 0;
   unsigned int pictureFramebuffer_ = 0;
   unsigned int pictureColor_ = 0;
+  unsigned int backdropFramebuffer_ = 0;
+  unsigned int backdropColor_ = 0;
+  unsigned int backdropDepth_ = 0;
+  int generation_ = 0;
   bool pictureCurrent_ = false;
   // The picture holds the frame drawn before this one (so a part can be renewed).
   bool pictureHoldsPrevious_ = false;

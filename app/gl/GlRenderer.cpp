@@ -276,17 +276,19 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
 bool GlRenderer::Init(std::string& error) {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool software = IsSoftwareRasterizer(name ? name : "");
+  samples_ = settings_.samples >= 0 ? settings_.samples : software ? 0 : 4;
   if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, settings_.gles, error)) return false;
   const std::string vertexLit = "#define VERTEX_LIT 1\n";
   if (!vertexLitProgram_.Build("vertex-lit mesh", vertexLit + kMeshVertex,
                                vertexLit + kMeshFragment, settings_.gles, error))
     return false;
+  // Without samples what holds still is kept from frame to frame (the backdrop).
+  keepBackdrop_ = samples_ == 0;
   if (!depthProgram_.Build("shadow", kDepthVertex, kDepthFragment, settings_.gles, error))
     return false;
   if (!sprites_.Init(settings_.gles, error)) return false;
   if (!targets_.Init(settings_.gles, error)) return false;
   textures_.Init();
-  samples_ = settings_.samples >= 0 ? settings_.samples : software ? 0 : 4;
   shadowsReady_ = shadow_.Init(settings_.shadowMapSize);
   if (!shadowsReady_) engine::Log::Error("shadows are off: the driver refused the shadow map");
   return true;
@@ -370,6 +372,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   if (shadowsReady_) DrawShadowCasters(frame);
+  UpdateBackdrop(frame);
 
   targets_.BindForDrawing();
   glViewport(0, 0, drawnWidth, drawnHeight);
@@ -398,8 +401,24 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
     } else {
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+    const bool backdrop = backdropInUse_ && i == 0;
+    if (backdrop) {
+      // What held still, as it was drawn, with its depth.
+      const engine::ViewRect& r = camera.pixelRect;
+      int x0 = static_cast<int>(std::lround(r.x * drawScale_));
+      int y0 = static_cast<int>(std::lround(r.y * drawScale_));
+      int x1 = x0 + static_cast<int>(std::lround(r.width * drawScale_));
+      int y1 = y0 + static_cast<int>(std::lround(r.height * drawScale_));
+      if (clipping_) {
+        x0 = std::max(x0, clip_.x);
+        y0 = std::max(y0, clip_.y);
+        x1 = std::min(x1, clip_.x + clip_.width);
+        y1 = std::min(y1, clip_.y + clip_.height);
+      }
+      if (x1 > x0 && y1 > y0) targets_.CopyBackdrop(TargetBox{x0, y0, x1 - x0, y1 - y0});
+    }
     glEnable(GL_SCISSOR_TEST);
-    DrawCamera(frame, camera);
+    DrawCamera(frame, camera, backdrop);
     // Canvases standing in front of this camera, over its scene.
     DrawCanvases(frame, ScreenProjection(camera.pixelRect), [&](const engine::CanvasDraw& c) {
       return c.renderMode == engine::CanvasDrawMode::ScreenSpaceCamera &&
@@ -469,60 +488,149 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   drawnCasters_.swap(casters_);
   shadowDrawn_ = true;
+  ++shadowMapsDrawn_;
 }
 
-void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera) {
-  const engine::Mat4 viewProjection = camera.projection * camera.view;
-
-  for (GlProgram* program : {&vertexLitProgram_, &meshProgram_}) {
-    program->Use();
-    program->Set("uViewProjection", viewProjection);
-    program->Set("uLightViewProjection", lightViewProjection_);
-    program->Set("uTowardLight", lighting_.towardLight);
-    program->Set("uSunColor", lighting_.sunColor);
-    program->Set("uSkyColor", lighting_.skyColor);
-    program->Set("uGroundColor", lighting_.groundColor);
-    program->Set("uShadowFloor", lighting_.shadowFloor);
-    program->Set("uCameraPosition", camera.position);
-    program->Set("uTexture", 0);
-    program->Set("uShadow", kShadowUnit);
-    program->Set("uShadows", shadowsReady_ ? 1 : 0);
-    program->Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadow_.Size(), 1)));
+void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
+  backdropInUse_ = false;
+  if (!keepBackdrop_ || frame.cameras.empty()) return;
+  // Each mesh as it is drawn this frame, beside the frame before's: the ones
+  // that held still may go into the backdrop, the ones that move (a fan's
+  // blades) are drawn over it every frame.
+  meshStates_.clear();
+  for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+    const engine::MeshDraw& draw = frame.meshes[i];
+    const engine::Material* material = draw.material.get();
+    const engine::Color color = material ? material->GetColor() : engine::Color(1.0f);
+    const engine::Vec3 emission = EmissionColor(material);
+    meshStates_.push_back(BackdropMesh{
+        i,
+        meshes_.Get(draw.mesh),
+        draw.localToWorld,
+        material ? textures_.Named(material->MainTexture()) : textures_.White(),
+        {color.r, color.g, color.b, Opacity(material), emission.x, emission.y, emission.z,
+         material ? material->GetFloat("_Vignette") : 0.0f, IsVertexLit(material) ? 1.0f : 0.0f}});
   }
+  const bool sameMeshes = meshStates_.size() == lastMeshStates_.size();
+  inBackdrop_.assign(frame.meshes.size(), 0);
+  // The backdrop is the lowest camera's background with its opaque meshes that
+  // held still drawn over it.
+  const engine::CameraView& camera = frame.cameras.front();
+  const engine::Mat4 viewProjection = camera.projection * camera.view;
+  GatherMeshes(frame, camera, viewProjection, false);
+  BackdropKey key;
+  key.targets = targets_.Generation();
+  key.shadowMap = shadowMapsDrawn_;
+  key.viewProjection = viewProjection;
+  key.lightViewProjection = lightViewProjection_;
+  key.view = {camera.pixelRect.x,
+              camera.pixelRect.y,
+              camera.pixelRect.width,
+              camera.pixelRect.height,
+              drawScale_,
+              camera.position.x,
+              camera.position.y,
+              camera.position.z,
+              camera.backgroundColor.r,
+              camera.backgroundColor.g,
+              camera.backgroundColor.b,
+              lighting_.towardLight.x,
+              lighting_.towardLight.y,
+              lighting_.towardLight.z,
+              lighting_.sunColor.r,
+              lighting_.sunColor.g,
+              lighting_.sunColor.b,
+              lighting_.skyColor.r,
+              lighting_.skyColor.g,
+              lighting_.skyColor.b,
+              lighting_.groundColor.r,
+              lighting_.groundColor.g,
+              lighting_.groundColor.b,
+              lighting_.shadowFloor};
+  key.meshes.swap(backdropMeshes_);
+  key.meshes.clear();
+  for (const auto& [depth, i] : opaque_)
+    if (sameMeshes && meshStates_[i] == lastMeshStates_[i]) {
+      key.meshes.push_back(meshStates_[i]);
+      inBackdrop_[i] = 1;
+    }
+  meshStates_.swap(lastMeshStates_);
+  if (key.meshes.empty()) {
+    backdropMeshes_.swap(key.meshes);
+    return;
+  }
+  // The list's storage goes back and forth, so a steady frame allocates nothing.
+  const auto keep = [&](BackdropKey& into) {
+    std::swap(into, key);
+    backdropMeshes_.swap(key.meshes);
+  };
+  if (!(backdropDrawn_ && key == drawnBackdrop_)) {
+    // While the backdrop's makings change (a dragged plug moves the shadow
+    // map) it would be drawn every frame on top of the scene: those frames draw
+    // everything themselves. Once a frame's makings are the frame before's, the
+    // backdrop is drawn, and copied into each frame for as long as they hold.
+    if (!(key == seenBackdrop_)) {
+      keep(seenBackdrop_);
+      return;
+    }
+    backdropDrawn_ = false;
+    if (!targets_.BindBackdropForDrawing()) return;
+    const engine::ViewRect& r = camera.pixelRect;
+    const auto x = static_cast<GLint>(std::lround(r.x * drawScale_));
+    const auto y = static_cast<GLint>(std::lround(r.y * drawScale_));
+    const auto w = static_cast<GLsizei>(std::max(0L, std::lround(r.width * drawScale_)));
+    const auto h = static_cast<GLsizei>(std::max(0L, std::lround(r.height * drawScale_)));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const engine::Color& clear = camera.backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    SetCameraUniforms(vertexLitProgram_, camera, viewProjection);
+    SetCameraUniforms(meshProgram_, camera, viewProjection);
+    currentProgram_ = &meshProgram_;
+    shadow_.BindForSampling(kShadowUnit);
+    for (const auto& [depth, i] : opaque_)
+      if (inBackdrop_[i]) DrawMesh(frame.meshes[i], false);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++backdropsDrawn_;
+    backdropDrawn_ = true;
+    keep(drawnBackdrop_);
+  } else {
+    keep(seenBackdrop_);
+  }
+  backdropInUse_ = true;
+}
+
+void GlRenderer::SetCameraUniforms(GlProgram& program, const engine::CameraView& camera,
+                                   const engine::Mat4& viewProjection) {
+  program.Use();
+  program.Set("uViewProjection", viewProjection);
+  program.Set("uLightViewProjection", lightViewProjection_);
+  program.Set("uTowardLight", lighting_.towardLight);
+  program.Set("uSunColor", lighting_.sunColor);
+  program.Set("uSkyColor", lighting_.skyColor);
+  program.Set("uGroundColor", lighting_.groundColor);
+  program.Set("uShadowFloor", lighting_.shadowFloor);
+  program.Set("uCameraPosition", camera.position);
+  program.Set("uTexture", 0);
+  program.Set("uShadow", kShadowUnit);
+  program.Set("uShadows", shadowsReady_ ? 1 : 0);
+  program.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(shadow_.Size(), 1)));
+}
+
+void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                            bool onBackdrop) {
+  const engine::Mat4 viewProjection = camera.projection * camera.view;
+  SetCameraUniforms(vertexLitProgram_, camera, viewProjection);
+  SetCameraUniforms(meshProgram_, camera, viewProjection);
   currentProgram_ = &meshProgram_;
   shadow_.BindForSampling(kShadowUnit);
-
-  // The part of the target this camera's meshes can reach: its viewport, or
-  // less when only a box of the frame is drawn anew.
-  const engine::ViewRect& r = camera.pixelRect;
-  const float vx = r.x * drawScale_, vy = r.y * drawScale_;
-  const float vw = r.width * drawScale_, vh = r.height * drawScale_;
-  float reachX0 = vx, reachY0 = vy, reachX1 = vx + vw, reachY1 = vy + vh;
-  if (clipping_) {
-    reachX0 = std::max(reachX0, static_cast<float>(clip_.x));
-    reachY0 = std::max(reachY0, static_cast<float>(clip_.y));
-    reachX1 = std::min(reachX1, static_cast<float>(clip_.x + clip_.width));
-    reachY1 = std::min(reachY1, static_cast<float>(clip_.y + clip_.height));
-  }
-  // Whether a mesh's box, seen by this camera, lies wholly outside that part
-  // (a corner behind the eye keeps it: its picture cannot be bounded so).
-  const auto outside = [&](const engine::Bounds& world) {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (int c = 0; c < 8; ++c) {
-      const engine::Vec4 clip =
-          viewProjection * engine::Vec4((c & 1) ? world.max.x : world.min.x,
-                                        (c & 2) ? world.max.y : world.min.y,
-                                        (c & 4) ? world.max.z : world.min.z, 1.0f);
-      if (clip.w <= 1e-4f) return false;
-      const float px = vx + (clip.x / clip.w * 0.5f + 0.5f) * vw;
-      const float py = vy + (clip.y / clip.w * 0.5f + 0.5f) * vh;
-      x0 = std::min(x0, px);
-      x1 = std::max(x1, px);
-      y0 = std::min(y0, py);
-      y1 = std::max(y1, py);
-    }
-    return x1 < reachX0 - 1.0f || x0 > reachX1 + 1.0f || y1 < reachY0 - 1.0f || y0 > reachY1 + 1.0f;
-  };
 
   // Opaque meshes nearest first, writing depth: the table under everything is
   // drawn last, and the driver skips its pixels hidden by the pieces on it.
@@ -530,25 +638,12 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  transparent_.clear();
-  opaque_.clear();
-  for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
-    const engine::MeshDraw& draw = frame.meshes[i];
-    if (!Visible(camera, draw.layer)) continue;
-    const GlMesh* mesh = meshes_.Get(draw.mesh);
-    if (!mesh) continue;
-    const engine::Bounds world = WorldBounds(mesh->bounds, draw.localToWorld);
-    if (outside(world)) continue;
-    if (Opacity(draw.material.get()) < 0.999f) {
-      transparent_.push_back(i);
-      continue;
-    }
-    const engine::Vec3 center = 0.5f * (world.min + world.max);
-    opaque_.emplace_back(-(camera.view * engine::Vec4(center, 1.0f)).z, i);
-  }
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, i] : opaque_) DrawMesh(frame.meshes[i]);
+  GatherMeshes(frame, camera, viewProjection, true);
+  for (const auto& [depth, i] : opaque_)
+    if (onBackdrop && inBackdrop_[i])
+      ++stats_.meshes;  // shown by the backdrop
+    else
+      DrawMesh(frame.meshes[i]);
 
   // See-through meshes from back to front, higher sorting orders on top.
   const auto distance = [&](std::size_t i) {
@@ -577,6 +672,61 @@ void GlRenderer::DrawCamera(const engine::RenderFrame& frame, const engine::Came
     return c.renderMode == engine::CanvasDrawMode::WorldSpace && Visible(camera, c.layer);
   });
   glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::GatherMeshes(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                              const engine::Mat4& viewProjection, bool withinChange) {
+  // The part of the target this camera's meshes can reach: its viewport, or
+  // less when only a box of the frame is drawn anew.
+  const engine::ViewRect& r = camera.pixelRect;
+  const float vx = r.x * drawScale_, vy = r.y * drawScale_;
+  const float vw = r.width * drawScale_, vh = r.height * drawScale_;
+  float reachX0 = vx, reachY0 = vy, reachX1 = vx + vw, reachY1 = vy + vh;
+  if (clipping_ && withinChange) {
+    reachX0 = std::max(reachX0, static_cast<float>(clip_.x));
+    reachY0 = std::max(reachY0, static_cast<float>(clip_.y));
+    reachX1 = std::min(reachX1, static_cast<float>(clip_.x + clip_.width));
+    reachY1 = std::min(reachY1, static_cast<float>(clip_.y + clip_.height));
+  }
+  // Whether a mesh's box, seen by this camera, lies wholly outside that part
+  // (a corner behind the eye keeps it: its picture cannot be bounded so).
+  const auto outside = [&](const engine::Bounds& world) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int c = 0; c < 8; ++c) {
+      const engine::Vec4 clip =
+          viewProjection * engine::Vec4((c & 1) ? world.max.x : world.min.x,
+                                        (c & 2) ? world.max.y : world.min.y,
+                                        (c & 4) ? world.max.z : world.min.z, 1.0f);
+      if (clip.w <= 1e-4f) return false;
+      const float px = vx + (clip.x / clip.w * 0.5f + 0.5f) * vw;
+      const float py = vy + (clip.y / clip.w * 0.5f + 0.5f) * vh;
+      x0 = std::min(x0, px);
+      x1 = std::max(x1, px);
+      y0 = std::min(y0, py);
+      y1 = std::max(y1, py);
+    }
+    return x1 < reachX0 - 1.0f || x0 > reachX1 + 1.0f || y1 < reachY0 - 1.0f || y0 > reachY1 + 1.0f;
+  };
+
+  // Opaque meshes nearest first, the see-through ones apart.
+  transparent_.clear();
+  opaque_.clear();
+  for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+    const engine::MeshDraw& draw = frame.meshes[i];
+    if (!Visible(camera, draw.layer)) continue;
+    const GlMesh* mesh = meshes_.Get(draw.mesh);
+    if (!mesh) continue;
+    const engine::Bounds world = WorldBounds(mesh->bounds, draw.localToWorld);
+    if (outside(world)) continue;
+    if (Opacity(draw.material.get()) < 0.999f) {
+      transparent_.push_back(i);
+      continue;
+    }
+    const engine::Vec3 center = 0.5f * (world.min + world.max);
+    opaque_.emplace_back(-(camera.view * engine::Vec4(center, 1.0f)).z, i);
+  }
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 template <class Which>
@@ -701,7 +851,7 @@ bool GlRenderer::IsVertexLit(const engine::Material* material) {
   return material && material->shader == "VertexLit" && material->MainTexture().empty();
 }
 
-void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
+void GlRenderer::DrawMesh(const engine::MeshDraw& draw, bool counted) {
   const GlMesh* mesh = meshes_.Get(draw.mesh);
   if (!mesh) return;
   const engine::Material* material = draw.material.get();
@@ -727,7 +877,7 @@ void GlRenderer::DrawMesh(const engine::MeshDraw& draw) {
   glBindVertexArray(mesh->vao);
   glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
-  ++stats_.meshes;
+  if (counted) ++stats_.meshes;
 }
 
 void GlRenderer::DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera) {

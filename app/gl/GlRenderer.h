@@ -13,9 +13,12 @@
 // transitions closing over everything. All sprite-like things go through one
 // SpriteBatch, which the interface canvases will share. Before its first
 // frame it can warm the driver's pipelines (WarmUp) and take text atlases
-// rasterised on another thread (AdoptAtlases). Needs a current GL
-// 3.3 core or GLES 3.0 context for its whole life.
+// rasterised on another thread (AdoptAtlases). On a software rasteriser what
+// held still since the frame before is kept as a backdrop (GlFrameTargets)
+// and copied in instead of being shaded again. Needs a current GL 3.3 core or
+// GLES 3.0 context for its whole life.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -122,6 +125,8 @@ class GlRenderer : public engine::RenderBackend {
   int DrawnPixels() const { return targets_.Width() * targets_.Height(); }
   /// Frames that kept the last shadow map because nothing casting a shadow had moved.
   int ShadowMapsReused() const { return shadowMapsReused_; }
+  /// Times the backdrop (the lowest camera's opaque meshes that held still) was drawn.
+  long long BackdropsDrawn() const { return backdropsDrawn_; }
   /// Whether the last frame handed in was drawn and presented (not skipped as unchanged).
   bool LastFramePresented() const { return lastPresented_; }
   /// Frames skipped because they would have looked like the one on screen.
@@ -149,13 +154,24 @@ class GlRenderer : public engine::RenderBackend {
   static double SecondsNow();
   bool Init(std::string& error);
   void DrawShadowCasters(const engine::RenderFrame& frame);
-  void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera);
+  // Draws the backdrop anew when what it shows changed and then held still for
+  // a frame, and says whether this frame starts from it.
+  void UpdateBackdrop(const engine::RenderFrame& frame);
+  void SetCameraUniforms(GlProgram& program, const engine::CameraView& camera,
+                         const engine::Mat4& viewProjection);
+  // `onBackdrop`: the target holds this camera's meshes marked in inBackdrop_ already.
+  void DrawCamera(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                  bool onBackdrop);
+  // Fills opaque_ (nearest first) and transparent_ with the camera's meshes that
+  // can show in its viewport (`withinChange`: in the changed box of a partial frame).
+  void GatherMeshes(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                    const engine::Mat4& viewProjection, bool withinChange);
   void SetViewport(const engine::ViewRect& screenPixels) const;
   // The scissor for a box of the target, kept inside the changed area when
   // only that is drawn; "off" means the whole target (or the whole area).
   void ScissorTo(int x, int y, int width, int height) const;
   void ScissorOff() const;
-  void DrawMesh(const engine::MeshDraw& draw);
+  void DrawMesh(const engine::MeshDraw& draw, bool counted = true);
   // Untextured materials of the "VertexLit" shader are lit at their corners.
   static bool IsVertexLit(const engine::Material* material);
   void DrawRibbons(const engine::RenderFrame& frame, const engine::CameraView& camera);
@@ -189,6 +205,8 @@ class GlRenderer : public engine::RenderBackend {
   GlProgram vertexLitProgram_;
   GlProgram* currentProgram_ = nullptr;
   GlProgram depthProgram_;
+  // Without samples what held still of the lowest camera is kept as a backdrop.
+  bool keepBackdrop_ = false;
   mutable GlFrameTargets targets_;  // reading the picture may have to finish it first
   GlShadowMap shadow_;
   GlMeshCache meshes_;
@@ -243,6 +261,36 @@ class GlRenderer : public engine::RenderBackend {
   std::vector<ShadowCaster> drawnCasters_;
   bool shadowDrawn_ = false;
   int shadowMapsReused_ = 0;
+  int shadowMapsDrawn_ = 0;
+  // What the backdrop was drawn from: the view, the light, and the meshes in it
+  // with their places, textures, colours, emission and vignette.
+  struct BackdropMesh {
+    std::size_t index = 0;
+    const GlMesh* mesh = nullptr;
+    engine::Mat4 model{1.0f};
+    unsigned int texture = 0;
+    std::array<float, 9> look{};  // colour, opacity, emission, vignette, vertex-lit
+    bool operator==(const BackdropMesh&) const = default;
+  };
+  struct BackdropKey {
+    int targets = 0;
+    int shadowMap = 0;
+    engine::Mat4 viewProjection{1.0f};
+    engine::Mat4 lightViewProjection{1.0f};
+    std::array<float, 24> view{};  // pixel rect, drawn scale, eye, background, lighting
+    std::vector<BackdropMesh> meshes;
+    bool operator==(const BackdropKey&) const = default;
+  };
+  BackdropKey drawnBackdrop_;
+  BackdropKey seenBackdrop_;  // the frame before's
+  std::vector<BackdropMesh> backdropMeshes_;
+  // Every mesh of this frame and of the one before, and which are in the backdrop.
+  std::vector<BackdropMesh> meshStates_;
+  std::vector<BackdropMesh> lastMeshStates_;
+  std::vector<char> inBackdrop_;
+  long long backdropsDrawn_ = 0;
+  bool backdropDrawn_ = false;
+  bool backdropInUse_ = false;
   std::vector<SpriteVertex> ribbon_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<UiQuad> uiQuads_;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +238,84 @@ TEST_F(GlRendererTest, TheShadowMapIsKeptUntilSomethingMoves) {
   frame.meshes[0].localToWorld = glm::translate(engine::Mat4(1.0f), {1.0f, 0, 0});
   renderer_->DrawFrame(frame);
   EXPECT_EQ(renderer_->ShadowMapsReused(), kept + 1) << "a box moved: the map is drawn again";
+}
+
+TEST_F(GlRendererTest, WhatHoldsStillIsKeptAsABackdropUntilItChanges) {
+  // A renderer of its own: its counts start at nought, and its sun can move behind the
+  // camera so a box casts onto a vertex-lit wall behind it. A second box turns every
+  // frame, as a fan's blades do, and is drawn over the backdrop each time.
+  app::GlRendererSettings settings;
+  settings.gles = window_->IsGles();
+  settings.fonts = {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+  std::string error;
+  const std::unique_ptr<app::GlRenderer> renderer = app::GlRenderer::Create(settings, error);
+  ASSERT_NE(renderer, nullptr) << error;
+  if (renderer->Samples() > 0) GTEST_SKIP() << "only the software renderer keeps a backdrop";
+  renderer->Lighting().towardLight = glm::normalize(engine::Vec3(0.3f, 0.4f, -1.0f));
+  const auto wall =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Plane(engine::Vec2(1.0f), 24));
+  const auto box =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Box(engine::Vec3(1.0f)));
+  auto wallMaterial = std::make_shared<engine::Material>("VertexLit");
+  wallMaterial->SetColor(engine::Color(0.8f, 0.6f, 0.4f, 1.0f));
+  auto boxMaterial = std::make_shared<engine::Material>();
+  // Like a fan's blades, the turning box keeps out of the shadow map.
+  auto turningMaterial = std::make_shared<engine::Material>();
+  turningMaterial->SetFloat("_CastShadows", 0.0f);
+  engine::RenderFrame frame = Frame();
+  frame.meshes.push_back({wall, wallMaterial,
+                          glm::scale(glm::rotate(glm::translate(engine::Mat4(1.0f), {0, 0, 3.0f}),
+                                                 glm::radians(-90.0f), engine::Vec3(1, 0, 0)),
+                                     engine::Vec3(12.0f, 1.0f, 12.0f))});
+  frame.meshes.push_back({box, boxMaterial, engine::Mat4(1.0f)});
+  frame.meshes.push_back({box, turningMaterial, engine::Mat4(1.0f)});
+  const auto luma = [](const engine::Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  };
+  // The first box's shadow falls down and to the left of it on the wall; the turning
+  // box, at (3, -3), reaches (3.62, -3) only when turned by 45 degrees.
+  const engine::Vec2 shade(-1.0f, -1.3f), sunny(3.0f, 3.0f), corner(3.62f, -3.0f);
+  const auto shaded = [&](const app::PngImage& image) {
+    return luma(At(image, shade.x, shade.y)) < 0.8f * luma(At(image, sunny.x, sunny.y));
+  };
+  int frames = 0;
+  const auto draw = [&] {
+    const float turn = (++frames % 2 == 0) ? 45.0f : 0.0f;
+    frame.meshes[2].localToWorld = glm::rotate(glm::translate(engine::Mat4(1.0f), {3.0f, -3.0f, 0}),
+                                               glm::radians(turn), engine::Vec3(0, 0, 1));
+    renderer->DrawFrame(frame);
+    const app::PngImage image = renderer->ReadFrame();
+    const engine::Color at = At(image, corner.x, corner.y);
+    EXPECT_EQ(std::min({at.r, at.g, at.b}) > 0.6f, turn > 0.0f)
+        << "frame " << frames << ": the turning box as it is";
+    return image;
+  };
+
+  draw();
+  const app::PngImage drawn = draw();
+  EXPECT_EQ(renderer->BackdropsDrawn(), 0) << "the first frames draw everything themselves";
+  draw();
+  EXPECT_EQ(renderer->BackdropsDrawn(), 1) << "once they hold still, the backdrop is drawn";
+  const app::PngImage kept = draw();
+  EXPECT_EQ(renderer->BackdropsDrawn(), 1) << "and then kept";
+  EXPECT_TRUE(shaded(kept)) << "the shadow shows";
+  EXPECT_EQ(kept.pixels, drawn.pixels) << "the backdrop gives the picture drawing gives";
+
+  frame.meshes[1].localToWorld = glm::translate(engine::Mat4(1.0f), {1.0f, 1.0f, 0});
+  EXPECT_FALSE(shaded(draw())) << "the old shadow is gone";
+  EXPECT_FALSE(shaded(draw()));
+  EXPECT_EQ(renderer->BackdropsDrawn(), 1) << "frames after a move draw everything themselves";
+  EXPECT_FALSE(shaded(draw()));
+  EXPECT_EQ(renderer->BackdropsDrawn(), 2) << "held still again: drawn once more";
+
+  // A material changed in place is a change too.
+  wallMaterial->SetColor(engine::Color(0.2f, 0.6f, 0.9f, 1.0f));
+  for (int i = 0; i < 3; ++i) {
+    const engine::Color wallNow = At(draw(), sunny.x, sunny.y);
+    EXPECT_GT(wallNow.b, wallNow.r + 0.2f) << "the wall in its new colour";
+  }
+  EXPECT_EQ(renderer->BackdropsDrawn(), 3);
 }
 
 TEST_F(GlRendererTest, ParticlesAreSoftDotsInTheirColour) {
