@@ -86,11 +86,20 @@ class Node : public Object {
 
   // --- transform ----------------------------------------------------------
   const Vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    LocalChanged();
+  }
   const Quat& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    LocalChanged();
+  }
   const Vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    LocalChanged();
+  }
 
   Vec3 Position() const;
   void SetPosition(const Vec3& world);
@@ -204,6 +213,20 @@ class Node : public Object {
   }
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<Node> DetachFromParent();
+  /// Forgets the remembered local matrix, and the world ones with it.
+  void LocalChanged() {
+    localStale_ = true;
+    TransformChanged();
+  }
+  /// Forgets the remembered world matrices of this node and everything under it.
+  /// A node whose matrix is already forgotten has forgotten children too (a
+  /// matrix is only worked out after its parent's), so the walk stops there.
+  void TransformChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    inverseStale_ = true;
+    for (const auto& child : children_) child->TransformChanged();
+  }
   /// Writes an error line to the log of the engine running this node.
   void ReportError(std::string_view text) const;
 
@@ -216,6 +239,15 @@ class Node : public Object {
   Vec3 localScale_{1.0f};
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
+  // The local and world matrices and the world one's inverse, remembered
+  // between changes: the renderer, the interface and physics ask for them
+  // many times a frame.
+  mutable Mat4 local_{1.0f};
+  mutable Mat4 world_{1.0f};
+  mutable Mat4 worldInverse_{1.0f};
+  mutable bool localStale_ = true;
+  mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool awoken_ = false;          // the node has been active in a live scene at least once

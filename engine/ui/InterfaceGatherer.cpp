@@ -180,11 +180,11 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const
   const bool worldSpace = root.EffectiveRenderMode() == CanvasRenderMode::WorldSpace;
   Vec2 lo(INFINITY);
   Vec2 hi(-INFINITY);
+  const std::array<Vec2, 4> screen = UiSpace::WorldToScreenPoints(camera, world);
   for (std::size_t i = 0; i < world.size(); ++i) {
-    const Vec2 screen = UiSpace::WorldToScreenPoint(camera, world[i]);
-    lo = glm::min(lo, screen);
-    hi = glm::max(hi, screen);
-    out.corners[i] = worldSpace ? world[i] : Vec3(screen, 0.0f);
+    lo = glm::min(lo, screen[i]);
+    hi = glm::max(hi, screen[i]);
+    out.corners[i] = worldSpace ? world[i] : Vec3(screen[i], 0.0f);
   }
   out.worldSpace = worldSpace;
   out.screenRect = ToViewRect(Rect::MinMax(lo, hi));
