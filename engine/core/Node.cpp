@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -254,6 +255,10 @@ Mat4 Node::LocalMatrix() const {
 Mat4 Node::LocalToWorldMatrix() const {
   if (worldStale_) {
     world_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    // One counter for every node (and every thread that builds content), so
+    // no two recomputes anywhere share a revision.
+    static std::atomic<std::uint64_t> revisions{0};
+    worldRevision_ = revisions.fetch_add(1, std::memory_order_relaxed) + 1;
     worldStale_ = false;
   }
   return world_;

@@ -4,6 +4,7 @@
 // children and components; a scene owns its root nodes. A node tree that no
 // engine scene holds (a prefab or level template) runs no lifecycle hooks.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +117,12 @@ class Node : public Object {
   Mat4 LocalMatrix() const;
   Mat4 LocalToWorldMatrix() const;
   Mat4 WorldToLocalMatrix() const;
+  /// A number that changes whenever this node or one above it has moved, turned,
+  /// scaled or changed parent: equal readings mean the world transform is the same.
+  std::uint64_t WorldRevision() const {
+    if (worldStale_) LocalToWorldMatrix();
+    return worldRevision_;
+  }
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
   Vec3 TransformDirection(const Vec3& local) const;
@@ -245,6 +252,7 @@ class Node : public Object {
   mutable Mat4 local_{1.0f};
   mutable Mat4 world_{1.0f};
   mutable Mat4 worldInverse_{1.0f};
+  mutable std::uint64_t worldRevision_ = 0;  // unique among all nodes, taken at each recompute
   mutable bool localStale_ = true;
   mutable bool worldStale_ = true;
   mutable bool inverseStale_ = true;

@@ -49,9 +49,10 @@ bool DrawsBefore(const Canvas& a, const Canvas& b) {
   return a.sortingOrder < b.sortingOrder;
 }
 
-// Whether a picture would put any pixel on screen; checked before a record is taken.
-bool ShowsAnything(const Graphic& graphic) {
-  if (!graphic.GetRectTransform() || graphic.DrawColor().a <= 0.0f) return false;
+// Whether a picture drawn in this colour would put any pixel on screen; checked
+// before a record is taken.
+bool ShowsAnything(const Graphic& graphic, const Color& drawColor) {
+  if (!graphic.GetRectTransform() || drawColor.a <= 0.0f) return false;
   if (const auto* image = dynamic_cast<const Image*>(&graphic))
     return !(image->type == Image::Type::Filled && image->FillAmount() <= 0.0f);
   const auto* label = dynamic_cast<const TextGraphic*>(&graphic);
@@ -145,12 +146,15 @@ void InterfaceGatherer::ContributeTo(RenderFrame& frame,
     draw.firstGraphic = frame.graphics.size();
     // A scene has a handful of canvases, so one pass over the pictures per canvas is cheap.
     for (const auto& [graphic, root] : graphicRoots_) {
-      if (root != canvas || !ShowsAnything(*graphic)) continue;
+      if (root != canvas) continue;
+      // The colour walks the canvas groups above the picture; once is enough.
+      const Color drawColor = graphic->DrawColor();
+      if (!ShowsAnything(*graphic, drawColor)) continue;
       if (reused < pool_.size())
         frame.graphics.push_back(std::move(pool_[reused++]));
       else
         frame.graphics.emplace_back();
-      Gather(*graphic, *canvas, camera, frame.graphics.back());
+      Gather(*graphic, drawColor, *canvas, camera, frame.graphics.back());
     }
     draw.graphicCount = frame.graphics.size() - draw.firstGraphic;
     frame.canvases.push_back(draw);
@@ -171,10 +175,10 @@ void InterfaceGatherer::PlaceOverlayParticles(RenderFrame& frame, std::size_t fi
   }
 }
 
-void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const Camera* camera,
-                               UiGraphicDraw& out) const {
+void InterfaceGatherer::Gather(const Graphic& graphic, const Color& drawColor, const Canvas& root,
+                               const Camera* camera, UiGraphicDraw& out) const {
   const RectTransform* rect = graphic.GetRectTransform();
-  out.color = graphic.DrawColor();
+  out.color = drawColor;
   Rect local;
   const std::array<Vec3, 4> world = rect->GetWorldCorners(local);
   const bool worldSpace = root.EffectiveRenderMode() == CanvasRenderMode::WorldSpace;
