@@ -5,6 +5,7 @@
 // engine scene holds (a prefab or level template) runs no lifecycle hooks.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,16 +89,20 @@ class Node : public Object {
   // --- transform ----------------------------------------------------------
   const Vec3& LocalPosition() const { return localPosition_; }
   void SetLocalPosition(const Vec3& p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
     LocalChanged();
   }
   const Quat& LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const Quat& q) {
-    localRotation_ = glm::normalize(q);
+    const Quat normalized = glm::normalize(q);
+    if (SameBits(normalized, localRotation_)) return;
+    localRotation_ = normalized;
     LocalChanged();
   }
   const Vec3& LocalScale() const { return localScale_; }
   void SetLocalScale(const Vec3& s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
     LocalChanged();
   }
@@ -220,6 +225,13 @@ class Node : public Object {
   }
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<Node> DetachFromParent();
+  /// Whether two values are the same to the bit. Layout writes a node's place
+  /// every frame, mostly unchanged; only a real change forgets the matrices (a
+  /// bitwise test, so a zero changing sign still counts as a change).
+  template <class V>
+  static bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+  }
   /// Forgets the remembered local matrix, and the world ones with it.
   void LocalChanged() {
     localStale_ = true;

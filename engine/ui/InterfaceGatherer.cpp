@@ -53,9 +53,9 @@ bool DrawsBefore(const Canvas& a, const Canvas& b) {
 // before a record is taken.
 bool ShowsAnything(const Graphic& graphic, const Color& drawColor) {
   if (!graphic.GetRectTransform() || drawColor.a <= 0.0f) return false;
-  if (const auto* image = dynamic_cast<const Image*>(&graphic))
+  if (const auto* image = ComponentCast<const Image>(&graphic))
     return !(image->type == Image::Type::Filled && image->FillAmount() <= 0.0f);
-  const auto* label = dynamic_cast<const TextGraphic*>(&graphic);
+  const auto* label = ComponentCast<const TextGraphic>(&graphic);
   return label && (!label->text.empty() || label->caret >= 0);
 }
 
@@ -215,7 +215,7 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Color& drawColor, c
   out.clipRect = ToViewRect(clipRect);
 
   out.runs.clear();
-  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+  if (const auto* image = ComponentCast<const Image>(&graphic)) {
     out.kind = UiGraphicKind::Image;
     if (const Sprite* sprite = image->sprite.get()) {
       out.textureName.assign(sprite->textureName);
@@ -242,7 +242,7 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Color& drawColor, c
   out.fontSize = label->fontSize;
   out.alignment = label->alignment;
   out.caret = -1;
-  if (dynamic_cast<const RichText*>(label)) {
+  if (ComponentCast<const RichText>(label)) {
     out.kind = UiGraphicKind::RichText;
     // The markup is part of the key: a translation carries its own.
     const std::string* source = &label->text;
