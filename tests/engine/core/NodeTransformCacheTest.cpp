@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -80,44 +81,48 @@ TEST_P(NodeTransformCacheTest, MatricesFollowEveryChange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, NodeTransformCacheTest,
-    ::testing::Values(ChangeCase{"RootMoved",
-                                 [](Tree& t) {
-                                   t.root->SetLocalPosition({5, 0, 0});
-                                 }},
-                      ChangeCase{"MidTurned",
-                                 [](Tree& t) {
-                                   t.mid->SetLocalRotation(QuatFromEuler({0, 0, 90}));
-                                 }},
-                      ChangeCase{"RootScaled",
-                                 [](Tree& t) {
-                                   t.root->SetLocalScale({0.5f, 1, 4});
-                                 }},
-                      ChangeCase{"RootPlacedInWorld",
-                                 [](Tree& t) {
-                                   t.root->SetPosition({9, 9, 9});
-                                   t.root->SetRotation(QuatFromEuler({45, 0, 0}));
-                                 }},
-                      ChangeCase{"MidMadeARootKeepingItsLocalPlace",
-                                 [](Tree& t) { t.mid->SetParent(nullptr, false); }},
-                      ChangeCase{"LeafMovedUnderAnotherRootKeepingItsWorldPlace",
-                                 [](Tree& t) { t.leaf->SetParent(t.other, true); }},
-                      ChangeCase{"MidMovedUnderAnotherRootKeepingItsLocalPlace",
-                                 [](Tree& t) { t.mid->SetParent(t.other, false); }},
-                      ChangeCase{"LeafMovedAfterItsParentWasReadStale",
-                                 [](Tree& t) {
-                                   t.root->SetLocalPosition({0, -3, 0});
-                                   t.leaf->SetLocalPosition({2, 2, 2});
-                                 }},
-                      ChangeCase{"RootMovedBackToWhereItWas",
-                                 [](Tree& t) {
-                                   const Vec3 was = t.root->LocalPosition();
-                                   t.root->SetLocalPosition({7, 7, 7});
-                                   (void)t.leaf->LocalToWorldMatrix();
-                                   t.root->SetLocalPosition(was);
-                                 }}),
-    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+// Each change made after every matrix was read once.
+const std::vector<ChangeCase> kChanges = {
+    ChangeCase{"RootMoved",
+               [](Tree& t) {
+                 t.root->SetLocalPosition({5, 0, 0});
+               }},
+    ChangeCase{"MidTurned",
+               [](Tree& t) {
+                 t.mid->SetLocalRotation(QuatFromEuler({0, 0, 90}));
+               }},
+    ChangeCase{"RootScaled",
+               [](Tree& t) {
+                 t.root->SetLocalScale({0.5f, 1, 4});
+               }},
+    ChangeCase{"RootPlacedInWorld",
+               [](Tree& t) {
+                 t.root->SetPosition({9, 9, 9});
+                 t.root->SetRotation(QuatFromEuler({45, 0, 0}));
+               }},
+    ChangeCase{"MidMadeARootKeepingItsLocalPlace",
+               [](Tree& t) { t.mid->SetParent(nullptr, false); }},
+    ChangeCase{"LeafMovedUnderAnotherRootKeepingItsWorldPlace",
+               [](Tree& t) { t.leaf->SetParent(t.other, true); }},
+    ChangeCase{"MidMovedUnderAnotherRootKeepingItsLocalPlace",
+               [](Tree& t) { t.mid->SetParent(t.other, false); }},
+    ChangeCase{"LeafMovedAfterItsParentWasReadStale",
+               [](Tree& t) {
+                 t.root->SetLocalPosition({0, -3, 0});
+                 t.leaf->SetLocalPosition({2, 2, 2});
+               }},
+    ChangeCase{"RootMovedBackToWhereItWas", [](Tree& t) {
+                 const Vec3 was = t.root->LocalPosition();
+                 t.root->SetLocalPosition({7, 7, 7});
+                 (void)t.leaf->LocalToWorldMatrix();
+                 t.root->SetLocalPosition(was);
+               }}};
+
+std::string CaseName(const ::testing::TestParamInfo<ChangeCase>& caseInfo) {
+  return caseInfo.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, NodeTransformCacheTest, ::testing::ValuesIn(kChanges), CaseName);
 
 TEST(NodeWorldRevisionTest, ChangesOnlyWhenTheNodeOrOneAboveMoves) {
   Tree tree;
