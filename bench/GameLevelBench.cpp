@@ -77,6 +77,19 @@ void BM_FrameOfTheLargestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfTheLargestLevel)->Unit(benchmark::kMicrosecond);
 
+// The same frame a fixed number of times, for instruction counts under
+// callgrind: the difference between the two runs is the cost of the extra
+// frames alone, the scene's loading cancelled out.
+void BM_FramesOfTheLargestLevelCounted(benchmark::State& state, int) {
+  BM_FrameOfTheLargestLevel(state);
+}
+BENCHMARK_CAPTURE(BM_FramesOfTheLargestLevelCounted, 100, 100)
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FramesOfTheLargestLevelCounted, 1100, 1100)
+    ->Iterations(1100)
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_LoadTheLargestLevel(benchmark::State& state) {
   GameScene scene;
   if (!scene.loaded) {

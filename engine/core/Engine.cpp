@@ -398,6 +398,7 @@ Node* Engine::Instantiate(const Node& original, const Vec3& position, const Quat
   raw->SetPosition(position);
   raw->SetRotation(rotation);
   raw->parent_ = nullptr;
+  raw->TransformChanged();
   if (parent) return parent->AddChild(std::move(copy));
   return scene_->AddRoot(std::move(copy));
 }

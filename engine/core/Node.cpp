@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -113,6 +114,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   const Ref<Node> handle(raw);
   raw->parent_ = this;
+  raw->TransformChanged();
   children_.push_back(std::move(child));
   raw->SetSceneRecursive(scene_);
   if (Engine* engine = GetEngine(); engine && raw->ActiveInHierarchy())
@@ -134,6 +136,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    TransformChanged();
     return owned;
   }
   if (scene_) return scene_->DetachRoot(this);
@@ -181,6 +184,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
   }
   if (parent) {
     parent_ = parent;
+    TransformChanged();
     parent->children_.push_back(std::move(self));
     SetSceneRecursive(parent->scene_);
   } else {
@@ -194,8 +198,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     SetRotation(worldRot);
     const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3(1.0f);
     const auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
-    localScale_ = Vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                       safeDiv(worldScale.z, parentScale.z));
+    SetLocalScale(Vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)));
   }
   Engine* newEngine = GetEngine();
   const bool nowActive = ActiveInHierarchy();
@@ -237,20 +241,35 @@ void Node::SetSiblingIndex(std::size_t index) {
 }
 
 Mat4 Node::LocalMatrix() const {
-  Mat4 m = glm::mat4_cast(localRotation_);
-  m[0] *= localScale_.x;
-  m[1] *= localScale_.y;
-  m[2] *= localScale_.z;
-  m[3] = Vec4(localPosition_, 1.0f);
-  return m;
+  if (localStale_) {
+    local_ = glm::mat4_cast(localRotation_);
+    local_[0] *= localScale_.x;
+    local_[1] *= localScale_.y;
+    local_[2] *= localScale_.z;
+    local_[3] = Vec4(localPosition_, 1.0f);
+    localStale_ = false;
+  }
+  return local_;
 }
 
 Mat4 Node::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (worldStale_) {
+    world_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    // One counter for every node (and every thread that builds content), so
+    // no two recomputes anywhere share a revision.
+    static std::atomic<std::uint64_t> revisions{0};
+    worldRevision_ = revisions.fetch_add(1, std::memory_order_relaxed) + 1;
+    worldStale_ = false;
+  }
+  return world_;
 }
 
 Mat4 Node::WorldToLocalMatrix() const {
-  return glm::inverse(LocalToWorldMatrix());
+  if (worldStale_ || inverseStale_) {
+    worldInverse_ = glm::inverse(LocalToWorldMatrix());
+    inverseStale_ = false;
+  }
+  return worldInverse_;
 }
 
 Vec3 Node::Position() const {
@@ -259,7 +278,7 @@ Vec3 Node::Position() const {
 }
 
 void Node::SetPosition(const Vec3& world) {
-  localPosition_ = parent_ ? Vec3(parent_->WorldToLocalMatrix() * Vec4(world, 1.0f)) : world;
+  SetLocalPosition(parent_ ? Vec3(parent_->WorldToLocalMatrix() * Vec4(world, 1.0f)) : world);
 }
 
 Quat Node::Rotation() const {
@@ -269,6 +288,7 @@ Quat Node::Rotation() const {
 void Node::SetRotation(const Quat& world) {
   localRotation_ =
       parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : glm::normalize(world);
+  LocalChanged();
 }
 
 Vec3 Node::LossyScale() const {

@@ -4,6 +4,8 @@
 // children and components; a scene owns its root nodes. A node tree that no
 // engine scene holds (a prefab or level template) runs no lifecycle hooks.
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,11 +88,24 @@ class Node : public Object {
 
   // --- transform ----------------------------------------------------------
   const Vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) {
+    if (SameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    LocalChanged();
+  }
   const Quat& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quat& q) {
+    const Quat normalized = glm::normalize(q);
+    if (SameBits(normalized, localRotation_)) return;
+    localRotation_ = normalized;
+    LocalChanged();
+  }
   const Vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) {
+    if (SameBits(s, localScale_)) return;
+    localScale_ = s;
+    LocalChanged();
+  }
 
   Vec3 Position() const;
   void SetPosition(const Vec3& world);
@@ -107,6 +122,12 @@ class Node : public Object {
   Mat4 LocalMatrix() const;
   Mat4 LocalToWorldMatrix() const;
   Mat4 WorldToLocalMatrix() const;
+  /// A number that changes whenever this node or one above it has moved, turned,
+  /// scaled or changed parent: equal readings mean the world transform is the same.
+  std::uint64_t WorldRevision() const {
+    if (worldStale_) LocalToWorldMatrix();
+    return worldRevision_;
+  }
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
   Vec3 TransformDirection(const Vec3& local) const;
@@ -204,6 +225,27 @@ class Node : public Object {
   }
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<Node> DetachFromParent();
+  /// Whether two values are the same to the bit. Layout writes a node's place
+  /// every frame, mostly unchanged; only a real change forgets the matrices (a
+  /// bitwise test, so a zero changing sign still counts as a change).
+  template <class V>
+  static bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+  }
+  /// Forgets the remembered local matrix, and the world ones with it.
+  void LocalChanged() {
+    localStale_ = true;
+    TransformChanged();
+  }
+  /// Forgets the remembered world matrices of this node and everything under it.
+  /// A node whose matrix is already forgotten has forgotten children too (a
+  /// matrix is only worked out after its parent's), so the walk stops there.
+  void TransformChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    inverseStale_ = true;
+    for (const auto& child : children_) child->TransformChanged();
+  }
   /// Writes an error line to the log of the engine running this node.
   void ReportError(std::string_view text) const;
 
@@ -216,6 +258,16 @@ class Node : public Object {
   Vec3 localScale_{1.0f};
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
+  // The local and world matrices and the world one's inverse, remembered
+  // between changes: the renderer, the interface and physics ask for them
+  // many times a frame.
+  mutable Mat4 local_{1.0f};
+  mutable Mat4 world_{1.0f};
+  mutable Mat4 worldInverse_{1.0f};
+  mutable std::uint64_t worldRevision_ = 0;  // unique among all nodes, taken at each recompute
+  mutable bool localStale_ = true;
+  mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool awoken_ = false;          // the node has been active in a live scene at least once

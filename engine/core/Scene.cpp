@@ -58,6 +58,7 @@ std::vector<Node*> Scene::AddRoots(std::vector<std::unique_ptr<Node>> roots) {
 
 void Scene::AppendRoot(std::unique_ptr<Node> root) {
   root->parent_ = nullptr;
+  root->TransformChanged();
   root->rootSlot_ = roots_.size();
   roots_.push_back(std::move(root));
 }

@@ -8,7 +8,7 @@ ColliderShape BoxCollider::WorldShape() const {
   Mat4 toWorld;
   Quat rotation;
   Vec3 scale;
-  WorldPose(GetNode(), toWorld, rotation, scale);
+  NodePose(toWorld, rotation, scale);
   return ColliderShape::Box(Vec3(toWorld * Vec4(center, 1.0f)), rotation,
                             glm::abs(size * scale) * 0.5f);
 }

@@ -17,6 +17,18 @@ void Collider::WorldPose(const Node& node, Mat4& toWorld, Quat& rotation, Vec3& 
   rotation = glm::normalize(rotation);
 }
 
+void Collider::NodePose(Mat4& toWorld, Quat& rotation, Vec3& lossyScale) const {
+  const Node& node = GetNode();
+  const std::uint64_t revision = node.WorldRevision();
+  if (revision != poseRevision_) {
+    WorldPose(node, poseToWorld_, poseRotation_, poseScale_);
+    poseRevision_ = revision;
+  }
+  toWorld = poseToWorld_;
+  rotation = poseRotation_;
+  lossyScale = poseScale_;
+}
+
 int Collider::Layer() const {
   return GetNode().Layer();
 }

@@ -48,6 +48,9 @@ class Collider : public Component {
   /// The node's local-to-world matrix, world rotation and lossy scale, found in
   /// one walk up the tree (the same values Node gives one by one).
   static void WorldPose(const Node& node, Mat4& toWorld, Quat& rotation, Vec3& lossyScale);
+  /// WorldPose of this collider's node, remembered until the node or one above it
+  /// moves: physics asks for every collider's shape at every step.
+  void NodePose(Mat4& toWorld, Quat& rotation, Vec3& lossyScale) const;
 
  private:
   friend class PhysicsWorld;
@@ -58,6 +61,12 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;
   std::uint32_t physicsId_ = 0;  // join number: order of joining the world
   std::size_t proxyIndex_ = 0;   // slot in the world's collider list
+  // The node's pose as last worked out, and the node's world revision then
+  // (0: never); a copy starts without one.
+  mutable Mat4 poseToWorld_{1.0f};
+  mutable Quat poseRotation_ = QuatIdentity();
+  mutable Vec3 poseScale_{1.0f};
+  mutable std::uint64_t poseRevision_ = 0;
 };
 
 }  // namespace engine

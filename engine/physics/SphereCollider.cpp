@@ -11,7 +11,7 @@ ColliderShape SphereCollider::WorldShape() const {
   Mat4 toWorld;
   Quat rotation;
   Vec3 scale;
-  WorldPose(GetNode(), toWorld, rotation, scale);
+  NodePose(toWorld, rotation, scale);
   scale = glm::abs(scale);
   const float largest = std::max({scale.x, scale.y, scale.z});
   return ColliderShape::Sphere(Vec3(toWorld * Vec4(center, 1.0f)), std::abs(radius) * largest);

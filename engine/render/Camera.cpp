@@ -80,12 +80,30 @@ Mat4 Camera::ProjectionMatrix() const {
   return glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
 }
 
-Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-  const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
-  const Vec4 clip = ProjectionMatrix() * view;
+namespace {
+
+Vec3 ViewportPointOf(const Mat4& viewMatrix, const Mat4& projection, bool orthographic,
+                     const Vec3& world) {
+  const Vec4 view = viewMatrix * Vec4(world, 1.0f);
+  const Vec4 clip = projection * view;
   const float w = orthographic ? 1.0f : (clip.w != 0.0f ? clip.w : 1e-6f);
   const Vec3 ndc = Vec3(clip) / w;
   return Vec3((ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, view.z);
+}
+
+}  // namespace
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
+  return ViewportPointOf(ViewMatrix(), ProjectionMatrix(), orthographic, world);
+}
+
+void Camera::WorldToScreenPoints(const Vec3* world, Vec3* screen, std::size_t count) const {
+  // The interface asks for every picture's corners each frame; the view and
+  // projection are the same for all of them.
+  const Mat4 view = ViewMatrix();
+  const Mat4 projection = ProjectionMatrix();
+  for (std::size_t i = 0; i < count; ++i)
+    screen[i] = ViewportToScreen(ViewportPointOf(view, projection, orthographic, world[i]));
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {

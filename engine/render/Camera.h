@@ -5,6 +5,7 @@
 // Screen points are pixels with the origin at the bottom-left corner; the z of
 // a screen point is the distance in front of the camera along its forward axis.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -73,6 +74,8 @@ class Camera : public Component {
 
   /// Screen pixels (x, y) and distance in front of the camera (z) of a world point.
   Vec3 WorldToScreenPoint(const Vec3& world) const;
+  /// WorldToScreenPoint of several points, the view worked out once for all of them.
+  void WorldToScreenPoints(const Vec3* world, Vec3* screen, std::size_t count) const;
   /// The world point at screen pixels (x, y), z world units in front of the camera.
   Vec3 ScreenToWorldPoint(const Vec3& screen) const;
   /// Normalised viewport coordinates (0..1) and distance of a world point.

@@ -49,12 +49,13 @@ bool DrawsBefore(const Canvas& a, const Canvas& b) {
   return a.sortingOrder < b.sortingOrder;
 }
 
-// Whether a picture would put any pixel on screen; checked before a record is taken.
-bool ShowsAnything(const Graphic& graphic) {
-  if (!graphic.GetRectTransform() || graphic.DrawColor().a <= 0.0f) return false;
-  if (const auto* image = dynamic_cast<const Image*>(&graphic))
+// Whether a picture drawn in this colour would put any pixel on screen; checked
+// before a record is taken.
+bool ShowsAnything(const Graphic& graphic, const Color& drawColor) {
+  if (!graphic.GetRectTransform() || drawColor.a <= 0.0f) return false;
+  if (const auto* image = ComponentCast<const Image>(&graphic))
     return !(image->type == Image::Type::Filled && image->FillAmount() <= 0.0f);
-  const auto* label = dynamic_cast<const TextGraphic*>(&graphic);
+  const auto* label = ComponentCast<const TextGraphic>(&graphic);
   return label && (!label->text.empty() || label->caret >= 0);
 }
 
@@ -145,12 +146,15 @@ void InterfaceGatherer::ContributeTo(RenderFrame& frame,
     draw.firstGraphic = frame.graphics.size();
     // A scene has a handful of canvases, so one pass over the pictures per canvas is cheap.
     for (const auto& [graphic, root] : graphicRoots_) {
-      if (root != canvas || !ShowsAnything(*graphic)) continue;
+      if (root != canvas) continue;
+      // The colour walks the canvas groups above the picture; once is enough.
+      const Color drawColor = graphic->DrawColor();
+      if (!ShowsAnything(*graphic, drawColor)) continue;
       if (reused < pool_.size())
         frame.graphics.push_back(std::move(pool_[reused++]));
       else
         frame.graphics.emplace_back();
-      Gather(*graphic, *canvas, camera, frame.graphics.back());
+      Gather(*graphic, drawColor, *canvas, camera, frame.graphics.back());
     }
     draw.graphicCount = frame.graphics.size() - draw.firstGraphic;
     frame.canvases.push_back(draw);
@@ -171,20 +175,20 @@ void InterfaceGatherer::PlaceOverlayParticles(RenderFrame& frame, std::size_t fi
   }
 }
 
-void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const Camera* camera,
-                               UiGraphicDraw& out) const {
+void InterfaceGatherer::Gather(const Graphic& graphic, const Color& drawColor, const Canvas& root,
+                               const Camera* camera, UiGraphicDraw& out) const {
   const RectTransform* rect = graphic.GetRectTransform();
-  out.color = graphic.DrawColor();
+  out.color = drawColor;
   Rect local;
   const std::array<Vec3, 4> world = rect->GetWorldCorners(local);
   const bool worldSpace = root.EffectiveRenderMode() == CanvasRenderMode::WorldSpace;
   Vec2 lo(INFINITY);
   Vec2 hi(-INFINITY);
+  const std::array<Vec2, 4> screen = UiSpace::WorldToScreenPoints(camera, world);
   for (std::size_t i = 0; i < world.size(); ++i) {
-    const Vec2 screen = UiSpace::WorldToScreenPoint(camera, world[i]);
-    lo = glm::min(lo, screen);
-    hi = glm::max(hi, screen);
-    out.corners[i] = worldSpace ? world[i] : Vec3(screen, 0.0f);
+    lo = glm::min(lo, screen[i]);
+    hi = glm::max(hi, screen[i]);
+    out.corners[i] = worldSpace ? world[i] : Vec3(screen[i], 0.0f);
   }
   out.worldSpace = worldSpace;
   out.screenRect = ToViewRect(Rect::MinMax(lo, hi));
@@ -211,7 +215,7 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const
   out.clipRect = ToViewRect(clipRect);
 
   out.runs.clear();
-  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+  if (const auto* image = ComponentCast<const Image>(&graphic)) {
     out.kind = UiGraphicKind::Image;
     if (const Sprite* sprite = image->sprite.get()) {
       out.textureName.assign(sprite->textureName);
@@ -238,7 +242,7 @@ void InterfaceGatherer::Gather(const Graphic& graphic, const Canvas& root, const
   out.fontSize = label->fontSize;
   out.alignment = label->alignment;
   out.caret = -1;
-  if (dynamic_cast<const RichText*>(label)) {
+  if (ComponentCast<const RichText>(label)) {
     out.kind = UiGraphicKind::RichText;
     // The markup is part of the key: a translation carries its own.
     const std::string* source = &label->text;

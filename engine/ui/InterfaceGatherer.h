@@ -58,9 +58,9 @@ class InterfaceGatherer : public FrameContributor {
   void RenderServiceGone() override { service_ = nullptr; }
 
  private:
-  /// One picture's record; `camera` is the root canvas's event camera.
-  void Gather(const Graphic& graphic, const Canvas& root, const Camera* camera,
-              UiGraphicDraw& out) const;
+  /// One picture's record in its draw colour; `camera` is the root canvas's event camera.
+  void Gather(const Graphic& graphic, const Color& drawColor, const Canvas& root,
+              const Camera* camera, UiGraphicDraw& out) const;
   // Marks the particle systems that sit on an overlay canvas with that canvas.
   void PlaceOverlayParticles(RenderFrame& frame, std::size_t firstCanvas) const;
 

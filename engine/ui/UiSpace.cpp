@@ -20,6 +20,19 @@ Vec2 UiSpace::WorldToScreenPoint(const Camera* camera, const Vec3& world) {
   return Vec2(camera->WorldToScreenPoint(world));
 }
 
+std::array<Vec2, 4> UiSpace::WorldToScreenPoints(const Camera* camera,
+                                                 const std::array<Vec3, 4>& world) {
+  std::array<Vec2, 4> screen;
+  if (!camera) {
+    for (std::size_t i = 0; i < world.size(); ++i) screen[i] = Vec2(world[i]);
+    return screen;
+  }
+  std::array<Vec3, 4> points;
+  camera->WorldToScreenPoints(world.data(), points.data(), points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) screen[i] = Vec2(points[i]);
+  return screen;
+}
+
 std::optional<Vec3> UiSpace::ScreenToWorldPointInRectangle(const RectTransform& rect,
                                                            const Vec2& screen,
                                                            const Camera* camera) {
@@ -63,8 +76,7 @@ Rect UiSpace::RectToScreen(const RectTransform& rect) {
   const Camera* camera = EventCameraOf(rect.GetNode());
   Vec2 lo(INFINITY);
   Vec2 hi(-INFINITY);
-  for (const Vec3& corner : rect.GetWorldCorners()) {
-    const Vec2 p = WorldToScreenPoint(camera, corner);
+  for (const Vec2& p : WorldToScreenPoints(camera, rect.GetWorldCorners())) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }

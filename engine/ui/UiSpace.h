@@ -15,6 +15,7 @@
 // world-space one. Functions that take a camera use the one given, null
 // meaning overlay; the others use the widget's own canvas.
 
+#include <array>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,9 @@ class UiSpace {
   static const Camera* EventCameraOf(const Node& widget);
   /// Screen pixels of a world point seen through a camera (null: overlay, x and y as they are).
   static Vec2 WorldToScreenPoint(const Camera* camera, const Vec3& world);
+  /// WorldToScreenPoint of a rectangle's four corners, the view worked out once.
+  static std::array<Vec2, 4> WorldToScreenPoints(const Camera* camera,
+                                                 const std::array<Vec3, 4>& world);
 
   /// The world point on a rectangle's plane under a screen point; none when the
   /// plane is seen edge-on or lies behind the camera.

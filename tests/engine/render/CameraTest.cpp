@@ -72,6 +72,14 @@ TEST_P(CameraConversionTest, WorldToScreenAndBackReturnsThePoint) {
   }
 }
 
+TEST_P(CameraConversionTest, ManyPointsAtOnceGiveWhatEachGivesAlone) {
+  const std::vector<Vec3> world = Points();
+  std::vector<Vec3> screen(world.size());
+  camera->WorldToScreenPoints(world.data(), screen.data(), world.size());
+  for (std::size_t i = 0; i < world.size(); ++i)
+    EXPECT_EQ(screen[i], camera->WorldToScreenPoint(world[i])) << "point " << i;
+}
+
 TEST_P(CameraConversionTest, ForwardAxisMeetsTheScreenCentreAtItsDistance) {
   const Vec3 screen = camera->WorldToScreenPoint(node->Position() + node->Forward() * 7.0f);
   EXPECT_NEAR(screen.x, 540.0f, 1e-2f);
