@@ -189,6 +189,7 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   const engine::Vec3 home = plug->LocalPosition();
   const int reusedBefore = game.Renderer().ShadowMapsReused();
   const long long masksBefore = game.Renderer().BackdropsDrawn();
+  const long long renewedBefore = game.Renderer().BackdropsRenewed();
   const double cpuBefore = ProcessCpuSeconds();
   long long step = 0;
   for (auto _ : state) {
@@ -209,6 +210,9 @@ void LargestLevelFrames(benchmark::State& state, int width, int height, bool plu
   // The backdrops drawn (none while what they hold stays still).
   state.counters["backdrops_drawn"] =
       static_cast<double>(game.Renderer().BackdropsDrawn() - masksBefore);
+  // The backdrops renewed only where a moving plug and its shadow were.
+  state.counters["backdrops_renewed"] =
+      static_cast<double>(game.Renderer().BackdropsRenewed() - renewedBefore);
 }
 
 void BM_LargestLevelFrame(benchmark::State& state) {

@@ -283,7 +283,7 @@ bool GlRenderer::Init(std::string& error) {
                                vertexLit + kMeshFragment, settings_.gles, error))
     return false;
   // Without samples what holds still is kept from frame to frame (the backdrop).
-  keepBackdrop_ = samples_ == 0;
+  keepBackdrop_ = settings_.keepBackdrop && samples_ == 0;
   if (!depthProgram_.Build("shadow", kDepthVertex, kDepthFragment, settings_.gles, error))
     return false;
   if (!sprites_.Init(settings_.gles, error)) return false;
@@ -444,6 +444,7 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
 void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
   engine::Bounds scene{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
   casters_.clear();
+  casterBounds_.clear();
   for (const engine::MeshDraw& draw : frame.meshes) {
     const GlMesh* mesh = meshes_.Get(draw.mesh);
     if (!mesh) continue;
@@ -454,7 +455,9 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
     // blades), so its motion never makes the map be drawn again.
     if (draw.material && draw.material->GetFloat("_CastShadows", 1.0f) <= 0.0f) continue;
     casters_.push_back(ShadowCaster{mesh, draw.localToWorld, Opacity(draw.material.get()) >= 0.5f});
+    casterBounds_.push_back(b);
   }
+  sceneBounds_ = scene;
   if (casters_.empty()) return;
   // Only cameras that show meshes decide what the map must cover.
   viewProjections_.clear();
@@ -503,13 +506,18 @@ void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
     const engine::Material* material = draw.material.get();
     const engine::Color color = material ? material->GetColor() : engine::Color(1.0f);
     const engine::Vec3 emission = EmissionColor(material);
+    const GlMesh* mesh = meshes_.Get(draw.mesh);
+    const engine::Bounds world =
+        mesh ? WorldBounds(mesh->bounds, draw.localToWorld) : engine::Bounds{};
     meshStates_.push_back(BackdropMesh{
         i,
-        meshes_.Get(draw.mesh),
+        mesh,
         draw.localToWorld,
         material ? textures_.Named(material->MainTexture()) : textures_.White(),
         {color.r, color.g, color.b, Opacity(material), emission.x, emission.y, emission.z,
-         material ? material->GetFloat("_Vignette") : 0.0f, IsVertexLit(material) ? 1.0f : 0.0f}});
+         material ? material->GetFloat("_Vignette") : 0.0f, IsVertexLit(material) ? 1.0f : 0.0f},
+        world.min,
+        world.max});
   }
   const bool sameMeshes = meshStates_.size() == lastMeshStates_.size();
   inBackdrop_.assign(frame.meshes.size(), 0);
@@ -564,25 +572,32 @@ void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
     std::swap(into, key);
     backdropMeshes_.swap(key.meshes);
   };
+  const engine::ViewRect& r = camera.pixelRect;
+  const TargetBox viewport{static_cast<int>(std::lround(r.x * drawScale_)),
+                           static_cast<int>(std::lround(r.y * drawScale_)),
+                           static_cast<int>(std::max(0L, std::lround(r.width * drawScale_))),
+                           static_cast<int>(std::max(0L, std::lround(r.height * drawScale_)))};
+  TargetBox renew = viewport;
   if (!(backdropDrawn_ && key == drawnBackdrop_)) {
     // While the backdrop's makings change (a dragged plug moves the shadow
-    // map) it would be drawn every frame on top of the scene: those frames draw
-    // everything themselves. Once a frame's makings are the frame before's, the
-    // backdrop is drawn, and copied into each frame for as long as they hold.
-    if (!(key == seenBackdrop_)) {
+    // map) only the box the moving casters and their shadows touched, this
+    // frame or when the backdrop was made, can differ from it: that box is
+    // drawn anew. What cannot be bounded so (the camera or the sun's fit moved:
+    // a lifted plug stands above the rest) would be drawn every frame on top of
+    // the scene: those frames draw everything themselves. Once all but the
+    // shadow map is the frame before's, the backdrop is drawn whole of what held
+    // still, and copied into each frame (renewed where needed) while it holds.
+    const bool partly = backdropDrawn_ && ChangedBackdropBox(key, camera, viewport, renew);
+    if (!partly && !(SameView(key, seenBackdrop_) && key.meshes == seenBackdrop_.meshes)) {
       keep(seenBackdrop_);
       return;
     }
+    if (!partly) renew = viewport;
     backdropDrawn_ = false;
     if (!targets_.BindBackdropForDrawing()) return;
-    const engine::ViewRect& r = camera.pixelRect;
-    const auto x = static_cast<GLint>(std::lround(r.x * drawScale_));
-    const auto y = static_cast<GLint>(std::lround(r.y * drawScale_));
-    const auto w = static_cast<GLsizei>(std::max(0L, std::lround(r.width * drawScale_)));
-    const auto h = static_cast<GLsizei>(std::max(0L, std::lround(r.height * drawScale_)));
-    glViewport(x, y, w, h);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    glScissor(renew.x, renew.y, renew.width, renew.height);
     const engine::Color& clear = camera.backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -598,13 +613,147 @@ void GlRenderer::UpdateBackdrop(const engine::RenderFrame& frame) {
       if (inBackdrop_[i]) DrawMesh(frame.meshes[i], false);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ++backdropsDrawn_;
+    if (partly)
+      ++backdropsRenewed_;
+    else
+      ++backdropsDrawn_;
     backdropDrawn_ = true;
+    backdropCasters_ = drawnCasters_;
+    backdropCasterBounds_ = casterBounds_;
     keep(drawnBackdrop_);
   } else {
     keep(seenBackdrop_);
   }
   backdropInUse_ = true;
+}
+
+bool GlRenderer::SameView(const BackdropKey& a, const BackdropKey& b) {
+  return a.targets == b.targets && a.viewProjection == b.viewProjection &&
+         a.lightViewProjection == b.lightViewProjection && a.view == b.view;
+}
+
+bool GlRenderer::ChangedBackdropBox(const BackdropKey& key, const engine::CameraView& camera,
+                                    const TargetBox& viewport, TargetBox& box) const {
+  const BackdropKey& held = drawnBackdrop_;
+  if (!SameView(key, held)) return false;
+  if (drawnCasters_.size() != backdropCasters_.size() ||
+      casterBounds_.size() != drawnCasters_.size() ||
+      backdropCasterBounds_.size() != backdropCasters_.size())
+    return false;
+  const engine::Mat4 viewProjection = camera.projection * camera.view;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  bool any = false;
+  // Widens the box by world points as the camera sees them; false for one at or
+  // behind the eye, whose picture has no bound.
+  const auto add = [&](const engine::Vec3& p) {
+    const engine::Vec4 clip = viewProjection * engine::Vec4(p, 1.0f);
+    if (!(clip.w > 1e-4f)) return false;
+    const float sx = viewport.x + (clip.x / clip.w * 0.5f + 0.5f) * viewport.width;
+    const float sy = viewport.y + (clip.y / clip.w * 0.5f + 0.5f) * viewport.height;
+    x0 = std::min(x0, sx);
+    y0 = std::min(y0, sy);
+    x1 = std::max(x1, sx);
+    y1 = std::max(y1, sy);
+    any = true;
+    return true;
+  };
+  const auto addBox = [&](const engine::Vec3& low, const engine::Vec3& high) {
+    for (int i = 0; i < 8; ++i)
+      if (!add(engine::Vec3((i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y,
+                            (i & 4) ? high.z : low.z)))
+        return false;
+    return true;
+  };
+  // Meshes that left the backdrop or came into it: where they were drawn, or are now.
+  std::vector<const BackdropMesh*> now(lastMeshStates_.size(), nullptr);
+  for (const BackdropMesh& m : key.meshes)
+    if (m.index < now.size()) now[m.index] = &m;
+  std::vector<char> kept(lastMeshStates_.size(), 0);
+  for (const BackdropMesh& m : held.meshes) {
+    const bool same = m.index < now.size() && now[m.index] && *now[m.index] == m;
+    if (same) {
+      kept[m.index] = 1;
+    } else if (!addBox(m.low, m.high)) {
+      return false;
+    }
+  }
+  for (const BackdropMesh& m : key.meshes)
+    if (!kept[m.index] && !addBox(m.low, m.high)) return false;
+  // Casters that moved, where they were and where they are: every point that
+  // reads the map's texels under them (grown by the shadow filter's reach) may be
+  // lit differently. Those points lie in the light's view within the scene.
+  if (key.shadowMap != held.shadowMap) {
+    const engine::Mat4& light = key.lightViewProjection;
+    const engine::Mat4 fromLight = glm::inverse(light);
+    float zNear = 1e30f, zFar = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+      const engine::Vec3 corner((i & 1) ? sceneBounds_.max.x : sceneBounds_.min.x,
+                                (i & 2) ? sceneBounds_.max.y : sceneBounds_.min.y,
+                                (i & 4) ? sceneBounds_.max.z : sceneBounds_.min.z);
+      const float z = (light * engine::Vec4(corner, 1.0f)).z;
+      zNear = std::min(zNear, z);
+      zFar = std::max(zFar, z);
+    }
+    // Four taps a texel and a half out, each blending 2x2 texels: four texels
+    // of the map's clip space cover them with room to spare.
+    const float reach = 8.0f / static_cast<float>(std::max(shadow_.Size(), 1));
+    const auto addShadow = [&](const engine::Bounds& b) {
+      float lx0 = 1e30f, ly0 = 1e30f, lx1 = -1e30f, ly1 = -1e30f;
+      for (int i = 0; i < 8; ++i) {
+        const engine::Vec3 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
+                                  (i & 4) ? b.max.z : b.min.z);
+        const engine::Vec4 seen = light * engine::Vec4(corner, 1.0f);
+        lx0 = std::min(lx0, seen.x);
+        ly0 = std::min(ly0, seen.y);
+        lx1 = std::max(lx1, seen.x);
+        ly1 = std::max(ly1, seen.y);
+      }
+      // The texels' column of world points, cut to the scene's slab along the
+      // world axis the sun's rays cross fastest (the height, under a high sun):
+      // its corners are where the column's edges meet the slab's two planes.
+      for (int i = 0; i < 4; ++i) {
+        const float lx = (i & 1) ? lx1 + reach : lx0 - reach;
+        const float ly = (i & 2) ? ly1 + reach : ly0 - reach;
+        const engine::Vec4 top = fromLight * engine::Vec4(lx, ly, zNear, 1.0f);
+        const engine::Vec4 bottom = fromLight * engine::Vec4(lx, ly, zFar, 1.0f);
+        const engine::Vec3 from = engine::Vec3(top) / top.w;
+        const engine::Vec3 along = engine::Vec3(bottom) / bottom.w - from;
+        int axis = -1;
+        float shortest = 1e30f;
+        for (int k = 0; k < 3; ++k)
+          if (std::fabs(along[k]) > 1e-6f) {
+            const float length = (sceneBounds_.max[k] - sceneBounds_.min[k]) / std::fabs(along[k]);
+            if (length < shortest) {
+              shortest = length;
+              axis = k;
+            }
+          }
+        if (axis < 0) return false;
+        for (const float plane : {sceneBounds_.min[axis], sceneBounds_.max[axis]})
+          if (!add(from + along * ((plane - from[axis]) / along[axis]))) return false;
+      }
+      return true;
+    };
+    for (std::size_t i = 0; i < drawnCasters_.size(); ++i) {
+      const ShadowCaster& was = backdropCasters_[i];
+      const ShadowCaster& is = drawnCasters_[i];
+      if (was == is) continue;
+      if (was.casts && !addShadow(backdropCasterBounds_[i])) return false;
+      if (is.casts && !addShadow(casterBounds_[i])) return false;
+    }
+  }
+  if (!any) {
+    box = TargetBox{viewport.x, viewport.y, 0, 0};
+    return true;
+  }
+  // A pixel more each side for rounding; a box of most of the view saves nothing.
+  const int bx0 = std::max(viewport.x, static_cast<int>(std::floor(x0)) - 2);
+  const int by0 = std::max(viewport.y, static_cast<int>(std::floor(y0)) - 2);
+  const int bx1 = std::min(viewport.x + viewport.width, static_cast<int>(std::ceil(x1)) + 2);
+  const int by1 = std::min(viewport.y + viewport.height, static_cast<int>(std::ceil(y1)) + 2);
+  box = TargetBox{bx0, by0, std::max(bx1 - bx0, 0), std::max(by1 - by0, 0)};
+  return static_cast<long long>(box.width) * box.height * 2 <=
+         static_cast<long long>(viewport.width) * viewport.height;
 }
 
 void GlRenderer::SetCameraUniforms(GlProgram& program, const engine::CameraView& camera,

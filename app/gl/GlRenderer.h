@@ -66,6 +66,9 @@ struct GlRendererSettings {
   /// Pixels a frame is drawn with at most (0: the window's own): a larger window
   /// gets the picture scaled up, which a software renderer needs for its frame rate.
   int maxDrawnPixels = 0;
+  /// Without samples, keep what held still as a backdrop (off: every frame draws
+  /// everything, the picture the backdrop must give).
+  bool keepBackdrop = true;
   /// Where named textures' pictures are (NAME.png).
   std::filesystem::path textureFolder;
   /// The interface's font files; left empty, the renderer finds them (FontLocator).
@@ -127,6 +130,8 @@ class GlRenderer : public engine::RenderBackend {
   int ShadowMapsReused() const { return shadowMapsReused_; }
   /// Times the backdrop (the lowest camera's opaque meshes that held still) was drawn.
   long long BackdropsDrawn() const { return backdropsDrawn_; }
+  /// Times the backdrop was renewed only within the box a moving caster and its shadow touch.
+  long long BackdropsRenewed() const { return backdropsRenewed_; }
   /// Whether the last frame handed in was drawn and presented (not skipped as unchanged).
   bool LastFramePresented() const { return lastPresented_; }
   /// Frames skipped because they would have looked like the one on screen.
@@ -270,6 +275,9 @@ class GlRenderer : public engine::RenderBackend {
     engine::Mat4 model{1.0f};
     unsigned int texture = 0;
     std::array<float, 9> look{};  // colour, opacity, emission, vignette, vertex-lit
+    // Its box in the world, kept so it is known after its mesh is gone.
+    engine::Vec3 low{0.0f};
+    engine::Vec3 high{0.0f};
     bool operator==(const BackdropMesh&) const = default;
   };
   struct BackdropKey {
@@ -281,6 +289,12 @@ class GlRenderer : public engine::RenderBackend {
     std::vector<BackdropMesh> meshes;
     bool operator==(const BackdropKey&) const = default;
   };
+  // Whether two backdrops are seen alike: the same targets, camera, light and lighting.
+  static bool SameView(const BackdropKey& a, const BackdropKey& b);
+  // The box of the backdrop (in drawn pixels, within the camera's) that differs between
+  // what it holds and `key`; false when it cannot be bounded safely.
+  bool ChangedBackdropBox(const BackdropKey& key, const engine::CameraView& camera,
+                          const TargetBox& viewport, TargetBox& box) const;
   BackdropKey drawnBackdrop_;
   BackdropKey seenBackdrop_;  // the frame before's
   std::vector<BackdropMesh> backdropMeshes_;
@@ -289,6 +303,13 @@ class GlRenderer : public engine::RenderBackend {
   std::vector<BackdropMesh> lastMeshStates_;
   std::vector<char> inBackdrop_;
   long long backdropsDrawn_ = 0;
+  long long backdropsRenewed_ = 0;
+  // The casters of the shadow map the backdrop's pixels were lit by, with their
+  // boxes in the world, and every mesh's box of the frame (what receives shadows).
+  std::vector<ShadowCaster> backdropCasters_;
+  std::vector<engine::Bounds> backdropCasterBounds_;
+  std::vector<engine::Bounds> casterBounds_;
+  engine::Bounds sceneBounds_{engine::Vec3(0.0f), engine::Vec3(0.0f)};
   bool backdropDrawn_ = false;
   bool backdropInUse_ = false;
   std::vector<SpriteVertex> ribbon_;

@@ -305,9 +305,9 @@ TEST_F(GlRendererTest, WhatHoldsStillIsKeptAsABackdropUntilItChanges) {
   frame.meshes[1].localToWorld = glm::translate(engine::Mat4(1.0f), {1.0f, 1.0f, 0});
   EXPECT_FALSE(shaded(draw())) << "the old shadow is gone";
   EXPECT_FALSE(shaded(draw()));
-  EXPECT_EQ(renderer->BackdropsDrawn(), 1) << "frames after a move draw everything themselves";
   EXPECT_FALSE(shaded(draw()));
-  EXPECT_EQ(renderer->BackdropsDrawn(), 2) << "held still again: drawn once more";
+  EXPECT_EQ(renderer->BackdropsDrawn(), 1) << "a box moved: only where it and its shadow were";
+  EXPECT_EQ(renderer->BackdropsRenewed(), 2) << "as it left the backdrop, and came back";
 
   // A material changed in place is a change too.
   wallMaterial->SetColor(engine::Color(0.2f, 0.6f, 0.9f, 1.0f));
@@ -315,7 +315,75 @@ TEST_F(GlRendererTest, WhatHoldsStillIsKeptAsABackdropUntilItChanges) {
     const engine::Color wallNow = At(draw(), sunny.x, sunny.y);
     EXPECT_GT(wallNow.b, wallNow.r + 0.2f) << "the wall in its new colour";
   }
-  EXPECT_EQ(renderer->BackdropsDrawn(), 3);
+  EXPECT_EQ(renderer->BackdropsDrawn(), 2) << "the whole wall changed: drawn whole once more";
+}
+
+TEST_F(GlRendererTest, ABoxDraggedAcrossTheBackdropLooksAsDrawingEverything) {
+  // Two renderers of their own, one keeping a backdrop and one drawing every frame
+  // whole, see a box slide across a textured table among boxes that hold still,
+  // its shadow crossing theirs; a turning box keeps out of the shadow map.
+  app::GlRendererSettings settings;
+  settings.gles = window_->IsGles();
+  settings.fonts = {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+  std::string error;
+  const std::unique_ptr<app::GlRenderer> kept = app::GlRenderer::Create(settings, error);
+  ASSERT_NE(kept, nullptr) << error;
+  settings.keepBackdrop = false;
+  const std::unique_ptr<app::GlRenderer> whole = app::GlRenderer::Create(settings, error);
+  ASSERT_NE(whole, nullptr) << error;
+  if (kept->Samples() > 0) GTEST_SKIP() << "only the software renderer keeps a backdrop";
+  for (app::GlRenderer* r : {kept.get(), whole.get()})
+    r->Lighting().towardLight = glm::normalize(engine::Vec3(0.3f, 0.4f, -1.0f));
+  const auto table =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Plane(engine::Vec2(1.0f), 24));
+  const auto box =
+      std::shared_ptr<const engine::Mesh>(engine::MeshPrimitives::Box(engine::Vec3(1.0f)));
+  auto tableMaterial = std::make_shared<engine::Material>();
+  tableMaterial->SetColor(engine::Color(0.8f, 0.6f, 0.4f, 1.0f));
+  auto boxMaterial = std::make_shared<engine::Material>();
+  auto litMaterial = std::make_shared<engine::Material>("VertexLit");
+  auto turningMaterial = std::make_shared<engine::Material>();
+  turningMaterial->SetFloat("_CastShadows", 0.0f);
+  const auto at = [](float x, float y, float z = 0.0f) {
+    return glm::translate(engine::Mat4(1.0f), {x, y, z});
+  };
+  engine::RenderFrame frame = Frame();
+  frame.meshes.push_back(
+      {table, tableMaterial,
+       glm::scale(glm::rotate(at(0, 0, 3.0f), glm::radians(-90.0f), engine::Vec3(1, 0, 0)),
+                  engine::Vec3(12.0f, 1.0f, 12.0f))});
+  frame.meshes.push_back({box, boxMaterial, at(-1.5f, 0.5f)});
+  frame.meshes.push_back({box, litMaterial, at(1.5f, -0.5f, 1.0f)});
+  frame.meshes.push_back({box, turningMaterial, at(3.0f, 3.0f)});
+  frame.meshes.push_back({box, boxMaterial, at(-4.0f, -2.0f)});  // the dragged one
+  const auto luma = [](const engine::Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  };
+  bool shadowSeen = false;
+  for (int i = 0; i < 24; ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    // Still for the first frames (the backdrop is made), then dragged a step a
+    // frame, with a pause on the way and a last step across the held boxes.
+    const float step = i < 4 ? 0.0f : static_cast<float>(std::min(i, 14) - 4 + (i > 18 ? 3 : 0));
+    const engine::Vec3 place(-4.0f + 0.55f * step, -2.0f + 0.3f * step, 0.0f);
+    frame.meshes[4].localToWorld = at(place.x, place.y, place.z);
+    frame.meshes[3].localToWorld =
+        glm::rotate(at(3.0f, 3.0f), glm::radians(20.0f * i), engine::Vec3(0, 0, 1));
+    kept->DrawFrame(frame);
+    const app::PngImage withBackdrop = kept->ReadFrame();
+    whole->DrawFrame(frame);
+    const app::PngImage drawn = whole->ReadFrame();
+    ASSERT_EQ(withBackdrop.pixels, drawn.pixels) << "the same picture to the bit";
+    // The dragged box's shadow falls down and to the left of it on the table.
+    const float shade = luma(At(drawn, place.x - 1.1f, place.y - 1.4f));
+    const float sunny = luma(At(drawn, 4.0f, -4.0f));
+    shadowSeen = shadowSeen || shade < 0.8f * sunny;
+  }
+  EXPECT_TRUE(shadowSeen) << "the dragged box casts a shadow";
+  EXPECT_EQ(whole->BackdropsDrawn() + whole->BackdropsRenewed(), 0);
+  EXPECT_EQ(kept->BackdropsDrawn(), 1) << "made once, while all held still";
+  EXPECT_GE(kept->BackdropsRenewed(), 10) << "renewed where the box moved";
 }
 
 TEST_F(GlRendererTest, ParticlesAreSoftDotsInTheirColour) {
