@@ -441,6 +441,27 @@ void GlRenderer::DrawFrame(const engine::RenderFrame& frame) {
   lastPresented_ = true;
 }
 
+void GlRenderer::BeginShadowPass(const engine::Mat4& light) {
+  shadow_.BeginCasters();
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depthProgram_.Use();
+  depthProgram_.Set("uLightViewProjection", light);
+}
+
+void GlRenderer::DrawShadowCaster(const GlMesh& mesh, const engine::Mat4& model) {
+  depthProgram_.Set("uModel", model);
+  glBindVertexArray(mesh.vao);
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::EndShadowPass() {
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
   engine::Bounds scene{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
   casters_.clear();
@@ -474,21 +495,10 @@ void GlRenderer::DrawShadowCasters(const engine::RenderFrame& frame) {
     return;
   }
   lightViewProjection_ = light;
-  shadow_.BeginCasters();
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
-  depthProgram_.Use();
-  depthProgram_.Set("uLightViewProjection", lightViewProjection_);
-  for (const ShadowCaster& caster : casters_) {
-    if (!caster.casts) continue;
-    depthProgram_.Set("uModel", caster.model);
-    glBindVertexArray(caster.mesh->vao);
-    glDrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-  }
-  glBindVertexArray(0);
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  BeginShadowPass(lightViewProjection_);
+  for (const ShadowCaster& caster : casters_)
+    if (caster.casts) DrawShadowCaster(*caster.mesh, caster.model);
+  EndShadowPass();
   drawnCasters_.swap(casters_);
   shadowDrawn_ = true;
   ++shadowMapsDrawn_;
@@ -633,7 +643,7 @@ bool GlRenderer::SameView(const BackdropKey& a, const BackdropKey& b) {
 }
 
 bool GlRenderer::ChangedBackdropBox(const BackdropKey& key, const engine::CameraView& camera,
-                                    const TargetBox& viewport, TargetBox& box) const {
+                                    const TargetBox& viewport, TargetBox& box) {
   const BackdropKey& held = drawnBackdrop_;
   if (!SameView(key, held)) return false;
   if (drawnCasters_.size() != backdropCasters_.size() ||
@@ -665,10 +675,12 @@ bool GlRenderer::ChangedBackdropBox(const BackdropKey& key, const engine::Camera
     return true;
   };
   // Meshes that left the backdrop or came into it: where they were drawn, or are now.
-  std::vector<const BackdropMesh*> now(lastMeshStates_.size(), nullptr);
+  std::vector<const BackdropMesh*>& now = meshNow_;
+  now.assign(lastMeshStates_.size(), nullptr);
   for (const BackdropMesh& m : key.meshes)
     if (m.index < now.size()) now[m.index] = &m;
-  std::vector<char> kept(lastMeshStates_.size(), 0);
+  std::vector<char>& kept = meshKept_;
+  kept.assign(lastMeshStates_.size(), 0);
   for (const BackdropMesh& m : held.meshes) {
     const bool same = m.index < now.size() && now[m.index] && *now[m.index] == m;
     if (same) {
@@ -1261,18 +1273,9 @@ void GlRenderer::WarmShadowPass() {
   const auto triangle = CornerTriangle();
   const GlMesh* mesh = meshes_.Get(triangle);
   if (!mesh) return;
-  shadow_.BeginCasters();
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
-  depthProgram_.Use();
-  depthProgram_.Set("uLightViewProjection", engine::Mat4(1.0f));
-  depthProgram_.Set("uModel", engine::Mat4(1.0f));
-  glBindVertexArray(mesh->vao);
-  glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  BeginShadowPass(engine::Mat4(1.0f));
+  DrawShadowCaster(*mesh, engine::Mat4(1.0f));
+  EndShadowPass();
   // The map as the first frame finds it when nothing casts: cleared.
   shadow_.BeginCasters();
 }

@@ -158,6 +158,11 @@ class GlRenderer : public engine::RenderBackend {
   explicit GlRenderer(const GlRendererSettings& settings);
   static double SecondsNow();
   bool Init(std::string& error);
+  // The shadow pass's state, shared by the frame's pass and the warm-up's, so the
+  // warm-up builds the very pipeline the frame uses.
+  void BeginShadowPass(const engine::Mat4& light);
+  void DrawShadowCaster(const GlMesh& mesh, const engine::Mat4& model);
+  void EndShadowPass();
   void DrawShadowCasters(const engine::RenderFrame& frame);
   // Draws the backdrop anew when what it shows changed and then held still for
   // a frame, and says whether this frame starts from it.
@@ -294,7 +299,7 @@ class GlRenderer : public engine::RenderBackend {
   // The box of the backdrop (in drawn pixels, within the camera's) that differs between
   // what it holds and `key`; false when it cannot be bounded safely.
   bool ChangedBackdropBox(const BackdropKey& key, const engine::CameraView& camera,
-                          const TargetBox& viewport, TargetBox& box) const;
+                          const TargetBox& viewport, TargetBox& box);
   BackdropKey drawnBackdrop_;
   BackdropKey seenBackdrop_;  // the frame before's
   std::vector<BackdropMesh> backdropMeshes_;
@@ -302,6 +307,9 @@ class GlRenderer : public engine::RenderBackend {
   std::vector<BackdropMesh> meshStates_;
   std::vector<BackdropMesh> lastMeshStates_;
   std::vector<char> inBackdrop_;
+  // Scratch of ChangedBackdropBox, kept so a dragged frame allocates nothing.
+  std::vector<const BackdropMesh*> meshNow_;
+  std::vector<char> meshKept_;
   long long backdropsDrawn_ = 0;
   long long backdropsRenewed_ = 0;
   // The casters of the shadow map the backdrop's pixels were lit by, with their

@@ -15,48 +15,19 @@
 #include "app/GameContent.h"
 #include "app/platform/EventPump.h"
 #include "engine/core/Node.h"
-#include "game/flow/GameManager.h"
 #include "game/cursor/BoardCursor.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/plug/PlugCtrl.h"
 #include "game/ui/QuitConfirm.h"
 #include "game/ui/SettingBtn.h"
 #include "game/ui/UIManager.h"
-#include "support/StandardTestEngine.h"
+#include "support/PumpedMainSceneTest.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 120.0;
-const app::PointerSpace kSpace{1080, 1920, 1080, 1920};
-
-class ControllerPlayTest : public ::testing::Test {
+class ControllerPlayTest : public testsupport::PumpedMainSceneTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    game::GameManager::gameState = game::GameState::Ready;
-    const std::filesystem::path content = app::GameContent::ContentFolder("");
-    std::string error;
-    ASSERT_TRUE(
-        app::GameContent::Load(engine_, content, app::GameContent::ScenePath(content, ""), error))
-        << error;
-    Run(0.5);
-  }
-  void TearDown() override {
-    game::GameManager::gameState = game::GameState::Ready;
-    SDL_Quit();
-  }
-
-  // Frames as the window runs them: SDL's queue drained, then one frame.
-  void Run(double seconds) {
-    for (double t = 0.0; t < seconds; t += kFrame) {
-      pump_.Pump(kSpace);
-      engine_.Frame(kFrame);
-    }
-  }
-  static void Push(const SDL_Event& event) {
-    SDL_Event copy = event;
-    ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
-  }
   // A button pressed for one frame and let go.
   void Press(SDL_GameControllerButton button) {
     SDL_Event e{};
@@ -91,9 +62,6 @@ class ControllerPlayTest : public ::testing::Test {
     const game::SettingBtn* settings = game::UIManager::GetPanel<game::SettingBtn>();
     return settings && settings->Panel && settings->Panel->ActiveInHierarchy();
   }
-
-  testsupport::StandardTestEngine engine_;
-  app::EventPump pump_{engine_.input};
 };
 
 TEST_F(ControllerPlayTest, LevelOneIsWonWithTheControllerAloneInItsOneMove) {

@@ -18,37 +18,12 @@
 #include "engine/ui/UiQuery.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
-#include "support/StandardTestEngine.h"
+#include "support/PumpedMainSceneTest.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 120.0;
-const app::PointerSpace kSpace{1080, 1920, 1080, 1920};
-
-class TextInputPlayTest : public ::testing::Test {
+class TextInputPlayTest : public testsupport::PumpedMainSceneTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    game::GameManager::gameState = game::GameState::Ready;
-    const std::filesystem::path content = app::GameContent::ContentFolder("");
-    std::string error;
-    ASSERT_TRUE(
-        app::GameContent::Load(engine_, content, app::GameContent::ScenePath(content, ""), error))
-        << error;
-    Run(0.5);
-  }
-  void TearDown() override {
-    game::GameManager::gameState = game::GameState::Ready;
-    SDL_Quit();
-  }
-
-  void Run(double seconds) {
-    for (double t = 0.0; t < seconds; t += kFrame) {
-      pump_.Pump(kSpace);
-      engine_.Frame(kFrame);
-    }
-  }
-  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
   // A left click at a button's centre, as the mouse gives it (window points from the top).
   void Click(const std::string& path) {
     const engine::Node* node = engine_.GetScene().Find(path);
@@ -88,9 +63,6 @@ class TextInputPlayTest : public ::testing::Test {
     const engine::Node* node = engine_.GetScene().Find("UI/LevelCodeBox/Box/Field");
     return node ? node->GetComponent<engine::InputField>() : nullptr;
   }
-
-  testsupport::StandardTestEngine engine_;
-  app::EventPump pump_{engine_.input};
 };
 
 TEST_F(TextInputPlayTest, ACodeTypedThroughSdlPlaysItsLevel) {
